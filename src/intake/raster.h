@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "intake/pixel_color.h"
+
+namespace pemblor {
+
+// A picture as a preview box holds it: the loaded picture, kept unchanged until the next load,
+// and the working pixels that painting writes and the generators read.
+class Raster {
+public:
+    Raster() = default;
+    Raster(int width, int height, PixelColor fill = 0xFFFFFF);
+    Raster(int width, int height, std::vector<PixelColor> pixels);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+
+    // Outside the raster reads InvalidPixel; writes outside are ignored.
+    PixelColor Get(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return InvalidPixel;
+        return working_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+    }
+    void Set(int x, int y, PixelColor c) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        working_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = c;
+    }
+
+    // Discards all painting: the working pixels become the loaded picture again.
+    void Restore() { working_ = loaded_; }
+
+    // Row-major working pixels, for display and fast readers.
+    const std::vector<PixelColor>& Pixels() const { return working_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<PixelColor> loaded_;
+    std::vector<PixelColor> working_;
+};
+
+}  // namespace pemblor

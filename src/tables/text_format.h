@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pemblor {
+
+// Generated text is Windows-1252 bytes with CR LF line ends: the compilers these tables are
+// written for are Windows programs, and their editors expect exactly that.
+inline constexpr std::string_view Crlf = "\r\n";
+
+// The four forms of the credit line. The trailing blanks differ per table kind and are kept
+// byte for byte, since users diff regenerated tables against committed ones. "\xE9" is the
+// Windows-1252 e acute of "Mexico".
+inline constexpr std::string_view BasicCreditLineSpaced =
+    "'Generado por Brenk 2005, Hecho 100% en M\xE9xico  ";
+inline constexpr std::string_view BasicCreditLineOneBlank =
+    "'Generado por Brenk 2005, Hecho 100% en M\xE9xico ";
+inline constexpr std::string_view CCreditLineSpaced =
+    "//Generado por Brenk 2005, Hecho 100% en M\xE9xico  ";
+inline constexpr std::string_view CCreditLinePlain =
+    "//Generado por Brenk 2005, Hecho 100% en M\xE9xico";
+
+inline constexpr std::string_view RoutinesLine =
+    "//Optimizado para las rutinas y librerias creadas por R2K v0.5";
+
+// The portal line: the comment opener of the dialect, then the configured portal address.
+std::string CPortalLine();
+std::string BasicPortalLine();
+
+// Two upper-case hexadecimal digits of the low byte of n, with a leading zero.
+inline void AppendHex2(std::string& out, unsigned n) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out.push_back(digits[(n >> 4) & 0xF]);
+    out.push_back(digits[n & 0xF]);
+}
+inline std::string Hex2(unsigned n) {
+    std::string s;
+    AppendHex2(s, n);
+    return s;
+}
+
+// A C byte literal: "0x" and Hex2 of the value.
+inline void AppendCByte(std::string& out, unsigned n) {
+    out += "0x";
+    AppendHex2(out, n);
+}
+
+// Plain decimal: no blank, no leading zero, a minus sign for negatives.
+inline void AppendDecimal(std::string& out, long long n) {
+    char buf[24];
+    int len = 0;
+    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
+                                 : static_cast<unsigned long long>(n);
+    do {
+        buf[len++] = char('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) out.push_back('-');
+    while (len > 0) out.push_back(buf[--len]);
+}
+inline std::string Decimal(long long n) {
+    std::string s;
+    AppendDecimal(s, n);
+    return s;
+}
+
+}  // namespace pemblor
