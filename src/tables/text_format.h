@@ -25,6 +25,11 @@ inline constexpr std::string_view CCreditLinePlain =
 inline constexpr std::string_view RoutinesLine =
     "//Optimizado para las rutinas y librerias creadas por R2K v0.5";
 
+// Save dialog filters of the generated tables: C sources, and the include files of the BASIC
+// compiler.
+inline constexpr std::string_view CTableFilter = "C|*.c";
+inline constexpr std::string_view BasicTableFilter = "INC|*.inc";
+
 // The portal line: the comment opener of the dialect, then the configured portal address.
 std::string CPortalLine();
 std::string BasicPortalLine();
