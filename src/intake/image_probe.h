@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace pemblor {
+
+// The probe only ever looks at the first 64 KiB of a file; bytes past a shorter file's end are 0.
+inline constexpr std::size_t HeaderSize = 65536;
+using HeaderBytes = std::array<std::uint8_t, HeaderSize>;
+
+// Copies up to HeaderSize bytes and zero-fills the rest.
+HeaderBytes MakeHeaderBytes(std::span<const std::uint8_t> fileStart);
+
+// Codes as the window keeps them; they decide which extension TableName loses.
+enum class ImageKind : std::int16_t { Png = 0, Gif = 1, Jpeg = 2, Bmp = 3 };
+
+enum class ProbeStatus { Recognised, NotRecognised, DimensionOverflow };
+
+struct ProbeResult {
+    ProbeStatus Status = ProbeStatus::NotRecognised;
+    // The kind recorded as soon as a signature matched, even when the dimensions then
+    // overflow; Png (0) when nothing matched.
+    ImageKind Kind = ImageKind::Png;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+};
+
+ProbeResult ImageProbe(const HeaderBytes& b);
+
+// No real graphic LCD has 256 or more pixels in a direction.
+inline bool RefusedBySizeRule(const ProbeResult& r) {
+    return r.Status == ProbeStatus::Recognised && (r.Width >= 256 || r.Height >= 256);
+}
+inline constexpr const char* SizeRuleTitle = "Error de Tama\xC3\xB1o";  // UTF-8
+inline constexpr const char* SizeRuleText = "El tama\xC3\xB1o de la imagen supera los de un GLCD Real";
+
+const char* KindName(ImageKind kind);        // "PNG", "GIF", "JPEG", "BMP"
+const char* KindExtension(ImageKind kind);   // ".png", ".gif", ".jpg", ".bmp"
+
+// The file title with every exact, case-sensitive occurrence of the kind's extension removed:
+// "a.bmp.bmp" gives "a", "foto.JPG" stays whole. Works on any byte encoding of the title.
+std::string DeriveTableName(const std::string& fileTitle, ImageKind kind);
+
+}  // namespace pemblor

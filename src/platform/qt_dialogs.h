@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace pemblor {
+
+// The real dialogs, parented to the window that asks.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<OpenChoice> OpenFile(const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& filter, const QString& fileName,
+                                    const QString& initialFolder) override;
+    std::optional<FontSelection> ChooseFont(const FontSelection& current) override;
+    void Message(const QString& title, const QString& text) override;
+    bool Confirm(const QString& title, const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace pemblor

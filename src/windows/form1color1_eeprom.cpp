@@ -1,0 +1,9 @@
+#include "windows/form1color1.h"
+
+namespace pemblor {
+
+void Form1color1::ConnectEeprom() {}
+
+void Form1color1::BudgetTrigger() {}
+
+}  // namespace pemblor

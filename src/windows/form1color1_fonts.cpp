@@ -1,0 +1,7 @@
+#include "windows/form1color1.h"
+
+namespace pemblor {
+
+void Form1color1::ConnectFonts() {}
+
+}  // namespace pemblor

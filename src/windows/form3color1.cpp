@@ -1,0 +1,63 @@
+#include "windows/form3color1.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "pemblor_settings.h"
+#include "windows/form1color1.h"
+
+namespace pemblor {
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(where);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+}  // namespace
+
+Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("Form3color1"));
+    setWindowTitle(QStringLiteral("Acerca"));
+    setFixedSize(314, 258);
+
+    Label1 = MakeLabel(this, "Label1", QString::fromLatin1(Form1color1::BaseTitle), QRect(8, 16, 298, 17));
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"), QRect(56, 40, 233, 17));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 60, 225, 17));
+    Label5 = MakeLabel(this, "Label5", QString::fromUtf8(settings::AboutCredits), QRect(24, 80, 281, 97));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Form1color1::SetTextColor(Label5, 0x0000C0);  // dark red
+    Label7 = MakeLabel(this, "Label7", QStringLiteral("El conocimiento es de TODOS.... compartanlo!!!!"),
+                       QRect(64, 184, 217, 25));
+    Label2 = MakeLabel(this, "Label2", QString::fromUtf8(settings::AboutAddress), QRect(80, 214, 177, 17));
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Hecho en M\u00e9xico, 2005"), QRect(80, 232, 177, 17));
+    // The credits paragraph is long; a smaller face keeps it inside its box.
+    QFont small = Label5->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    Label5->setFont(small);
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        label->installEventFilter(this);
+}
+
+void Form3color1::mouseReleaseEvent(QMouseEvent*) { hide(); }
+
+bool Form3color1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched) != nullptr) {
+        hide();  // no label opens anything: the address here is plain text
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3color1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawLine(0, 0, 312, 0);
+    painter.drawLine(0, 248, 0, 0);
+    painter.drawLine(312, 256, 0, 256);
+    painter.drawLine(312, 0, 312, 248);
+}
+
+}  // namespace pemblor

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "intake/threshold_painting.h"
+#include "platform/scripted_dialogs.h"
+#include "support/test_files.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
+
+namespace pemblor {
+namespace {
+
+// A 4x2 picture: white, black, pure 0x632F40 (light at the open threshold), dark blue.
+QImage Sample() {
+    QImage image(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        image.setPixel(0, y, qRgb(255, 255, 255));
+        image.setPixel(1, y, qRgb(0, 0, 0));
+        image.setPixel(2, y, qRgb(0x40, 0x2F, 0x63));
+        image.setPixel(3, y, qRgb(0, 0, 0x40));
+    }
+    return image;
+}
+
+struct Intake : ::testing::Test {
+    test::ScratchDir dir;
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+    QString good = dir.Path(QStringLiteral("mi logo.png"));
+    QString big = dir.Path(QStringLiteral("grande.bmp"));
+
+    void SetUp() override {
+        test::SaveImage(Sample(), good, "PNG");
+        test::SaveImage(test::FilledImage(256, 4, qRgb(0, 0, 0)), big, "BMP");
+    }
+    void Open(const QString& path) {
+        dialogs.AnswerOpen(path);
+        window.Command3->click();
+    }
+    std::vector<PixelColor> Row0() const {
+        std::vector<PixelColor> row;
+        for (int x = 0; x < window.Preview.Width(); ++x) row.push_back(window.Preview.Get(x, 0));
+        return row;
+    }
+};
+
+const std::vector<PixelColor> Painted = {PaperColor, InkColor, PaperColor, InkColor};
+const std::vector<PixelColor> PaintedInverted = {InkColor, PaperColor, InkColor, PaperColor};
+
+TEST_F(Intake, CancelStillEmptiesThePaneAndResetsTheSlider) {
+    window.RichTextBox1->setPlainText(QStringLiteral("vieja tabla"));
+    window.Command3->click();  // no answer queued: the dialog is cancelled
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    EXPECT_EQ(window.HScroll1->value(), OpenSliderValue);
+    EXPECT_EQ(window.Threshold, 27084 * 240);
+    EXPECT_EQ(dialogs.OpenFilters, QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
+    EXPECT_TRUE(window.CurrentPicturePath.isEmpty());
+}
+
+TEST_F(Intake, GoodPictureIsLoadedLabelledAndPainted) {
+    Open(good);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.Label5->text(), QStringLiteral("Y=2"));
+    EXPECT_EQ(Row0(), Painted);
+    EXPECT_EQ(window.TableName, "mi logo");
+    EXPECT_EQ(window.ImageKind, ImageKind::Png);
+    EXPECT_EQ(window.GifSourcePath, good);
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    window.Check2->click();  // inversion repaints at once, and empties the pane
+    EXPECT_EQ(Row0(), PaintedInverted);
+    Open(good);  // already checked: painted inverted straight away
+    EXPECT_EQ(Row0(), PaintedInverted);
+}
+
+TEST_F(Intake, RefusedPictureKeepsThePreviousOneButNamesTheTable) {
+    Open(good);
+    Open(big);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tama\xC3\xB1o"));
+    EXPECT_EQ(dialogs.Messages[0].Text, QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.TableName, "grande");
+    EXPECT_EQ(window.ImageKind, ImageKind::Bmp);
+    EXPECT_EQ(window.CurrentPicturePath, big);
+
+    window.HScroll1->setValue(100);  // a slider move then loads the refused file
+    EXPECT_EQ(window.Preview.Width(), 256);
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=256"));
+    EXPECT_EQ(window.Preview.Get(0, 0), InkColor);
+}
+
+TEST_F(Intake, SliderPaintsWithItsOwnValueOnly) {
+    Open(good);
+    window.HScroll1->setValue(0);
+    EXPECT_EQ(Row0(), std::vector<PixelColor>(4, PaperColor));  // at 0 everything is light
+    EXPECT_EQ(window.Threshold, 27084 * 240);                      // the stored value stays
+}
+
+TEST_F(Intake, ColourDialectShowsOwnColoursOnInversionButSliderStillPaints) {
+    Open(good);
+    window.Option3->setChecked(true);
+    window.Check2->click();
+    EXPECT_EQ(window.Preview.Get(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(window.Preview.Get(2, 0), 0x632F40u);
+    window.HScroll1->setValue(20000);
+    EXPECT_EQ(window.Preview.Get(0, 0), InkColor);  // inverted, white is ink
+}
+
+TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
+    Open(good);
+    const QString broken = dir.Path(QStringLiteral("roto.png"));
+    std::string bytes = test::ReadBytes(good);
+    test::WriteText(broken, bytes.substr(0, 40));  // header intact, data cut
+    Open(broken);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + broken);
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.TableName, "mi logo");
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(Intake, CrearStatusTexts) {
+    emit window.Command1->pressed();
+    EXPECT_EQ(window.Label6->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    window.Command1->click();  // no picture open: still OK
+    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x008080u);
+}
+
+}  // namespace
+}  // namespace pemblor

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "pemblor_settings.h"
+#include "platform/scripted_dialogs.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
+#include "windows/form3color1.h"
+
+namespace pemblor {
+namespace {
+
+struct Shell : ::testing::Test {
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+};
+
+void MoveOver(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+void ClickOn(QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(Shell, StartsWithEveryControlInItsStartState) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*"));
+    EXPECT_EQ(window.size(), QSize(792, 493));
+    struct Expect {
+        const char* Name;
+        const char* Text;
+        bool Enabled;
+        bool Hidden;
+    };
+    const Expect expected[] = {
+        {"Command3", "&Abrir", true, false},        {"Command1", "Crea&r", true, false},
+        {"Command8", "GI&F", true, false},          {"Command6", "&Guardar", true, false},
+        {"Command2", "&Salir", true, false},        {"Command4", "Acerca", true, false},
+        {"Option3", "ANSI C RGB", true, false},     {"Option1", "ANSI C", true, false},
+        {"Option2", "BASIC", true, false},          {"Frame1", "Resolucion", true, false},
+        {"Option4", "8 Bits", false, false},        {"Option5", "16 Bits", false, false},
+        {"Option6", "24 Bits", false, false},       {"Option7", "32 Bits", false, false},
+        {"Label11", "B/W", true, false},            {"Check2", "Invertir Imagen", true, false},
+        {"Frame2", "Modo", true, false},            {"Option11", "Tabla  ", false, false},
+        {"Option10", "Bin-I2C", false, false},      {"Command9", "Agregar", true, true},
+        {"Command10", "Crear", false, true},        {"Command11", "B  o  r  r  a  r", true, true},
+        {"Text1", "256", true, true},               {"Label21", "Espacio Total", true, true},
+        {"Label18", "32767", true, true},           {"Label19", "KBits", true, true},
+        {"Label22", "Espacio Restante", true, true}, {"Label20", "Bytes", true, true},
+        {"Label23", "A Sobre pasado el limite de Memoria !!", true, true},
+        {"Label17", "Vista Preliminar:", true, false}, {"Label16", "Pixeles", true, false},
+        {"Label4", "X=0", true, false},             {"Label5", "Y=0", true, false},
+        {"Label3", "Vista Preliminar de Letra", true, false},
+        {"Check1", "Check1", true, false},          {"Label8", "Escaneo Profundo", true, false},
+        {"Command5", "&Tipo de Letra", true, false}, {"Command7", "Procesar &Letra", true, false},
+        {"Label15", "Letra Actual:", true, false},  {"Label14", "DejaVu Sans", true, false},
+        {"Label10", "Info:", true, false},          {"Label7", "", true, false},
+        {"Label1", "TABLA:", true, false},          {"Label6", "", true, false},
+        {"Label13", "Sitios Importantes:", true, false},
+    };
+    for (const Expect& e : expected) {
+        auto* w = window.findChild<QWidget*>(QString::fromLatin1(e.Name));
+        ASSERT_NE(w, nullptr) << e.Name;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+        if (auto* t = qobject_cast<QLineEdit*>(w)) text = t->text();
+        EXPECT_EQ(text, QString::fromUtf8(e.Text)) << e.Name;
+        EXPECT_EQ(w->isEnabled(), e.Enabled) << e.Name;
+        EXPECT_EQ(w->isHidden(), e.Hidden) << e.Name;
+    }
+    EXPECT_TRUE(window.Option2->isChecked());
+    EXPECT_TRUE(window.Option4->isChecked());
+    EXPECT_TRUE(window.Option11->isChecked());
+    EXPECT_FALSE(window.Check2->isChecked());
+    EXPECT_EQ(window.HScroll1->value(), 0);
+    EXPECT_EQ(window.HScroll1->maximum(), 32767);
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    EXPECT_EQ(window.Picture3->size(), QSize(153, 124));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Command3"))->geometry(), QRect(8, 8, 57, 33));
+}
+
+TEST_F(Shell, LinksStartGreyAndHoverBlueOneAtATime) {
+    for (QLabel* link : {window.Label9, window.Label12, window.Label2})
+        EXPECT_EQ(Form1color1::TextColorOf(link), 0x404040u);
+    MoveOver(window.Label12);
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label12), 0xFF0000u);
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label9), 0x000000u);
+    MoveOver(window.Label2);  // straight from one link to the next
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label12), 0x000000u);
+    EXPECT_EQ(Form1color1::TextColorOf(window.Label2), 0xFF0000u);
+    MoveOver(&window);
+    for (QLabel* link : {window.Label9, window.Label12, window.Label2})
+        EXPECT_EQ(Form1color1::TextColorOf(link), 0x000000u);
+}
+
+TEST_F(Shell, ClickingALinkHandsItsTargetToTheDesktop) {
+    ClickOn(window.Label9);
+    ClickOn(window.Label12);
+    ClickOn(window.Label2);
+    EXPECT_EQ(links.Opened, (QStringList{QString::fromUtf8(settings::Link1Target),
+                                         QString::fromUtf8(settings::Link2Target),
+                                         QString::fromUtf8(settings::Link3Target)}));
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+}
+
+TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
+    EXPECT_FALSE(window.HasAboutWindow());
+    window.Command4->click();
+    Form3color1* about = window.AboutWindow();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca"));
+    for (QLabel* label : {about->Label1, about->Label2, about->Label3, about->Label4, about->Label5,
+                          about->Label6, about->Label7}) {
+        window.Command4->click();
+        EXPECT_EQ(window.AboutWindow(), about);  // one instance, shown again
+        EXPECT_TRUE(about->isVisible());
+        ClickOn(label);
+        EXPECT_FALSE(about->isVisible()) << label->objectName().toStdString();
+    }
+    window.Command4->click();
+    ClickOn(about);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(links.Opened.isEmpty());  // the address there is plain text
+}
+
+TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
+    window.Command8->click();
+    Form2color1* gif = window.GifWindow();
+    EXPECT_TRUE(gif->isVisible());
+    EXPECT_EQ(gif->windowTitle(), QStringLiteral("Separador de Gif"));
+    gif->Volver->click();
+    EXPECT_FALSE(gif->isVisible());
+    window.Command8->click();
+    EXPECT_EQ(window.GifWindow(), gif);
+}
+
+TEST_F(Shell, SalirClosesEveryWindow) {
+    window.show();
+    window.Command8->click();
+    window.Command4->click();
+    window.Command2->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.GifWindow()->isVisible());
+    EXPECT_FALSE(window.AboutWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace pemblor
