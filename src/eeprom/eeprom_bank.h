@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "eeprom/bank_budget.h"
+#include "intake/raster.h"
+#include "tables/output_dialect.h"
+
+namespace pemblor {
+
+// The pictures bound for one I2C EEPROM: their bytes end to end from address 0, the address
+// log, and the budget they are charged against. The window and the command line drive the same
+// value, so both write the same two files for the same steps.
+struct EepromBank {
+    // The budget right after the last refresh, to an integer.
+    std::int32_t BankCapacity = StartBankBudget;
+    // The budget not yet charged: always the number the remaining-bytes label shows.
+    double BankRemaining = StartBankBudget;
+    // First and last byte address of the last accepted picture.
+    std::int32_t BankStart = 0;
+    std::int32_t BankEnd = 0;
+    // The data file: picture bytes and the "$" markers, one byte per value.
+    std::string BankData;
+    // One line per accepted picture, each with CR LF (Windows-1252).
+    std::string BankLog;
+
+    // A fresh, empty bank with the given budget.
+    void Refresh(const SizeBudget& budget);
+
+    enum class AddResult {
+        Added,
+        // It does not fit: nothing changed.
+        Refused,
+        // It fits, but the resolution or the inversion value has no bank encoding: only the
+        // addresses were taken, nothing was added.
+        NotEncoded,
+    };
+    // Charges a picture against the budget and, when it fits, appends its log line under
+    // logName (Windows-1252) and its bytes.
+    AddResult Add(const Raster& picture, ColorResolution resolution, CheckValue inverted,
+                  std::string_view logName);
+
+    // "Crear" ends the data with one "$" per press, whether or not anything is then written,
+    // so the firmware finds the end of the bank.
+    void AppendEndMarker() { BankData.push_back('$'); }
+
+    // The log file: the lines and one empty line after them.
+    std::string LogFileBytes() const;
+};
+
+}  // namespace pemblor
