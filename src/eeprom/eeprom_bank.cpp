@@ -1,7 +1,5 @@
 #include "eeprom/eeprom_bank.h"
 
-#include <optional>
-
 #include "eeprom/bank_encoding.h"
 #include "tables/text_format.h"
 
@@ -14,23 +12,32 @@ void EepromBank::Refresh(const SizeBudget& budget) {
     BankLog.clear();
 }
 
+void EepromBank::Append(const BankReservation& place, const Raster& picture,
+                        ColorResolution resolution, bool inverted, std::string_view logName) {
+    BankStart = place.BankStart;
+    BankEnd = place.BankEnd;
+    BankRemaining = place.Remaining;
+    AppendBankLogLine(BankLog, logName, resolution, inverted, picture.Width(), picture.Height(),
+                      BankStart, BankEnd);
+    AppendBankPixels(BankData, picture, resolution, inverted);
+}
+
+bool HasBankEncoding(ColorResolution resolution, CheckValue inverted) {
+    return (resolution == ColorResolution::Bits8 || resolution == ColorResolution::Bits16) &&
+           (inverted == CheckValue::Unchecked || inverted == CheckValue::Checked);
+}
+
 EepromBank::AddResult EepromBank::Add(const Raster& picture, ColorResolution resolution,
                                       CheckValue inverted, std::string_view logName) {
-    const int w = picture.Width();
-    const int h = picture.Height();
     const std::optional<BankReservation> place =
-        ReserveBankBytes(BankCapacity, BankRemaining, BankPictureBytes(w, h, resolution));
+        Reserve(BankPictureBytes(picture.Width(), picture.Height(), resolution));
     if (!place) return AddResult::Refused;
-    BankStart = place->BankStart;
-    BankEnd = place->BankEnd;
-    const bool encodable =
-        (resolution == ColorResolution::Bits8 || resolution == ColorResolution::Bits16) &&
-        (inverted == CheckValue::Unchecked || inverted == CheckValue::Checked);
-    if (!encodable) return AddResult::NotEncoded;
-    const bool invert = inverted == CheckValue::Checked;
-    BankRemaining = place->Remaining;
-    AppendBankLogLine(BankLog, logName, resolution, invert, w, h, BankStart, BankEnd);
-    AppendBankPixels(BankData, picture, resolution, invert);
+    if (!HasBankEncoding(resolution, inverted)) {
+        BankStart = place->BankStart;
+        BankEnd = place->BankEnd;
+        return AddResult::NotEncoded;
+    }
+    Append(*place, picture, resolution, inverted == CheckValue::Checked, logName);
     return AddResult::Added;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 #include "tables/output_dialect.h"
 
 namespace pemblor {
+
+// Exactly four encodings exist: "8 Bits" or "16 Bits", inverted or not.
+bool HasBankEncoding(ColorResolution resolution, CheckValue inverted);
 
 // The pictures bound for one I2C EEPROM: their bytes end to end from address 0, the address
 // log, and the budget they are charged against. The window and the command line drive the same
@@ -29,6 +33,16 @@ struct EepromBank {
     // A fresh, empty bank with the given budget.
     void Refresh(const SizeBudget& budget);
 
+    // Where a picture of byteCount bytes would land, or nothing when it does not fit.
+    std::optional<BankReservation> Reserve(std::int64_t byteCount) const {
+        return ReserveBankBytes(BankCapacity, BankRemaining, byteCount);
+    }
+    // Appends a picture at the place Reserve gave for it: its addresses, the new remaining
+    // budget, its log line under logName (Windows-1252) and its bytes. Only "8 Bits" and
+    // "16 Bits" have a bank encoding.
+    void Append(const BankReservation& place, const Raster& picture, ColorResolution resolution,
+                bool inverted, std::string_view logName);
+
     enum class AddResult {
         Added,
         // It does not fit: nothing changed.
@@ -37,8 +51,8 @@ struct EepromBank {
         // addresses were taken, nothing was added.
         NotEncoded,
     };
-    // Charges a picture against the budget and, when it fits, appends its log line under
-    // logName (Windows-1252) and its bytes.
+    // Reserve, then Append when the picture fits and can be encoded: what "Agregar" does to the
+    // bank.
     AddResult Add(const Raster& picture, ColorResolution resolution, CheckValue inverted,
                   std::string_view logName);
 
