@@ -1,0 +1,83 @@
+// Processing time of an animated GIF of 100 frames of 128 x 64: split, every frame decoded from
+// memory, and the tables of all frames, as "Procesar Gif Animado" does them.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../tests/support/gif_builder.h"
+#include "gif/frame_tables.h"
+#include "gif/gif_splitter.h"
+#include "platform/picture_decoder.h"
+
+namespace pemblor {
+namespace {
+
+constexpr int Frames = 100;
+constexpr int Width = 128;
+constexpr int Height = 64;
+
+// A looping animation with a 256-colour global table and a moving colour pattern per frame.
+std::vector<std::uint8_t> Animation() {
+    test::GifSpec spec;
+    spec.ScreenWidth = Width;
+    spec.ScreenHeight = Height;
+    spec.Looping = true;
+    for (int i = 0; i < 256; ++i)
+        spec.GlobalPalette.push_back(
+            MakePixelColor(std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)));
+    for (int f = 0; f < Frames; ++f) {
+        test::GifFrameSpec frame = test::SolidFrame(Width, Height, 0);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                frame.Indices[std::size_t(y * Width + x)] = std::uint8_t((x + y + f * 3) & 0xFF);
+        spec.Frames.push_back(std::move(frame));
+    }
+    return test::BuildGif(spec);
+}
+
+void RunAnimation(benchmark::State& state, OutputDialect dialect, ColorResolution resolution) {
+    const std::vector<std::uint8_t> file = Animation();
+    FrameRunOptions options;
+    options.Dialect = dialect;
+    options.Resolution = resolution;
+    options.Threshold = 27084 * 240;
+    options.TableName = "anim";
+    const FrameDecoder decode = [](std::span<const std::uint8_t> stream) {
+        return DecodePictureBytes(stream).Picture;
+    };
+    std::size_t textSize = 0;
+    for (auto _ : state) {
+        const GifSplit split = SplitGif(file);
+        const DecodedFrames decoded = DecodeFrames(split, decode);
+        const FrameRunResult result = RunFrameTables(decoded.Pictures, options);
+        if (result.FrameCount != Frames) state.SkipWithError("not every frame was decoded");
+        textSize = result.Text.size();
+        benchmark::DoNotOptimize(result.Text.data());
+    }
+    state.counters["text_bytes"] = double(textSize);
+}
+
+void BM_AnimatedGifBasic(benchmark::State& state) {
+    RunAnimation(state, OutputDialect::Basic, ColorResolution::Bits8);
+}
+BENCHMARK(BM_AnimatedGifBasic)->Unit(benchmark::kMillisecond);
+
+void BM_AnimatedGifAnsiC(benchmark::State& state) {
+    RunAnimation(state, OutputDialect::AnsiC, ColorResolution::Bits8);
+}
+BENCHMARK(BM_AnimatedGifAnsiC)->Unit(benchmark::kMillisecond);
+
+void BM_AnimatedGifColor8(benchmark::State& state) {
+    RunAnimation(state, OutputDialect::AnsiCRgb, ColorResolution::Bits8);
+}
+BENCHMARK(BM_AnimatedGifColor8)->Unit(benchmark::kMillisecond);
+
+void BM_AnimatedGifColor16(benchmark::State& state) {
+    RunAnimation(state, OutputDialect::AnsiCRgb, ColorResolution::Bits16);
+}
+BENCHMARK(BM_AnimatedGifColor16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pemblor
