@@ -1,0 +1,138 @@
+#include "fonts/font_job.h"
+
+#include <string>
+#include <vector>
+
+#include "fonts/font_table_name.h"
+#include "fonts/font_table_text.h"
+#include "fonts/glyph_scan.h"
+#include "tables/round_half_even.h"
+#include "tables/text_format.h"
+
+namespace pemblor {
+
+namespace {
+
+std::string Character(int code) { return std::string(1, char(code)); }
+
+int Rounded(float v) { return int(RoundHalfEven(double(v))); }
+
+std::string BasicTable(TextCanvas& canvas, std::string_view name, bool deepScan) {
+    const InkBand band = MeasureInkBand(canvas);
+    const int bandValue = band.Value();
+    const int pages = BasicPageCount(bandValue);
+    const InkTest bitTest = deepScan ? InkTest::NonWhite : InkTest::Threshold;
+
+    std::vector<BasicFontGlyph> glyphs(FontGlyphCount);
+    int lastInkColumn = 0;
+
+    // The space has no ink to measure, so it takes the width of "!" and stays blank: the
+    // firmware then advances by a narrow but non-zero gap between words.
+    canvas.DrawText(Character('!'));
+    glyphs[0].Width = ScanBasicGlyphWidth(canvas, lastInkColumn);
+    glyphs[0].Bytes.assign(std::size_t(glyphs[0].Width + 1) * std::size_t(pages), 0);
+    canvas.Clear();
+
+    for (int code = FontFirstCode + 1; code <= FontLastCode; ++code) {
+        BasicFontGlyph& glyph = glyphs[std::size_t(code - FontFirstCode)];
+        canvas.DrawText(Character(code));
+        glyph.Width = ScanBasicGlyphWidth(canvas, lastInkColumn);
+        // One column right of the ink is kept, so characters never touch on the display.
+        glyph.Bytes.reserve(std::size_t(glyph.Width + 1) * std::size_t(pages));
+        AppendGlyphPages(canvas, glyph.Width + 1, band.Top, pages, bitTest, glyph.Bytes);
+        canvas.Clear();
+    }
+    return BasicFontTableText(name, bandValue, glyphs);
+}
+
+// Draws the glyph alone and gives the box its own cell size, as the user sees it scanned.
+CFontGlyph DrawCGlyph(TextCanvas& canvas, int code) {
+    const std::string c = Character(code);
+    canvas.DrawText(c);
+    CFontGlyph glyph;
+    glyph.TextWidth = Rounded(canvas.TextWidth(c));
+    glyph.TextHeight = Rounded(canvas.TextHeight(c));
+    canvas.SetDrawingPosition(0, 0);
+    canvas.SetDisplayedSize(glyph.TextWidth, glyph.TextHeight);
+    return glyph;
+}
+
+std::string VariableCellTable(TextCanvas& canvas, std::string_view name) {
+    std::vector<CFontGlyph> glyphs;
+    glyphs.reserve(FontGlyphCount);
+    int pages = 1;
+    for (int code = FontFirstCode; code <= FontLastCode; ++code) {
+        CFontGlyph glyph = DrawCGlyph(canvas, code);
+        pages = VariableCellPageCount(glyph.TextHeight, pages);
+        // As many columns as the width byte in front of them says: the display routines step
+        // through the table by that byte, so one column more or less would garble every glyph
+        // after it. (Rounding W - 1 instead would disagree whenever W ends in exactly .5.)
+        AppendGlyphPages(canvas, glyph.TextWidth, 0, pages, InkTest::NonWhite, glyph.Bytes);
+        glyphs.push_back(std::move(glyph));
+        canvas.Clear();
+    }
+    return VariableCellFontTableText(name, glyphs);
+}
+
+std::string FixedCellTable(TextCanvas& canvas, std::string_view name) {
+    // The cell is the largest line height and the largest advance over the printable characters
+    // (the space is left out). The characters are drawn one below the other while measuring;
+    // nothing of that drawing is read.
+    int cellHeight = 0;
+    for (int code = FontFirstCode + 1; code <= FontLastCode; ++code) {
+        const std::string c = Character(code);
+        canvas.DrawText(c);
+        const float h = canvas.TextHeight(c);
+        if (h > float(cellHeight)) cellHeight = Rounded(h);
+    }
+    int cellWidth = 0;
+    for (int code = FontFirstCode + 1; code <= FontLastCode; ++code) {
+        const std::string c = Character(code);
+        canvas.DrawText(c);
+        const float w = canvas.TextWidth(c);
+        if (w > float(cellWidth)) cellWidth = Rounded(w);
+    }
+    canvas.SetDisplayedSize(cellWidth, cellHeight);
+    canvas.Clear();
+
+    const int pages = FixedCellPageCount(cellHeight);
+    std::vector<CFontGlyph> glyphs;
+    glyphs.reserve(FontGlyphCount);
+    for (int code = FontFirstCode; code <= FontLastCode; ++code) {
+        CFontGlyph glyph = DrawCGlyph(canvas, code);
+        // One column fewer than the cell: the cell's last column is the gap the display
+        // routines leave between characters.
+        AppendGlyphPages(canvas, cellWidth - 1, 0, pages, InkTest::Threshold, glyph.Bytes);
+        glyphs.push_back(std::move(glyph));
+        canvas.Clear();
+    }
+    return FixedCellFontTableText(name, cellWidth, pages, glyphs);
+}
+
+}  // namespace
+
+FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
+    FontJobResult result;
+    canvas.Clear();
+    result.SaveFilter = input.Kind == FontTableKind::Basic ? BasicFontSaveFilter : CTableFilter;
+    canvas.SetFont(input.Font);
+    result.DefaultFileName = FontTableName(input.Font, input.DecimalSeparator);
+    const std::string name =
+        input.EncodeName ? input.EncodeName(result.DefaultFileName) : result.DefaultFileName;
+
+    switch (input.Kind) {
+        case FontTableKind::Basic:
+            result.Text = BasicTable(canvas, name, input.DeepScan);
+            break;
+        case FontTableKind::VariableCellC:
+            result.Text = VariableCellTable(canvas, name);
+            break;
+        case FontTableKind::FixedCellC:
+            result.Text = FixedCellTable(canvas, name);
+            break;
+    }
+    canvas.DrawText(input.Kind == FontTableKind::Basic ? "ABC 123" : "A");
+    return result;
+}
+
+}  // namespace pemblor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "fonts/font_selection.h"
+#include "fonts/text_canvas.h"
+#include "intake/pixel_color.h"
+
+namespace pemblor {
+
+// The three font tables: BASIC, and the two C layouts "Escaneo Profundo" chooses between.
+enum class FontTableKind {
+    Basic,          // one band of rows for all glyphs, each glyph as wide as its ink
+    VariableCellC,  // each glyph scanned over its own text cell (deep scan)
+    FixedCellC,     // every glyph scanned over the font's largest cell
+};
+
+// Shown while a font job runs, and after it.
+inline constexpr std::string_view FontJobWorkingStatus = "....Escanenado Pixeles!";
+inline constexpr PixelColor FontJobWorkingStatusColor = 0x0000FF;  // red
+inline constexpr std::string_view FontJobDoneStatus = "OK";
+inline constexpr PixelColor FontJobDoneStatusColor = 0x008080;  // olive
+
+// BASIC font tables are include files of their own kind; C font tables are C sources like the
+// image tables (CTableFilter).
+inline constexpr std::string_view BasicFontSaveFilter = "FONT|*.fnt";
+
+struct FontJobInput {
+    FontSelection Font;
+    FontTableKind Kind = FontTableKind::Basic;
+    bool DeepScan = false;
+    // The user's decimal separator, for the point size in the table name.
+    std::string DecimalSeparator = ".";
+    // Turns the UTF-8 table name into the table text's Windows-1252 bytes. Empty: bytes kept,
+    // which is right for the ASCII names nearly every font has.
+    std::function<std::string(std::string_view)> EncodeName;
+};
+
+struct FontJobResult {
+    std::string Text;             // the whole table, Windows-1252 with CR LF
+    std::string SaveFilter;       // preset for the save dialog
+    std::string DefaultFileName;  // FontTableName, UTF-8
+    std::string Status{FontJobDoneStatus};
+    PixelColor StatusColor = FontJobDoneStatusColor;
+};
+
+// A whole font job on the preview: draws and scans every glyph, writes the table, and leaves the
+// closing sample ("ABC 123" or "A") drawn on the preview.
+FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input);
+
+}  // namespace pemblor

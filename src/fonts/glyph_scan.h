@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fonts/text_canvas.h"
+#include "intake/pixel_color.h"
+
+namespace pemblor {
+
+// Two ways of telling ink from background on the font preview. The non-white test counts every
+// pixel that is not pure white, so any trace of a glyph widens it. The threshold test reads the
+// colour as a signed 32-bit integer, which weighs blue most and red least: a neutral grey is ink
+// up to level 202 and background from 203, so faint edge pixels stay dark on the LCD.
+inline constexpr PixelColor FontInkThreshold = 13300000;  // 0xCAF120
+
+inline constexpr bool IsNonWhiteInk(PixelColor v) { return v != 0xFFFFFF; }
+inline constexpr bool IsThresholdInk(PixelColor v) {
+    return static_cast<std::int32_t>(v) <= static_cast<std::int32_t>(FontInkThreshold);
+}
+
+enum class InkTest { NonWhite, Threshold };
+
+// A point outside the preview surface is background for both tests: a large font's cell may reach
+// past the surface, and what is not drawn must not become set bits.
+inline bool IsInkAt(const TextCanvas& canvas, int x, int y, InkTest test) {
+    if (x < 0 || y < 0 || x >= FontPreviewWidth || y >= FontPreviewHeight) return false;
+    PixelColor v = canvas.Pixel(x, y);
+    return test == InkTest::NonWhite ? IsNonWhiteInk(v) : IsThresholdInk(v);
+}
+
+// The band of rows that every glyph of a BASIC font table shares. Top is never below row 30:
+// the BASIC display routines always start a character at most 30 rows into its cell.
+struct InkBand {
+    int Top = 30;
+    int Bottom = 0;
+    // The difference of the two rows (one less than the number of rows), a 16-bit firmware word.
+    std::int16_t Value() const { return static_cast<std::int16_t>(Bottom - Top); }
+};
+
+// Draws codes 33 to 126 twice (once for the bottom, once for the top), each on the cleared
+// preview, and finds the band from the non-white pixels of rows and columns 0 to 96.
+InkBand MeasureInkBand(TextCanvas& canvas);
+
+// Pages (bytes) per column in each table kind.
+int BasicPageCount(int bandValue);
+// A text height past the last whole page keeps the count of the glyph before.
+int VariableCellPageCount(int textHeight, int previousPageCount);
+int FixedCellPageCount(int cellHeight);
+
+// The rightmost inked column of a drawn BASIC glyph (non-white, columns 0 to 127, rows 0 to 90).
+// A glyph without ink there leaves lastInkColumn as the glyph before left it.
+// Returns the glyph width w = lastInkColumn + 1.
+int ScanBasicGlyphWidth(const TextCanvas& canvas, int& lastInkColumn);
+
+// Appends the bytes of columns 0 to columns - 1, each column's pages from firstRow downwards.
+// Bit k of a page byte is row (page top + k): LCD controllers write a byte as a vertical strip
+// of 8 pixels with the least significant bit on top.
+void AppendGlyphPages(const TextCanvas& canvas, int columns, int firstRow, int pageCount,
+                      InkTest test, std::vector<std::uint8_t>& out);
+
+}  // namespace pemblor

@@ -1,0 +1,80 @@
+#include "platform/qt_text_canvas.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace pemblor {
+
+namespace {
+
+// 96 dots per inch in Qt's unit, dots per metre.
+constexpr int DotsPerMetre96 = 3780;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+QtTextCanvas::QtTextCanvas() : image_(FontPreviewWidth, FontPreviewHeight, QImage::Format_RGB32) {
+    image_.setDotsPerMeterX(DotsPerMetre96);
+    image_.setDotsPerMeterY(DotsPerMetre96);
+    SetFont(FontSelection{});
+    Clear();
+}
+
+void QtTextCanvas::KeepBits() {
+    bits_ = image_.constBits();
+    bytesPerLine_ = image_.bytesPerLine();
+}
+
+void QtTextCanvas::Clear() {
+    image_.fill(Qt::white);
+    KeepBits();
+    position_ = QPointF(0, 0);
+}
+
+QFont QtTextCanvas::ToQFont(const FontSelection& font) {
+    QFont f(QString::fromUtf8(font.Name.data(), qsizetype(font.Name.size())));
+    if (font.Size > 0) f.setPointSizeF(double(font.Size));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.Strikeout);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+bool QtTextCanvas::IsFontFamilyInstalled(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+void QtTextCanvas::SetFont(const FontSelection& font) {
+    font_ = ToQFont(font);
+    // Metrics of the image, so they follow its 96 dpi and not the screen's.
+    metrics_.emplace(font_, &image_);
+}
+
+void QtTextCanvas::SetDrawingPosition(float x, float y) { position_ = QPointF(x, y); }
+
+void QtTextCanvas::DrawText(std::string_view text) {
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(position_.x(), position_.y() + metrics_->ascent()), Latin1(text));
+    }
+    // Painting detaches the image when a copy of it is shown somewhere.
+    KeepBits();
+    // Like a printed line: the next string starts at the left edge, one line lower.
+    position_ = QPointF(0, position_.y() + metrics_->height());
+}
+
+float QtTextCanvas::TextWidth(std::string_view text) const {
+    return float(metrics_->horizontalAdvance(Latin1(text)));
+}
+
+float QtTextCanvas::TextHeight(std::string_view) const { return float(metrics_->height()); }
+
+}  // namespace pemblor
