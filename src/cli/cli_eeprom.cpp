@@ -1,10 +1,108 @@
+#include <QFileInfo>
+#include <QString>
+
+#include "cli/args/eeprom_args.h"
 #include "cli/cli_commands.h"
+#include "eeprom/eeprom_bank.h"
+#include "intake/image_probe.h"
+#include "platform/bank_files.h"
+#include "platform/file_io.h"
+#include "platform/picture_decoder.h"
+#include "platform/windows1252.h"
 
 namespace pemblor::cli {
 
-int RunEeprom(const Args&) {
-    ReportUsageError("la orden eeprom a\xC3\xBAn no est\xC3\xA1 disponible");
-    return ExitUsage;
+namespace {
+
+constexpr const char* OverLimitText = "A Sobre pasado el limite de Memoria !!";
+
+// A picture the bank can take, with the name its log line gives it.
+struct BankPicture {
+    Raster Picture;
+    QString BaseName;
+};
+
+// The open flow of "Agregar": probe, size rule, decoding. Names the file and the reason when the
+// picture cannot be used.
+std::optional<BankPicture> LoadBankPicture(const std::string& file) {
+    const QString path = QString::fromStdString(file);
+    const FileRead header = ReadFileStart(path, HeaderSize);
+    if (!header) {
+        ReportFileError(file, header.Error.toStdString());
+        return std::nullopt;
+    }
+    const ProbeResult probe = ImageProbe(MakeHeaderBytes(header.Bytes));
+    switch (probe.Status) {
+        case ProbeStatus::NotRecognised:
+            ReportFileError(file, "no es una imagen BMP, JPEG, GIF ni PNG reconocible");
+            return std::nullopt;
+        case ProbeStatus::DimensionOverflow:
+            ReportFileError(file, "las dimensiones de la imagen se desbordan (mayores de 32767)");
+            return std::nullopt;
+        case ProbeStatus::Recognised:
+            break;
+    }
+    if (RefusedBySizeRule(probe)) {
+        ReportFileError(file, SizeRuleText);
+        return std::nullopt;
+    }
+    DecodedPicture decoded = DecodePictureFile(path);
+    if (!decoded) {
+        ReportFileError(file, decoded.Error.toStdString());
+        return std::nullopt;
+    }
+    // The file title, less its detected kind's extension, as the window names the picture.
+    const std::string title = QFileInfo(path).fileName().toStdString();
+    return BankPicture{std::move(*decoded.Picture),
+                       QString::fromStdString(DeriveTableName(title, probe.Kind))};
+}
+
+}  // namespace
+
+int RunEeprom(const Args& args) {
+    EepromArgs options;
+    if (auto wrong = ParseEepromArgs(args, options)) {
+        ReportUsageError(*wrong);
+        return ExitUsage;
+    }
+
+    // "ANSI C RGB", "Bin-I2C" and the size box: a fresh bank with the size's budget.
+    EepromBank bank;
+    bank.Refresh(options.Budget);
+    QString baseName;
+    for (const EepromImageArg& image : options.Images) {
+        std::optional<BankPicture> picture = LoadBankPicture(image.Path);
+        if (!picture) return ExitBadInput;
+        const EepromBank::AddResult added =
+            bank.Add(picture->Picture, image.Resolution,
+                     image.Inverted ? CheckValue::Checked : CheckValue::Unchecked,
+                     EncodeWindows1252(picture->BaseName).Bytes);
+        if (added != EepromBank::AddResult::Added) {
+            // The window would stop here too; a bank missing a picture is no bank to flash.
+            ReportFileError(image.Path, OverLimitText);
+            return ExitOverLimit;
+        }
+        baseName = picture->BaseName;
+    }
+
+    // One "Crear", saving to the output.
+    bank.AppendEndMarker();
+    const QString dataPath = QString::fromStdString(options.Output);
+    const QString logPath = BankLogPath(dataPath, baseName);
+    const QString clash = BankPathsClash(dataPath, logPath);
+    if (!clash.isEmpty()) {
+        ReportFileError(logPath.toStdString(), clash.toStdString());
+        return ExitCannotWrite;
+    }
+    if (const QString why = WriteFileAtomically(dataPath, bank.BankData); !why.isEmpty()) {
+        ReportFileError(options.Output, why.toStdString());
+        return ExitCannotWrite;
+    }
+    if (const QString why = WriteFileAtomically(logPath, bank.LogFileBytes()); !why.isEmpty()) {
+        ReportFileError(logPath.toStdString(), why.toStdString());
+        return ExitCannotWrite;
+    }
+    return ExitOk;
 }
 
 }  // namespace pemblor::cli

@@ -57,6 +57,10 @@ void Form1color1::BuildControls() {
     setWindowTitle(QString::fromLatin1(BaseTitle));
     setFixedSize(792, 493);
     setMouseTracking(true);
+    // The layout was drawn for an 8-point face; at 8 points every caption fits its place.
+    QFont face = font();
+    face.setPointSizeF(8);
+    setFont(face);
 
     // Left column: the operation buttons, 855 x 495 twips each.
     Command3 = Make<QPushButton>(this, "Command3", QStringLiteral("&Abrir"), Twips(120, 120, 855, 495));
@@ -144,8 +148,8 @@ void Form1color1::BuildControls() {
     Picture3 = new PictureBox(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(Twips(7560, 600, 2295, 1860));
-    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Check1"), Twips(9960, 720, 255, 255));
-    Label8 = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"), Twips(10260, 720, 1560, 255));
+    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Check1"), Twips(9960, 720, 240, 255));
+    Label8 = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"), Twips(10200, 720, 1680, 255));
     Command5 = Make<QPushButton>(this, "Command5", QStringLiteral("&Tipo de Letra"), Twips(9960, 1200, 1680, 495));
     Command7 = Make<QPushButton>(this, "Command7", QStringLiteral("Procesar &Letra"), Twips(9960, 1800, 1680, 495));
     Label15 = Make<QLabel>(this, "Label15", QStringLiteral("Letra Actual:"), Twips(7560, 2520, 1200, 240));

@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <string>
 
+#include "eeprom/eeprom_bank.h"
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
 #include "platform/dialogs.h"
 #include "platform/link_handler.h"
+#include "tables/output_dialect.h"
 #include "windows/picture_box.h"
 
 namespace pemblor {
@@ -123,11 +125,43 @@ public:
     void Command6Click();
 
     // ---- output options (form1color1_options.cpp) ----
+    // The five dialect and mode buttons; each runs BudgetTrigger first, then its own rules.
+    // "8 Bits" and "16 Bits" have no click rules; "24 Bits" and "32 Bits" are never enabled.
+    void Option1Click();   // "ANSI C"
+    void Option2Click();   // "BASIC"
+    void Option3Click();   // "ANSI C RGB"
+    void Option10Click();  // "Bin-I2C"
+    void Option11Click();  // "Tabla  "
+    // What the generators read: the selected button of each group, enabled or not.
+    OutputDialect SelectedDialect() const;
+    ColorResolution SelectedResolution() const;
+    CheckValue InvertValue() const;  // "Invertir Imagen"
+    // The nine controls "Bin-I2C" shows: buttons, size box and budget display (not Label23).
+    void SetBankGroupVisible(bool visible);
 
     // ---- EEPROM budget and bank (form1color1_eeprom.cpp) ----
     // Runs first in every action that starts a fresh bank: ends the over-limit state, or
     // refreshes the budget and empties the bank, its log and the text pane.
     void BudgetTrigger();
+    // Budget, bytes and log of the bank (BankCapacity, BankRemaining, BankStart, BankEnd,
+    // BankData, BankLog).
+    EepromBank Bank;
+    // The last added picture's file title without its kind's extension: names the log file.
+    QString BankBaseName;
+    // False while the size box holds no usable size; the box then shows it in red and the
+    // previous budget, bank and pane stay.
+    bool SizeBoxUsable = true;
+    bool OverLimit() const;  // Label23 on show
+    void RefreshBankBudget();
+    void ClearOverLimit();
+    // Charges byteCount bytes, or enters the over-limit state and returns nothing.
+    std::optional<BankReservation> ReserveBankSpace(std::int64_t byteCount);
+    void Command9Click();   // "Agregar"
+    void Command10Click();  // "Crear"
+    void Command11Click();  // "B  o  r  r  a  r"
+    void Text1Change();
+    // The decimal separator the user's locale writes numbers with.
+    QString DecimalSeparator() const;
 
     // ---- font tables (form1color1_fonts.cpp) ----
     FontSelection CurrentFont;

@@ -1,9 +1,163 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "eeprom/bank_encoding.h"
+#include "intake/threshold_painting.h"
+#include "platform/bank_files.h"
+#include "platform/file_io.h"
+#include "platform/windows1252.h"
 #include "windows/form1color1.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectEeprom() {}
+namespace {
 
-void Form1color1::BudgetTrigger() {}
+constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
+constexpr const char* BankFilter = "BIN|*.bin";
+constexpr std::uint32_t UnusableSizeColor = 0x0000FF;  // red
+constexpr std::uint32_t UsableSizeColor = 0x000000;
+
+bool HasPngSignature(const HeaderBytes& b) { return b[0] == 0x89 && b[1] == 0x50 && b[2] == 0x4E; }
+
+}  // namespace
+
+void Form1color1::ConnectEeprom() {
+    connect(Command9, &QPushButton::clicked, this, &Form1color1::Command9Click);
+    connect(Command10, &QPushButton::clicked, this, &Form1color1::Command10Click);
+    connect(Command11, &QPushButton::clicked, this, &Form1color1::Command11Click);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1color1::Text1Change);
+}
+
+QString Form1color1::DecimalSeparator() const { return QLocale().decimalPoint(); }
+
+bool Form1color1::OverLimit() const { return !Label23->isHidden(); }
+
+void Form1color1::BudgetTrigger() {
+    if (OverLimit()) {
+        ClearOverLimit();
+    } else {
+        RefreshBankBudget();
+    }
+}
+
+void Form1color1::RefreshBankBudget() {
+    const std::optional<SizeBudget> budget =
+        BudgetForSizeText(Text1->text().toStdString(), DecimalSeparator().toStdString());
+    SizeBoxUsable = budget.has_value();
+    SetTextColor(Text1, SizeBoxUsable ? UsableSizeColor : UnusableSizeColor);
+    Text1->setToolTip(SizeBoxUsable
+                          ? QString()
+                          : QStringLiteral("Tama\u00f1o no v\u00e1lido: escriba los KBits de la "
+                                           "EEPROM (hasta 17179869)"));
+    // No usable size: the bank the user built so far and the text pane are worth more than a
+    // budget that cannot be computed.
+    if (!SizeBoxUsable) return;
+    Command10->setEnabled(false);
+    Label18->setText(QString::fromStdString(
+        FormatBudgetNumber(budget->Shown, DecimalSeparator().toStdString())));
+    Bank.Refresh(*budget);
+    RichTextBox1->clear();
+}
+
+void Form1color1::ClearOverLimit() {
+    Label23->setVisible(false);
+    Command10->setEnabled(true);
+    Command9->setEnabled(true);
+    Text1->setEnabled(true);
+}
+
+std::optional<BankReservation> Form1color1::ReserveBankSpace(std::int64_t byteCount) {
+    std::optional<BankReservation> place = Bank.Reserve(byteCount);
+    if (!place) {
+        // The pictures that did fit stay in the bank; "B  o  r  r  a  r" lets "Crear" save them.
+        Command10->setEnabled(false);
+        Command9->setEnabled(false);
+        Text1->setEnabled(false);
+        Label23->setVisible(true);
+        return std::nullopt;
+    }
+    Bank.BankStart = place->BankStart;
+    Bank.BankEnd = place->BankEnd;
+    return place;
+}
+
+void Form1color1::Text1Change() {
+    // The size box is disabled in the over-limit state, so only a normal bank can be here.
+    if (!OverLimit()) RefreshBankBudget();
+}
+
+void Form1color1::Command11Click() { BudgetTrigger(); }
+
+void Form1color1::Command9Click() {
+    // The open flow, except that the text pane and ImageKind stay until a file is recognised.
+    HScroll1->setValue(OpenSliderValue);
+    Threshold = ThresholdFromSlider(HScroll1->value());
+
+    const std::optional<OpenChoice> choice =
+        DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
+    if (!choice) return;
+    CurrentPicturePath = choice->Path;
+    OpenFileTitle = choice->FileTitle;
+
+    const FileRead header = ReadFileStart(CurrentPicturePath, HeaderSize);
+    if (!header) return;
+    const HeaderBytes bytes = MakeHeaderBytes(header.Bytes);
+    const ProbeResult probe = ImageProbe(bytes);
+    // The probe names a kind only once a signature matched; a PNG signature with a colour type
+    // PNG does not define still counts as PNG.
+    if (probe.Kind != pemblor::ImageKind::Png || HasPngSignature(bytes)) ImageKind = probe.Kind;
+    if (probe.Status != ProbeStatus::Recognised) return;
+    if (RefusedBySizeRule(probe)) {
+        DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
+        return;
+    }
+
+    SetGifSourcePath(CurrentPicturePath);
+    setWindowTitle(QString::fromLatin1(BaseTitle) + QStringLiteral("        ") +
+                   CurrentPicturePath);
+    // The bank stores true colours: the preview is never painted black and white here.
+    if (!LoadPreview(CurrentPicturePath)) return;
+
+    const ColorResolution resolution = SelectedResolution();
+    const std::optional<BankReservation> place =
+        ReserveBankSpace(BankPictureBytes(Preview.Width(), Preview.Height(), resolution));
+    if (!place) return;
+    const CheckValue inverted = InvertValue();
+    if (!HasBankEncoding(resolution, inverted)) return;
+
+    Label18->setText(QString::fromStdString(
+        FormatBudgetNumber(place->Remaining, DecimalSeparator().toStdString())));
+    SaveDialog.Filter = QString::fromLatin1(BankFilter);
+    // Extension rule of TableName, on the UTF-8 title: the extensions are ASCII, so removing
+    // them never splits a character.
+    BankBaseName = QString::fromStdString(DeriveTableName(OpenFileTitle.toStdString(), ImageKind));
+    SaveDialog.FileName = BankBaseName;
+    Bank.Append(*place, Preview, resolution, inverted == CheckValue::Checked,
+                EncodeWindows1252(BankBaseName).Bytes);
+    Command10->setEnabled(true);
+}
+
+void Form1color1::Command10Click() {
+    // One end marker per press, whatever follows, so the firmware always finds the bank's end.
+    Bank.AppendEndMarker();
+    if (SaveDialog.FileName.isEmpty()) {
+        Bank.BankLog.clear();
+        return;
+    }
+    const std::optional<QString> dataPath = AskSavePath();
+    if (!dataPath) return;
+    const QString logPath = BankLogPath(*dataPath, BankBaseName);
+    const QString clash = BankPathsClash(*dataPath, logPath);
+    if (!clash.isEmpty()) {
+        DialogsInUse().Message(QStringLiteral("Error al guardar"),
+                               QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
+                                              "No se ha escrito ninguno de los dos archivos.")
+                                   .arg(QDir::toNativeSeparators(logPath), clash));
+        return;
+    }
+    if (!WriteOrReport(*dataPath, Bank.BankData)) return;
+    WriteOrReport(logPath, Bank.LogFileBytes());
+}
 
 }  // namespace pemblor

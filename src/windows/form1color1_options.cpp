@@ -1,7 +1,121 @@
+#include "platform/picture_decoder.h"
 #include "windows/form1color1.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectOptions() {}
+void Form1color1::ConnectOptions() {
+    // "8 Bits" and "16 Bits" have no click rules: the resolution only matters when a table is
+    // generated or a picture added. "24 Bits" and "32 Bits" stay disabled: no colour LCD
+    // routine takes those depths.
+    connect(Option1, &QRadioButton::clicked, this, &Form1color1::Option1Click);
+    connect(Option2, &QRadioButton::clicked, this, &Form1color1::Option2Click);
+    connect(Option3, &QRadioButton::clicked, this, &Form1color1::Option3Click);
+    connect(Option10, &QRadioButton::clicked, this, &Form1color1::Option10Click);
+    connect(Option11, &QRadioButton::clicked, this, &Form1color1::Option11Click);
+}
+
+OutputDialect Form1color1::SelectedDialect() const {
+    if (Option1->isChecked()) return OutputDialect::AnsiC;
+    if (Option3->isChecked()) return OutputDialect::AnsiCRgb;
+    return OutputDialect::Basic;
+}
+
+ColorResolution Form1color1::SelectedResolution() const {
+    if (Option5->isChecked()) return ColorResolution::Bits16;
+    if (Option6->isChecked()) return ColorResolution::Bits24;
+    if (Option7->isChecked()) return ColorResolution::Bits32;
+    return ColorResolution::Bits8;
+}
+
+CheckValue Form1color1::InvertValue() const {
+    switch (Check2->checkState()) {
+        case Qt::Checked:
+            return CheckValue::Checked;
+        case Qt::PartiallyChecked:
+            return CheckValue::Greyed;
+        case Qt::Unchecked:
+            break;
+    }
+    return CheckValue::Unchecked;
+}
+
+void Form1color1::SetBankGroupVisible(bool visible) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Command11, Label18, Label19, Label20, Label21,
+                                                      Label22, Text1, Command9, Command10})
+        w->setVisible(visible);
+}
+
+namespace {
+
+// The monochrome dialects paint the preview black and green and need the slider; there is no
+// colour resolution and no EEPROM bank for them.
+void MonochromeRules(Form1color1& w) {
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.Command8, w.Command3, w.Command1, w.HScroll1})
+        c->setEnabled(true);
+    w.SetBankGroupVisible(false);
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Option10, w.Option11, w.Option4, w.Option5,
+                                                      w.Option6, w.Option7})
+        c->setEnabled(false);
+    w.Label6->clear();
+}
+
+}  // namespace
+
+void Form1color1::Option1Click() {
+    BudgetTrigger();
+    MonochromeRules(*this);
+}
+
+void Form1color1::Option2Click() {
+    BudgetTrigger();
+    MonochromeRules(*this);
+}
+
+void Form1color1::Option3Click() {
+    // Colour tables read the picture's own colours, not the black-and-green preview of the
+    // monochrome dialects. The size labels keep what they show.
+    if (CurrentPicturePath.isEmpty()) {
+        Preview = Raster(Picture2->width(), Picture2->height(), TransparentBackdrop);
+    } else if (DecodedPicture decoded = DecodePictureFile(CurrentPicturePath)) {
+        Preview = std::move(*decoded.Picture);
+        Picture2->resize(Preview.Width(), Preview.Height());
+    } else {
+        // The file is gone or never was a picture: the last loaded picture, in its own colours.
+        Preview.Restore();
+    }
+    RefreshPreview();
+
+    BudgetTrigger();
+    if (Option10->isChecked()) {
+        Command3->setEnabled(false);
+        Command1->setEnabled(false);
+        SetBankGroupVisible(true);
+        RichTextBox1->clear();
+        Bank.BankData.clear();
+    }
+    HScroll1->setEnabled(false);
+    Option10->setEnabled(true);
+    Option11->setEnabled(true);
+    Option4->setEnabled(true);
+    Option5->setEnabled(true);
+    Command8->setEnabled(false);
+    Label6->clear();
+}
+
+void Form1color1::Option10Click() {
+    BudgetTrigger();
+    // In the bank mode pictures enter only through "Agregar".
+    Command3->setEnabled(false);
+    Command1->setEnabled(false);
+    SetBankGroupVisible(true);
+}
+
+void Form1color1::Option11Click() {
+    BudgetTrigger();
+    Command3->setEnabled(true);
+    Command1->setEnabled(true);
+    SetBankGroupVisible(false);
+}
 
 }  // namespace pemblor

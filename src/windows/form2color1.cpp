@@ -1,17 +1,272 @@
 #include "windows/form2color1.h"
 
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include "gif/frame_tables.h"
+#include "gif/gif_splitter.h"
+#include "intake/threshold_painting.h"
+#include "platform/file_io.h"
+#include "platform/picture_decoder.h"
+#include "platform/windows1252.h"
 #include "windows/form1color1.h"
 
 namespace pemblor {
 
+namespace {
+
+constexpr std::uint32_t StatusRed = 0x0000FF;
+constexpr std::uint32_t StatusOlive = 0x008080;
+constexpr const char* MessageTitle = "PEMBLOR";
+
+template <typename W>
+W* Make(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* w = new W(text, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+PictureBox* MakeBox(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+// The pane shows paragraphs, not line ends: its text comes back with bare LF, while the tables
+// (and the compilers that read them) use CR LF.
+QString PaneTextWithCrlf(const QPlainTextEdit* pane) {
+    QString text = pane->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+}  // namespace
+
 Form2color1::Form2color1(Form1color1& main) : QWidget(nullptr, Qt::Window), main_(main) {
     setObjectName(QStringLiteral("Form2color1"));
     setWindowTitle(QStringLiteral("Separador de Gif"));
-    setFixedSize(640, 480);
-    Volver = new QPushButton(QStringLiteral("Volver"), this);
-    Volver->setObjectName(QStringLiteral("Volver"));
-    Volver->setGeometry(8, 440, 80, 33);
-    connect(Volver, &QPushButton::clicked, this, &QWidget::hide);
+    setFixedSize(800, 369);
+    BuildControls();
+    ResetToDesignState();
+
+    // One repaint per settled slider value, not one per step of a dragged thumb.
+    HScroll1->setTracking(false);
+    connect(Command1, &QPushButton::pressed, this, &Form2color1::Command1MouseDown);
+    connect(Command1, &QPushButton::clicked, this, &Form2color1::Command1Click);
+    connect(Check1, &QCheckBox::clicked, this, &Form2color1::Check1Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2color1::HScroll1Change);
+    connect(Command2, &QPushButton::clicked, this, &Form2color1::Command2Click);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void Form2color1::BuildControls() {
+    // Creation order is stacking order: the path box lies under the button, frame view 0 under
+    // the working box.
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(64, 8, 249, 19);
+    Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Procesar Gif Animado"),
+                                 QRect(32, 8, 161, 33));
+    Label2 = Make<QLabel>(this, "Label2", QStringLiteral("TABLA:"), QRect(296, 32, 49, 17));
+    Label6 = Make<QLabel>(this, "Label6", QString(), QRect(352, 32, 233, 17));
+    Command2 =
+        Make<QPushButton>(this, "Command2", QStringLiteral("&Guardar"), QRect(608, 16, 89, 25));
+    Command3 =
+        Make<QPushButton>(this, "Command3", QStringLiteral("Volver"), QRect(720, 16, 65, 25));
+    Image1.push_back(MakeBox(this, "Image1", QRect(8, 56, 253, 117)));
+    Image1[0]->setAutoFillBackground(false);
+    Picture2 = MakeBox(this, "Picture2", QRect(8, 56, 256, 256));
+    RichTextBox1 = new QPlainTextEdit(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(272, 56, 281, 97);
+    RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Label10 = Make<QLabel>(this, "Label10", QStringLiteral("Info:"), QRect(560, 56, 57, 17));
+    Label7 = Make<QLabel>(this, "Label7", QString(), QRect(560, 80, 153, 57));
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Negativo"), QRect(416, 152, 89, 25));
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setGeometry(280, 160, 113, 17);
+    HScroll1->setRange(0, 32767);
+    Label1 = Make<QLabel>(this, "Label1", QStringLiteral("El mayor Frame es de:"),
+                          QRect(8, 320, 153, 17));
+    Label4 = Make<QLabel>(this, "Label4", QString(), QRect(176, 320, 57, 17));
+    Label5 = Make<QLabel>(this, "Label5", QString(), QRect(248, 320, 57, 17));
+}
+
+void Form2color1::ResetToDesignState() {
+    DestroyRunTimeFrameViews();
+    Image1[0]->ShowImage(QImage());
+    Image1[0]->setGeometry(8, 56, 253, 117);
+    FramePictures.assign(1, Raster());
+    WorkingRaster = Raster();
+    Picture2->ShowImage(QImage());
+    Picture2->setGeometry(8, 56, 256, 256);
+    Text1->clear();
+    RichTextBox1->clear();
+    for (QLabel* label : {Label6, Label7, Label4, Label5}) label->clear();
+    Form1color1::SetTextColor(Label6, StatusRed);
+    Check1->setChecked(false);
+    // The start threshold 6,500,160; the slider's handler does nothing yet, the box being empty.
+    HScroll1->setValue(OpenSliderValue);
+    Threshold = ThresholdFromSlider(HScroll1->value());
+    LastFrameIndex = 0;
+    SplitFailed = false;
+}
+
+void Form2color1::closeEvent(QCloseEvent* event) {
+    ResetToDesignState();
+    event->accept();
+}
+
+void Form2color1::DestroyRunTimeFrameViews() {
+    for (std::size_t i = 1; i < Image1.size(); ++i) delete Image1[i];
+    Image1.resize(1);
+    FramePictures.resize(1);
+}
+
+void Form2color1::Refuse(const QString& message) {
+    Label6->clear();
+    main_.DialogsInUse().Message(QString::fromLatin1(MessageTitle), message);
+    SplitFailed = true;
+}
+
+int Form2color1::SplitGif(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        Refuse(QString::fromStdString(NoGifSelectedMessage(path.toStdString())));
+        return 0;
+    }
+    DestroyRunTimeFrameViews();
+    const FileRead file = ReadWholeFile(path);
+    if (!file) {
+        Refuse(QStringLiteral("No se pudo leer %1: %2").arg(path, file.Error));
+        return 0;
+    }
+    const pemblor::GifSplit split = pemblor::SplitGif(file.Bytes);
+    if (!split.IsGif) {
+        Refuse(QString::fromLatin1(NotAGifMessage.data(), qsizetype(NotAGifMessage.size())));
+        return 0;
+    }
+
+    // Each frame is decoded from memory on its own, never composed over the ones before it. A
+    // stream that cannot be decoded ends the split there, keeping the frames before it.
+    DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
+        return DecodePictureBytes(stream).Picture;
+    });
+    const QPoint origin = Image1[0]->pos();
+    for (std::size_t k = 0; k < decoded.Pictures.size(); ++k) {
+        Raster& picture = decoded.Pictures[k];
+        if (k == 0) {
+            // Frame view 0 never moves: the first frame's own offset is not applied.
+            Image1[0]->resize(picture.Width(), picture.Height());
+            Image1[0]->ShowRaster(picture);
+            FramePictures[0] = std::move(picture);
+            continue;
+        }
+        PictureBox* view = MakeBox(this, "Image1", QRect());
+        view->hide();
+        view->setGeometry(origin.x() + decoded.Offsets[k].Left, origin.y() + decoded.Offsets[k].Top,
+                          picture.Width(), picture.Height());
+        view->ShowRaster(picture);
+        Image1.push_back(view);
+        FramePictures.push_back(std::move(picture));
+    }
+    LastFrameIndex = int(Image1.size()) - 1;
+    return LastFrameIndex;
+}
+
+void Form2color1::Command1MouseDown() {
+    Form1color1::SetTextColor(Label6, StatusRed);
+    Label6->clear();
+    Label6->setText(QStringLiteral("....Calculando Tabla!"));
+}
+
+void Form2color1::Command1Click() {
+    Threshold = ThresholdFromSlider(HScroll1->value());
+    bool converted = false;
+    FrameRunResult run;
+    if (SplitGif(Text1->text()) >= 1) {
+        FrameRunOptions options;
+        options.Dialect = main_.Option1->isChecked()   ? OutputDialect::AnsiC
+                          : main_.Option2->isChecked() ? OutputDialect::Basic
+                                                       : OutputDialect::AnsiCRgb;
+        options.Resolution = main_.Option4->isChecked()   ? ColorResolution::Bits8
+                             : main_.Option5->isChecked() ? ColorResolution::Bits16
+                             : main_.Option6->isChecked() ? ColorResolution::Bits24
+                                                          : ColorResolution::Bits32;
+        options.Negative = Check1->isChecked();
+        options.Threshold = Threshold;
+        options.TableName =
+            DeriveTableName(EncodeWindows1252(main_.OpenFileTitle).Bytes, main_.ImageKind);
+        run = RunFrameTables(FramePictures, options);
+        converted = run.FrameCount > 0;
+
+        WorkingRaster = std::move(run.WorkingRaster);
+        ShowWorkingRaster();
+        if (run.SaveFilter) {
+            main_.SaveDialog.Filter =
+                QString::fromLatin1(run.SaveFilter->data(), qsizetype(run.SaveFilter->size()));
+            main_.SaveDialog.FileName = DecodeWindows1252(options.TableName);
+        }
+        RichTextBox1->setPlainText(DecodeWindows1252(run.Text));
+        if (run.LoopHint) Label7->setText(DecodeWindows1252(*run.LoopHint));
+        if (run.StatusOk) {
+            Form1color1::SetTextColor(Label6, StatusOlive);
+            Label6->setText(QStringLiteral("OK"));
+        }
+    }
+    if (SplitFailed) {
+        SplitFailed = false;
+    } else if (converted) {
+        Label4->setText(QString::fromStdString(FrameSizeLabelX(run.W)));
+        Label5->setText(QString::fromStdString(FrameSizeLabelY(run.H)));
+    }
+    // A GIF of a single frame converts nothing and leaves the size labels as they were.
+}
+
+void Form2color1::ShowWorkingRaster() {
+    // The working box takes the size of the picture it holds.
+    if (!WorkingRaster.Empty()) Picture2->resize(WorkingRaster.Width(), WorkingRaster.Height());
+    Picture2->ShowRaster(WorkingRaster);
+}
+
+void Form2color1::PaintWorkingRaster(std::int32_t threshold) {
+    PaintBlackAndWhite(WorkingRaster, threshold, Check1->isChecked());
+    ShowWorkingRaster();
+}
+
+void Form2color1::Check1Click() {
+    WorkingRaster.Restore();
+    const std::int32_t threshold = ThresholdFromSlider(HScroll1->value());
+    if (WorkingRaster.Empty()) return;
+    if (!main_.IsMonochromeDialect()) {
+        // The colour dialect: the restored picture in its own colours; the polarity goes into
+        // the encoding of the next run.
+        ShowWorkingRaster();
+        return;
+    }
+    PaintWorkingRaster(threshold);
+}
+
+void Form2color1::HScroll1Change(int value) {
+    if (WorkingRaster.Empty()) return;
+    const std::int32_t threshold = ThresholdFromSlider(value);
+    // The picture opened in the main window, as a file: for an animated GIF its first image.
+    // When the file is gone the box keeps what it showed.
+    DecodedPicture decoded = DecodePictureFile(main_.CurrentPicturePath);
+    if (!decoded) return;
+    WorkingRaster = std::move(*decoded.Picture);
+    Label4->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
+    Label5->setText(QStringLiteral("Y=%1").arg(WorkingRaster.Height()));
+    PaintWorkingRaster(threshold);
+}
+
+void Form2color1::Command2Click() {
+    // The pane's text and one line end more, through the main window's save dialog.
+    main_.SaveWithDialog(PaneTextWithCrlf(RichTextBox1) + QStringLiteral("\r\n"));
 }
 
 }  // namespace pemblor

@@ -140,7 +140,7 @@ TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
     Form2color1* gif = window.GifWindow();
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->windowTitle(), QStringLiteral("Separador de Gif"));
-    gif->Volver->click();
+    gif->Command3->click();
     EXPECT_FALSE(gif->isVisible());
     window.Command8->click();
     EXPECT_EQ(window.GifWindow(), gif);
