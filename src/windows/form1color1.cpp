@@ -193,6 +193,7 @@ void Form1color1::ConnectShell() {
     });
     connect(Command4, &QPushButton::clicked, this, [this] {
         Form3color1* about = AboutWindow();
+        if (!about->isVisible()) about->move(frameGeometry().topRight() + QPoint(8, 0));
         about->show();
         about->raise();
         about->activateWindow();

@@ -23,6 +23,9 @@ Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("Form3color1"));
     setWindowTitle(QStringLiteral("Acerca"));
     setFixedSize(314, 258);
+    QFont face = font();
+    face.setPointSizeF(8);
+    setFont(face);
 
     Label1 = MakeLabel(this, "Label1", QString::fromLatin1(Form1color1::BaseTitle), QRect(8, 16, 298, 17));
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"), QRect(56, 40, 233, 17));
