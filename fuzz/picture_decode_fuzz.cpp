@@ -1,0 +1,26 @@
+// PEMBLOR_FUZZ_NEEDS_QT
+// Every picture format the windows open, decoded from whatever bytes a file holds.
+#include <QCoreApplication>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "platform/picture_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static int argc = 1;
+    static char name[] = "picture_decode_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);  // Qt's image plugins need an application
+    const pemblor::DecodedPicture decoded = pemblor::DecodePictureBytes(std::span(data, size));
+    if (decoded) {
+        const pemblor::Raster& r = *decoded.Picture;
+        if (r.Width() <= 0 || r.Height() <= 0) std::abort();
+        if (r.Pixels().size() != std::size_t(r.Width()) * std::size_t(r.Height())) std::abort();
+        if (static_cast<long long>(r.Width()) * r.Height() > pemblor::MaxDecodedPixels) std::abort();
+    } else if (decoded.Error.isEmpty()) {
+        std::abort();  // a failure must always say why
+    }
+    return 0;
+}
