@@ -48,6 +48,10 @@ Form2color1::Form2color1(Form1color1& main) : QWidget(nullptr, Qt::Window), main
     setObjectName(QStringLiteral("Form2color1"));
     setWindowTitle(QStringLiteral("Separador de Gif"));
     setFixedSize(800, 369);
+    // The layout was drawn for an 8-point face, like the main window's.
+    QFont face = font();
+    face.setPointSizeF(8);
+    setFont(face);
     BuildControls();
     ResetToDesignState();
 

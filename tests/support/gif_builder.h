@@ -75,7 +75,7 @@ inline void PutImageData(std::vector<std::uint8_t>& out, const std::vector<std::
     std::vector<std::uint8_t> packed;
     unsigned long long acc = 0;
     int bits = 0;
-    auto emit = [&](unsigned code) {
+    auto putCode = [&](unsigned code) {
         acc |= static_cast<unsigned long long>(code) << bits;
         bits += width;
         while (bits >= 8) {
@@ -86,12 +86,12 @@ inline void PutImageData(std::vector<std::uint8_t>& out, const std::vector<std::
     };
     // Decoders widen the codes once the table nears 2^width entries; stay a few codes short.
     const std::size_t run = minCodeSize <= 2 ? 1 : (std::size_t(1) << minCodeSize) - 3;
-    emit(clear);
+    putCode(clear);
     for (std::size_t i = 0; i < indices.size(); ++i) {
-        if (i > 0 && i % run == 0) emit(clear);
-        emit(indices[i]);
+        if (i > 0 && i % run == 0) putCode(clear);
+        putCode(indices[i]);
     }
-    emit(end);
+    putCode(end);
     if (bits > 0) packed.push_back(std::uint8_t(acc & 0xFF));
 
     out.push_back(std::uint8_t(minCodeSize));

@@ -1,0 +1,394 @@
+#include "windows/form2color1.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetrics>
+
+#include "gif/frame_tables.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/windows1252.h"
+#include "support/gif_builder.h"
+#include "support/test_files.h"
+#include "tables/text_format.h"
+#include "windows/form1color1.h"
+
+namespace pemblor {
+namespace {
+
+constexpr PixelColor Red = 0x0000FF;
+constexpr PixelColor Green = 0x00FF00;
+
+// Three frames: a 64 x 48 picture black on the left and white on the right; a 10 x 12 patch at
+// (10, 4) in green from its own colour table; and an interlaced 64 x 48 frame whose odd rows are
+// transparent.
+std::vector<std::uint8_t> Animation() {
+    test::GifSpec spec;
+    spec.ScreenWidth = 64;
+    spec.ScreenHeight = 48;
+    spec.GlobalPalette = {0x000000, 0xFFFFFF, Red, 0x808080};
+    spec.Looping = true;
+    test::GifFrameSpec first = test::SolidFrame(64, 48, 1);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 32; ++x) first.Indices[std::size_t(y * 64 + x)] = 0;
+    test::GifFrameSpec patch = test::SolidFrame(10, 12, 0, 10, 4);
+    patch.LocalPalette = {Green, 0xFF0000};
+    test::GifFrameSpec last = test::SolidFrame(64, 48, 0);
+    for (int y = 1; y < 48; y += 2)
+        for (int x = 0; x < 64; ++x) last.Indices[std::size_t(y * 64 + x)] = 3;
+    last.TransparentIndex = 3;
+    last.Interlaced = true;
+    spec.Frames = {first, patch, last};
+    return test::BuildGif(spec);
+}
+
+std::vector<std::uint8_t> SingleFrame() {
+    test::GifSpec spec;
+    spec.ScreenWidth = 8;
+    spec.ScreenHeight = 8;
+    spec.GlobalPalette = {0x000000, 0xFFFFFF};
+    spec.Looping = true;
+    spec.Frames = {test::SolidFrame(8, 8, 1)};
+    return test::BuildGif(spec);
+}
+
+struct GifWindow : ::testing::Test {
+    test::ScratchDir dir;
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 main{dialogs, links};
+    QString anim = dir.Path(QStringLiteral("anim.gif"));
+    QString single = dir.Path(QStringLiteral("uno.gif"));
+    QString png = dir.Path(QStringLiteral("foto.gif"));  // a PNG under a GIF's name
+    QString previousFolder;
+
+    void SetUp() override {
+        test::WriteBytes(anim, Animation());
+        test::WriteBytes(single, SingleFrame());
+        test::SaveImage(test::FilledImage(8, 8, qRgb(1, 2, 3)), png, "PNG");
+        // The split must not touch the working folder: run in the scratch folder and look.
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(dir.Path(QString()));
+    }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
+
+    Form2color1* Open(const QString& path) {
+        dialogs.AnswerOpen(path);
+        main.Command3->click();
+        main.Command8->click();  // "GI&F"
+        return main.GifWindow();
+    }
+    void Process(Form2color1* gif) { gif->Command1->click(); }  // pressed, then clicked
+    QString Message(std::size_t i) const { return dialogs.Messages.at(i).Text; }
+};
+
+TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
+    Form2color1* gif = main.GifWindow();
+    EXPECT_EQ(gif->size(), QSize(800, 369));
+    struct Expect {
+        QWidget* Widget;
+        const char* Name;
+        const char* Text;
+        QRect Geometry;
+    };
+    const Expect expected[] = {
+        {gif->Command1, "Command1", "Procesar Gif Animado", {32, 8, 161, 33}},
+        {gif->Text1, "Text1", "", {64, 8, 249, 19}},
+        {gif->Label2, "Label2", "TABLA:", {296, 32, 49, 17}},
+        {gif->Label6, "Label6", "", {352, 32, 233, 17}},
+        {gif->Command2, "Command2", "&Guardar", {608, 16, 89, 25}},
+        {gif->Command3, "Command3", "Volver", {720, 16, 65, 25}},
+        {gif->Picture2, "Picture2", "", {8, 56, 256, 256}},
+        {gif->Image1.at(0), "Image1", "", {8, 56, 253, 117}},
+        {gif->RichTextBox1, "RichTextBox1", "", {272, 56, 281, 97}},
+        {gif->Label10, "Label10", "Info:", {560, 56, 57, 17}},
+        {gif->Label7, "Label7", "", {560, 80, 153, 57}},
+        {gif->Check1, "Check1", "Negativo", {416, 152, 89, 25}},
+        {gif->HScroll1, "HScroll1", "", {280, 160, 113, 17}},
+        {gif->Label1, "Label1", "El mayor Frame es de:", {8, 320, 153, 17}},
+        {gif->Label4, "Label4", "", {176, 320, 57, 17}},
+        {gif->Label5, "Label5", "", {248, 320, 57, 17}},
+    };
+    for (const Expect& e : expected) {
+        EXPECT_EQ(e.Widget->objectName(), QString::fromLatin1(e.Name));
+        EXPECT_EQ(e.Widget->geometry(), e.Geometry) << e.Name;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(e.Widget)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(e.Widget)) text = l->text();
+        EXPECT_EQ(text, QString::fromLatin1(e.Text)) << e.Name;
+        const QString shown = QString(text).remove(QLatin1Char('&'));
+        // Check boxes lose about 20 pixels to their indicator, buttons some to their frame.
+        const int room = e.Geometry.width() - (qobject_cast<QCheckBox*>(e.Widget) ? 24 : 4);
+        EXPECT_LE(QFontMetrics(e.Widget->font()).horizontalAdvance(shown), room) << e.Name;
+    }
+    EXPECT_EQ(gif->HScroll1->minimum(), 0);
+    EXPECT_EQ(gif->HScroll1->maximum(), 32767);
+    EXPECT_EQ(gif->HScroll1->value(), 27084);
+    EXPECT_EQ(Form1color1::TextColorOf(gif->Label6), 0x0000FFu);
+    EXPECT_EQ(gif->Image1.size(), 1u);
+}
+
+TEST_F(GifWindow, SplitFillsTheFrameViewsFromMemory) {
+    Form2color1* gif = Open(anim);
+    EXPECT_EQ(gif->Text1->text(), anim);
+    EXPECT_EQ(gif->SplitGif(anim), 2);
+    EXPECT_EQ(gif->LastFrameIndex, 2);
+    ASSERT_EQ(gif->Image1.size(), 3u);
+    ASSERT_EQ(gif->FramePictures.size(), 3u);
+
+    // Frame view 0 stays where the layout puts it; the others are hidden at their offsets.
+    EXPECT_EQ(gif->Image1[0]->pos(), QPoint(8, 56));
+    EXPECT_EQ(gif->Image1[1]->pos(), QPoint(18, 60));
+    EXPECT_FALSE(gif->Image1[1]->isVisibleTo(gif));
+    EXPECT_FALSE(gif->Image1[2]->isVisibleTo(gif));
+
+    const Raster& first = gif->FramePictures[0];
+    EXPECT_EQ(first.Width(), 64);
+    EXPECT_EQ(first.Get(0, 0), 0x000000u);
+    EXPECT_EQ(first.Get(63, 47), 0xFFFFFFu);
+    // The patch on its own, at its own size and in its own colours: never composed.
+    const Raster& patch = gif->FramePictures[1];
+    EXPECT_EQ(patch.Width(), 10);
+    EXPECT_EQ(patch.Height(), 12);
+    EXPECT_EQ(patch.Get(9, 11), Green);
+    // Interlace undone, transparency over the boxes' grey.
+    const Raster& last = gif->FramePictures[2];
+    EXPECT_EQ(last.Get(5, 0), 0x000000u);
+    EXPECT_EQ(last.Get(5, 1), TransparentBackdrop);
+    EXPECT_EQ(last.Get(5, 2), 0x000000u);
+
+    EXPECT_TRUE(QDir(dir.Path(QString())).entryList({QStringLiteral("temp*")}).isEmpty());
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
+    Form2color1* gif = Open(anim);
+    Process(gif);
+    const QString tables = gif->RichTextBox1->toPlainText();
+    ASSERT_FALSE(tables.isEmpty());
+    ASSERT_EQ(gif->Image1.size(), 3u);
+
+    // A path to nothing: the message, an empty status, and the frame views of the earlier split.
+    const QString missing = dir.Path(QStringLiteral("nada.gif"));
+    gif->Text1->setText(missing);
+    Process(gif);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Message(0),
+              QStringLiteral("No ") + missing + QStringLiteral(" ha seleccionado ningun GIF"));
+    EXPECT_TRUE(gif->Label6->text().isEmpty());
+    EXPECT_EQ(gif->Image1.size(), 3u);
+    EXPECT_FALSE(gif->SplitFailed);  // consulted and cleared by the run
+    EXPECT_EQ(gif->RichTextBox1->toPlainText(), tables);
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+
+    gif->Text1->clear();
+    Process(gif);
+    EXPECT_EQ(Message(1), QStringLiteral("No  ha seleccionado ningun GIF"));
+
+    // A PNG under a GIF's name: refused, and the run-time frame views are gone already.
+    Open(png);
+    EXPECT_EQ(gif->Text1->text(), png);
+    Process(gif);
+    EXPECT_EQ(Message(2), QStringLiteral("No es una imagen GIf"));
+    EXPECT_EQ(gif->Image1.size(), 1u);
+    EXPECT_EQ(gif->FramePictures[0].Width(), 64);             // view 0 keeps its picture
+    EXPECT_EQ(gif->LastFrameIndex, 2);                        // as the last good split left it
+    EXPECT_TRUE(main.RichTextBox1->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
+    EXPECT_EQ(gif->RichTextBox1->toPlainText(), tables);
+
+    // A good GIF afterwards converts and labels again.
+    Open(anim);
+    gif->Label4->clear();
+    Process(gif);
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(dialogs.Messages.size(), 3u);
+}
+
+TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
+    Form2color1* gif = Open(anim);
+    Process(gif);
+    const QString text = gif->RichTextBox1->toPlainText();
+    EXPECT_TRUE(text.startsWith(DecodeWindows1252(std::string(BasicCreditLineSpaced))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nanim1:\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nanim3:\n")));
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->Label5->text(), QStringLiteral("Y= 48"));
+    EXPECT_EQ(gif->Label7->text(),
+              QStringLiteral("EL bucle necesita un formato: x = 65 ,               Y = 6\r\n"
+                             "Son 3 Frames en total"));
+    EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Form1color1::TextColorOf(gif->Label6), 0x008080u);
+    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("INC|*.inc"));
+    EXPECT_EQ(main.SaveDialog.FileName, QStringLiteral("anim"));
+    // The working box keeps the last frame, painted: black rows set, transparent rows clear.
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
+    EXPECT_EQ(gif->Picture2->size(), QSize(64, 48));
+}
+
+TEST_F(GifWindow, SingleFrameGifGeneratesNothing) {
+    Form2color1* gif = Open(single);
+    gif->RichTextBox1->setPlainText(QStringLiteral("anterior"));
+    gif->Label4->setText(QStringLiteral("X= 5"));
+    Process(gif);
+    EXPECT_EQ(gif->LastFrameIndex, 0);
+    EXPECT_EQ(gif->RichTextBox1->toPlainText(), QStringLiteral("anterior"));
+    EXPECT_EQ(gif->Label6->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 5"));
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(GifWindow, SliderReloadsTheOpenedPictureOnlyAfterProcessing) {
+    Form2color1* gif = Open(anim);
+    gif->HScroll1->setValue(100);
+    EXPECT_TRUE(gif->WorkingRaster.Empty());
+    EXPECT_TRUE(gif->Label4->text().isEmpty());
+
+    Process(gif);
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    gif->HScroll1->setValue(27000);
+    // The GIF's first image, painted black and green, and its own size without a blank.
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);
+    EXPECT_EQ(gif->WorkingRaster.Get(63, 1), PaperColor);
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X=64"));
+    EXPECT_EQ(gif->Label5->text(), QStringLiteral("Y=48"));
+    // At 0 every pixel is light.
+    gif->HScroll1->setValue(0);
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
+}
+
+TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
+    Form2color1* gif = Open(anim);
+    Process(gif);
+    ASSERT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
+    gif->Check1->click();
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 0), PaperColor);
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);  // transparent grey becomes set
+
+    main.Option3->setChecked(true);  // "ANSI C RGB"
+    gif->Check1->click();
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 1), TransparentBackdrop);
+    EXPECT_EQ(gif->WorkingRaster.Get(0, 0), 0x000000u);
+}
+
+TEST_F(GifWindow, ColourRunsAndWideResolutions) {
+    Form2color1* gif = Open(anim);
+    main.Option3->setChecked(true);
+    main.Option5->setChecked(true);  // "16 Bits"
+    Process(gif);
+    const QString text = gif->RichTextBox1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("#DEFINE anim_ENDX 10\n#DEFINE anim_ENDY 12\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("STATIC CONST UNSIGNED INT16 anim2 [120]={\n0x07E0,")));
+    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("C|*.c"));
+    EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
+
+    main.Option7->setChecked(true);  // "32 Bits"
+    main.SaveDialog.Filter = QStringLiteral("sin tocar");
+    Process(gif);
+    EXPECT_TRUE(gif->RichTextBox1->toPlainText().isEmpty());
+    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("sin tocar"));
+    EXPECT_EQ(gif->Label6->text(), QStringLiteral("....Calculando Tabla!"));
+}
+
+TEST_F(GifWindow, VolverKeepsEverythingForTheNextVisit) {
+    Form2color1* gif = Open(anim);
+    Process(gif);
+    const QString text = gif->RichTextBox1->toPlainText();
+    const QString hint = gif->Label7->text();
+    gif->Command3->click();
+    EXPECT_FALSE(gif->isVisible());
+    main.Command8->click();
+    EXPECT_EQ(main.GifWindow(), gif);
+    EXPECT_TRUE(gif->isVisible());
+    EXPECT_EQ(gif->RichTextBox1->toPlainText(), text);
+    EXPECT_EQ(gif->Label7->text(), hint);
+    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->Image1.size(), 3u);
+
+    // The title bar's close discards it all, as a window created anew.
+    gif->close();
+    EXPECT_TRUE(gif->RichTextBox1->toPlainText().isEmpty());
+    EXPECT_TRUE(gif->Text1->text().isEmpty());
+    EXPECT_EQ(gif->Image1.size(), 1u);
+    EXPECT_TRUE(gif->WorkingRaster.Empty());
+}
+
+TEST_F(GifWindow, GuardarWritesThePaneAndOneLineEnd) {
+    Form2color1* gif = Open(anim);
+    gif->Command2->click();  // nothing generated yet: no dialog
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
+
+    Process(gif);
+    const QString out = dir.Path(QStringLiteral("anim.inc"));
+    dialogs.AnswerSave(out);
+    gif->Command2->click();
+    ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests[0].Filter, QStringLiteral("INC|*.inc"));
+    EXPECT_EQ(dialogs.SaveRequests[0].FileName, QStringLiteral("anim"));
+    const std::string saved = test::ReadBytes(out);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(saved.starts_with(std::string(BasicCreditLineSpaced) + "\r\n"));  // 0xE9
+    EXPECT_TRUE(saved.ends_with("\r\n\r\n\r\n"));  // the page's empty line, then the extra CR LF
+    for (std::size_t i = saved.find('\n'); i != std::string::npos; i = saved.find('\n', i + 1))
+        ASSERT_EQ(saved[i - 1], '\r') << "a bare line feed at " << i;
+
+    // Edited by hand: saved as edited.
+    gif->RichTextBox1->setPlainText(QStringLiteral("linea 1\nlinea 2"));
+    dialogs.AnswerSave(out);
+    gif->Command2->click();
+    EXPECT_EQ(test::ReadBytes(out), "linea 1\r\nlinea 2\r\n");
+}
+
+// The command line does what a user does here and writes the same bytes.
+TEST_F(GifWindow, CommandLineWritesTheBytesTheWindowSaves) {
+    struct Case {
+        QRadioButton* Dialect;
+        QRadioButton* Resolution;
+        bool Negative;
+        int Slider;
+        QStringList Args;
+    };
+    const Case cases[] = {
+        {main.Option2, main.Option4, false, 27084, {}},
+        {main.Option1,
+         main.Option4,
+         true,
+         20000,
+         {QStringLiteral("--dialect"), QStringLiteral("c"), QStringLiteral("--negative"),
+          QStringLiteral("--threshold"), QStringLiteral("20000")}},
+        {main.Option3,
+         main.Option4,
+         false,
+         27084,
+         {QStringLiteral("--dialect"), QStringLiteral("rgb")}},
+        {main.Option3,
+         main.Option5,
+         true,
+         27084,
+         {QStringLiteral("--dialect"), QStringLiteral("rgb"), QStringLiteral("--bits"),
+          QStringLiteral("16"), QStringLiteral("--negative")}},
+    };
+    for (const Case& c : cases) {
+        Form2color1* gif = Open(anim);
+        c.Dialect->setChecked(true);
+        c.Resolution->setChecked(true);
+        gif->HScroll1->setValue(c.Slider);
+        gif->Check1->setChecked(c.Negative);
+        Process(gif);
+        const QString saved = dir.Path(QStringLiteral("ventana.txt"));
+        dialogs.AnswerSave(saved);
+        gif->Command2->click();
+
+        const QString out = dir.Path(QStringLiteral("cli.txt"));
+        const auto run = test::RunCli(QStringList{QStringLiteral("gif"), anim} + c.Args +
+                                      QStringList{QStringLiteral("-o"), out});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        const std::string window = test::ReadBytes(saved);
+        ASSERT_FALSE(window.empty()) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(test::ReadBytes(out), window) << c.Args.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pemblor
