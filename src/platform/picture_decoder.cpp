@@ -116,6 +116,36 @@ DecodedPicture DecodeGif(std::span<const std::uint8_t> bytes) {
     }
 }
 
+std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+// Qt's readers fill a picture cut short with grey or black and report success; a table made
+// from that would carry made-up pixels into the firmware, so a cut file is refused instead.
+bool BmpIsCutShort(std::span<const std::uint8_t> b) {
+    if (b.size() < 30) return true;
+    const std::uint32_t offset = Le32(b, 10);
+    const auto width = static_cast<std::int32_t>(Le32(b, 18));
+    const auto height = static_cast<std::int32_t>(Le32(b, 22));
+    const unsigned bits = unsigned(b[28]) | unsigned(b[29]) << 8;
+    const std::uint32_t compression = b.size() >= 34 ? Le32(b, 30) : 0;
+    if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
+    const long long rowBytes = ((static_cast<long long>(std::abs(width)) * bits + 31) / 32) * 4;
+    const long long needed = static_cast<long long>(offset) + rowBytes * std::abs(static_cast<long long>(height));
+    return static_cast<long long>(b.size()) < needed;
+}
+
+bool JpegIsCutShort(std::span<const std::uint8_t> b) {
+    // A whole JPEG ends its last scan with the end-of-image marker.
+    std::size_t lastScan = 0;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xDA) lastScan = i;
+    for (std::size_t i = b.size(); i >= 2 && i - 2 > lastScan; --i)
+        if (b[i - 2] == 0xFF && b[i - 1] == 0xD9) return false;
+    return true;
+}
+
 DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
@@ -125,6 +155,8 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
         return Failure(QStringLiteral("el formato de la imagen no es BMP, JPEG, GIF ni PNG"));
+    if ((format == "bmp" && BmpIsCutShort(bytes)) || (format == "jpeg" && JpegIsCutShort(bytes)))
+        return Failure(QStringLiteral("el archivo está truncado: faltan datos de la imagen"));
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
         return Failure(QStringLiteral("la imagen es demasiado grande"));
@@ -145,11 +177,21 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+// Some cameras and editors put bytes before a JPEG's start-of-image; the probe accepts such a
+// file, so the decoder starts where the image does.
+std::span<const std::uint8_t> SkipJpegPrefix(std::span<const std::uint8_t> b) {
+    if (b.size() >= 3 && (b[0] == 0x89 || b[0] == 'B' || (b[0] == 0xFF && b[1] == 0xD8))) return b;
+    const std::size_t limit = std::min<std::size_t>(b.size(), 65525);
+    for (std::size_t i = 0; i + 2 < limit; ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xD8 && b[i + 2] == 0xFF) return b.subspan(i);
+    return b;
+}
+
 DecodedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return Failure(QStringLiteral("el archivo está vacío"));
     if (bytes.size() >= 3 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F')
         return DecodeGif(bytes);
-    return DecodeWithQt(bytes);
+    return DecodeWithQt(SkipJpegPrefix(bytes));
 }
 
 DecodedPicture DecodePictureFile(const QString& path) {

@@ -56,6 +56,14 @@ TEST(PictureDecoderTest, PrimaryColoursReachTheRasterAsBgrFromEveryFormat) {
     EXPECT_TRUE(near(decoded.Picture->Get(24, 8), 0x00FF00));
     EXPECT_TRUE(near(decoded.Picture->Get(40, 8), 0xFF0000));
 
+    // The same JPEG behind 100 bytes of junk, as some cameras write it.
+    std::string prefixed(100, '\x11');
+    prefixed += test::ReadBytes(jpg);
+    const std::vector<std::uint8_t> prefixedBytes(prefixed.begin(), prefixed.end());
+    const DecodedPicture fromPrefixed = DecodePictureBytes(prefixedBytes);
+    ASSERT_TRUE(fromPrefixed) << fromPrefixed.Error.toStdString();
+    EXPECT_EQ(fromPrefixed.Picture->Width(), 48);
+
     const auto gif = test::MakeGif(3, 2, 0, 0, 3, 2, {0, 1, 2, 0, 1, 2},
                                    {0xFF0000, 0x00FF00, 0x0000FF});
     ExpectStripes(DecodePictureBytes(gif));

@@ -111,3 +111,40 @@ CliRun RunCli(const QStringList& arguments, const QString& workingDir) {
 }
 
 }  // namespace pemblor::test
+
+namespace pemblor::test {
+
+std::vector<std::uint8_t> MakeAnimatedGif(int frames, int w, int h) {
+    std::vector<std::uint8_t> out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, WriteToVector, &error);
+    if (gif == nullptr) return out;
+    GifColorType colours[4] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 0, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, w, h, 2, 0, map);
+    GifByteType loop[3] = {1, 0, 0};
+    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+    EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
+    EGifPutExtensionBlock(gif, 3, loop);
+    EGifPutExtensionTrailer(gif);
+    std::vector<GifPixelType> line(static_cast<std::size_t>(w));
+    for (int f = 0; f < frames; ++f) {
+        GraphicsControlBlock gcb{};
+        gcb.DelayTime = 5;
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType block[4];
+        EGifGCBToExtension(&gcb, block);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, block);
+        EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) line[std::size_t(x)] = GifPixelType((x + y + f) % 4);
+            EGifPutLine(gif, line.data(), w);
+        }
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return out;
+}
+
+}  // namespace pemblor::test

@@ -47,3 +47,9 @@ struct CliRun {
 CliRun RunCli(const QStringList& arguments, const QString& workingDir = QString());
 
 }  // namespace pemblor::test
+
+namespace pemblor::test {
+// An animated GIF of `frames` frames of w x h (w, h > 0), each frame a different colour
+// index, with a looping extension and a control block per frame.
+std::vector<std::uint8_t> MakeAnimatedGif(int frames, int w, int h);
+}  // namespace pemblor::test

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "platform/scripted_dialogs.h"
+#include "support/bad_inputs.h"
+#include "support/test_files.h"
+#include "windows/form1color1.h"
+
+namespace pemblor {
+namespace {
+
+TEST(BadInputOpenTest, ABrokenPictureLeavesThePreviousPictureInPlace) {
+    test::ScratchDir dir;
+    const QString good = dir.Path(QStringLiteral("bien.png"));
+    test::SaveImage(test::FilledImage(5, 3, qRgb(255, 255, 255)), good, "PNG");
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window(dialogs, links);
+    for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QStringLiteral("malos")))) {
+        dialogs.AnswerOpen(good);
+        window.Command3->click();
+        ASSERT_EQ(window.Preview.Width(), 5);
+        dialogs.AnswerOpen(bad.Path);
+        window.Command3->click();
+        const std::string what = bad.Name.toStdString();
+        EXPECT_EQ(window.Preview.Width(), 5) << what;
+        EXPECT_EQ(window.Preview.Height(), 3) << what;
+        EXPECT_EQ(window.Preview.Get(0, 0), PaperColor) << what;
+        EXPECT_EQ(window.Label4->text(), QStringLiteral("X=5")) << what;
+        EXPECT_EQ(window.CurrentPicturePath, bad.Path) << what;
+        EXPECT_TRUE(dialogs.Messages.empty()) << what;  // a failed open is silent in the window
+        window.HScroll1->setValue(window.HScroll1->value() == 100 ? 200 : 100);  // reload fails too
+        EXPECT_EQ(window.Preview.Width(), 5) << what;
+    }
+}
+
+}  // namespace
+}  // namespace pemblor

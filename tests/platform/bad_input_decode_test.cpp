@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "platform/picture_decoder.h"
+#include "support/bad_inputs.h"
+#include "support/test_files.h"
+
+namespace pemblor {
+namespace {
+
+TEST(BadInputDecodeTest, EveryBrokenPictureIsRefusedWithAReason) {
+    test::ScratchDir dir;
+    for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QString()))) {
+        const DecodedPicture decoded = DecodePictureFile(bad.Path);
+        EXPECT_FALSE(decoded) << bad.Name.toStdString();
+        EXPECT_FALSE(decoded.Error.isEmpty()) << bad.Name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pemblor
