@@ -1,10 +1,52 @@
+#include <QString>
+#include <iostream>
+
+#include "cli/args/font_args.h"
 #include "cli/cli_commands.h"
+#include "fonts/font_job.h"
+#include "platform/file_io.h"
+#include "platform/font_job_input.h"
+#include "platform/qt_text_canvas.h"
 
 namespace pemblor::cli {
 
-int RunFont(const Args&) {
-    ReportUsageError("la orden font a\xC3\xBAn no est\xC3\xA1 disponible");
-    return ExitUsage;
+// Replays the font road of the main window: "&Tipo de Letra" with this font chosen in the
+// dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
+// which writes the pane's text as it stands.
+int RunFont(const Args& args) {
+    FontArgs options;
+    if (auto wrong = ParseFontArgs(args, options)) {
+        ReportUsageError(*wrong);
+        return ExitUsage;
+    }
+    // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
+    // and the table would carry the wrong glyphs under the asked-for name.
+    const std::optional<QString> family =
+        QtTextCanvas::InstalledFontFamily(QString::fromStdString(options.Font.Name));
+    if (!family) {
+        std::cerr << "pemblor-cli: la letra \"" << options.Font.Name
+                  << "\" no est\xC3\xA1 instalada\n";
+        return ExitBadInput;
+    }
+    FontSelection font = options.Font;
+    font.Name = family->toStdString();
+
+    QtTextCanvas canvas;
+    const FontJobResult result = RunFontJob(
+        canvas, MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
+                                 options.DeepScan));
+
+    if (!options.Output) {
+        std::cout.write(result.Text.data(), std::streamsize(result.Text.size()));
+        std::cout.flush();
+        return std::cout ? ExitOk : ExitCannotWrite;
+    }
+    const QString why = WriteFileAtomically(QString::fromStdString(*options.Output), result.Text);
+    if (!why.isEmpty()) {
+        ReportFileError(*options.Output, why.toStdString());
+        return ExitCannotWrite;
+    }
+    return ExitOk;
 }
 
 }  // namespace pemblor::cli

@@ -7,6 +7,7 @@
 #include "fonts/font_selection.h"
 #include "fonts/text_canvas.h"
 #include "intake/pixel_color.h"
+#include "tables/output_dialect.h"
 
 namespace pemblor {
 
@@ -16,6 +17,13 @@ enum class FontTableKind {
     VariableCellC,  // each glyph scanned over its own text cell (deep scan)
     FixedCellC,     // every glyph scanned over the font's largest cell
 };
+
+// "BASIC" gives the BASIC table; "ANSI C" and "ANSI C RGB" the same C table, its layout chosen
+// by "Escaneo Profundo".
+inline constexpr FontTableKind FontTableKindFor(OutputDialect dialect, bool deepScan) {
+    if (dialect == OutputDialect::Basic) return FontTableKind::Basic;
+    return deepScan ? FontTableKind::VariableCellC : FontTableKind::FixedCellC;
+}
 
 // Shown while a font job runs, and after it.
 inline constexpr std::string_view FontJobWorkingStatus = "....Escanenado Pixeles!";

@@ -45,8 +45,11 @@ QFont QtTextCanvas::ToQFont(const FontSelection& font) {
     return f;
 }
 
-bool QtTextCanvas::IsFontFamilyInstalled(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+std::optional<QString> QtTextCanvas::InstalledFontFamily(const QString& family) {
+    for (const QString& installed : QFontDatabase::families()) {
+        if (installed.compare(family, Qt::CaseInsensitive) == 0) return installed;
+    }
+    return std::nullopt;
 }
 
 void QtTextCanvas::SetFont(const FontSelection& font) {

@@ -45,9 +45,9 @@ class QtTextCanvas : public TextCanvas {
 
     // The Qt font a FontSelection stands for, with anti-aliasing off.
     static QFont ToQFont(const FontSelection& font);
-    // Whether the family is installed under exactly that name (letter case aside). Qt would
-    // silently draw with a substitute otherwise.
-    static bool IsFontFamilyInstalled(const QString& family);
+    // The installed family of that name (letter case aside) as the font dialog spells it, or
+    // nothing: Qt would silently draw with a substitute font instead.
+    static std::optional<QString> InstalledFontFamily(const QString& family);
 
   private:
     void KeepBits();

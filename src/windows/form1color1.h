@@ -20,6 +20,7 @@
 #include "intake/raster.h"
 #include "platform/dialogs.h"
 #include "platform/link_handler.h"
+#include "platform/qt_text_canvas.h"
 #include "tables/output_dialect.h"
 #include "windows/picture_box.h"
 
@@ -164,7 +165,12 @@ public:
     QString DecimalSeparator() const;
 
     // ---- font tables (form1color1_fonts.cpp) ----
-    FontSelection CurrentFont;
+    FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
+    QtTextCanvas FontPreview;   // what Picture3 shows, and what the glyph scans read
+    void Command5Click();       // "&Tipo de Letra"
+    void Command7MouseDown();   // "Procesar &Letra" pressed: the working status
+    void Command7Click();       // "Procesar &Letra"
+    void ShowFontPreview();     // Picture3 shows FontPreview at its displayed size
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -121,10 +121,11 @@ TEST(QtTextCanvas, DisplayedSizeLeavesTheSurfaceWhole) {
 }
 
 TEST(QtTextCanvas, TellsInstalledFamiliesFromMissingOnes) {
-    EXPECT_TRUE(QtTextCanvas::IsFontFamilyInstalled("DejaVu Sans"));
-    EXPECT_TRUE(QtTextCanvas::IsFontFamilyInstalled("dejavu sans"));
-    EXPECT_FALSE(QtTextCanvas::IsFontFamilyInstalled("No Such Family 4711"));
-    EXPECT_FALSE(QtTextCanvas::IsFontFamilyInstalled(""));
+    EXPECT_EQ(QtTextCanvas::InstalledFontFamily("DejaVu Sans"), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QtTextCanvas::InstalledFontFamily("dejavu SANS"), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QtTextCanvas::InstalledFontFamily("No Such Family 4711"), std::nullopt);
+    EXPECT_EQ(QtTextCanvas::InstalledFontFamily(""), std::nullopt);
+    EXPECT_EQ(QtTextCanvas::InstalledFontFamily("DejaVu"), std::nullopt) << "no near matches";
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "cli/args/font_args.h"
+
+#include <charconv>
+
+namespace pemblor::cli {
+
+namespace {
+
+// Digits with an optional fraction: no sign, no exponent, no blanks.
+std::optional<float> ParsePoints(std::string_view text) {
+    bool digits = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (!(value >= MinFontPoints && value <= MaxFontPoints)) return std::nullopt;
+    return value;
+}
+
+std::string Twice(const std::string& option) { return option + " dado m\xC3\xA1s de una vez"; }
+
+}  // namespace
+
+std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out) {
+    out = FontArgs{};
+    bool haveFamily = false, haveSize = false, haveDialect = false, haveDeep = false;
+    bool haveBold = false, haveItalic = false, haveUnderline = false, haveStrikeout = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto flag = [&](bool& seen, bool& value) -> std::optional<std::string> {
+            if (seen) return Twice(a);
+            seen = value = true;
+            return std::nullopt;
+        };
+        std::optional<std::string> wrong;
+        if (a == "--family") {
+            if (haveFamily) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (!v || v->empty()) return std::string("--family necesita el NOMBRE de la letra");
+            out.Font.Name = *v;
+            haveFamily = true;
+        } else if (a == "--size") {
+            if (haveSize) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            const std::optional<float> points = v ? ParsePoints(*v) : std::nullopt;
+            if (!points)
+                return std::string(
+                    "--size necesita los PUNTOS de la letra, de 1 a 512, con punto decimal "
+                    "(por ejemplo 8.25)");
+            out.Font.Size = *points;
+            haveSize = true;
+        } else if (a == "--dialect") {
+            if (haveDialect) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (v && *v == "basic") {
+                out.Dialect = OutputDialect::Basic;
+            } else if (v && *v == "c") {
+                out.Dialect = OutputDialect::AnsiC;
+            } else {
+                return std::string("--dialect admite basic o c");
+            }
+            haveDialect = true;
+        } else if (a == "--bold") {
+            wrong = flag(haveBold, out.Font.Bold);
+        } else if (a == "--italic") {
+            wrong = flag(haveItalic, out.Font.Italic);
+        } else if (a == "--underline") {
+            wrong = flag(haveUnderline, out.Font.Underline);
+        } else if (a == "--strikeout") {
+            wrong = flag(haveStrikeout, out.Font.Strikeout);
+        } else if (a == "--deep") {
+            wrong = flag(haveDeep, out.DeepScan);
+        } else if (a == "-o") {
+            if (out.Output) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (!v || v->empty()) return std::string("-o necesita el archivo de SALIDA");
+            out.Output = *v;
+        } else if (!a.empty() && a[0] == '-') {
+            return "opci\xC3\xB3n desconocida: " + a;
+        } else {
+            return "font no admite archivos; sobra: " + a;
+        }
+        if (wrong) return wrong;
+    }
+    if (!haveFamily) return std::string("font necesita --family NOMBRE");
+    if (!haveSize) return std::string("font necesita --size PUNTOS");
+    return std::nullopt;
+}
+
+}  // namespace pemblor::cli

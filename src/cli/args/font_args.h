@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/args/arg_parsing.h"
+#include "fonts/font_selection.h"
+#include "tables/output_dialect.h"
+
+namespace pemblor::cli {
+
+struct FontArgs {
+    FontSelection Font;                            // name, points and the four effects
+    OutputDialect Dialect = OutputDialect::Basic;  // the window starts on "BASIC"
+    bool DeepScan = false;                         // "Escaneo Profundo"
+    std::optional<std::string> Output;             // none: standard output
+};
+
+// Point sizes the font dialog lets a user choose.
+inline constexpr float MinFontPoints = 1.0f;
+inline constexpr float MaxFontPoints = 512.0f;
+
+// --family NAME --size POINTS [--bold] [--italic] [--underline] [--strikeout]
+// [--dialect basic|c] [--deep] [-o OUT]
+// Each option at most once. POINTS is a decimal number with a point whatever the locale (8.25),
+// so a build script gives the same table everywhere. Fills out or returns the reason the
+// arguments are wrong (Spanish, UTF-8).
+std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out);
+
+}  // namespace pemblor::cli
