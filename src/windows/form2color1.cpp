@@ -10,6 +10,7 @@
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
 #include "windows/form1color1.h"
+#include "windows/pane_text.h"
 
 namespace pemblor {
 
@@ -32,14 +33,6 @@ PictureBox* MakeBox(QWidget* parent, const char* name, const QRect& geometry) {
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     return box;
-}
-
-// The pane shows paragraphs, not line ends: its text comes back with bare LF, while the tables
-// (and the compilers that read them) use CR LF.
-QString PaneTextWithCrlf(const QPlainTextEdit* pane) {
-    QString text = pane->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
 }
 
 }  // namespace
