@@ -1,15 +1,24 @@
 // Processing time of an animated GIF of 100 frames of 128 x 64: split, every frame decoded from
-// memory, and the tables of all frames, as "Procesar Gif Animado" does them.
+// memory, and the tables of all frames, as "Procesar Gif Animado" does them; and the whole click
+// in the window, the text pane and the working box included.
+#define PEMBLOR_BENCH_OWN_MAIN
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "../tests/support/gif_builder.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "platform/picture_decoder.h"
+#include "platform/scripted_dialogs.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
 
 namespace pemblor {
 namespace {
@@ -79,5 +88,51 @@ void BM_AnimatedGifColor16(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatedGifColor16)->Unit(benchmark::kMillisecond);
 
+// The click of "Procesar Gif Animado" with the GIF opened in the main window.
+void WindowClick(benchmark::State& state, QRadioButton* Form1color1::*dialect,
+                 QRadioButton* Form1color1::*resolution) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("anim.gif"));
+    {
+        const std::vector<std::uint8_t> bytes = Animation();
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 main(dialogs, links);
+    dialogs.AnswerOpen(path);
+    main.Command3->click();
+    (main.*dialect)->setChecked(true);
+    (main.*resolution)->setChecked(true);
+    Form2color1* gif = main.GifWindow();
+    for (auto _ : state) {
+        gif->Command1->click();
+        if (gif->Label6->text() != QStringLiteral("OK")) state.SkipWithError("no tables");
+    }
+}
+
+void BM_WindowClickBasic(benchmark::State& state) {
+    WindowClick(state, &Form1color1::Option2, &Form1color1::Option4);
+}
+BENCHMARK(BM_WindowClickBasic)->Unit(benchmark::kMillisecond);
+
+void BM_WindowClickColor16(benchmark::State& state) {
+    WindowClick(state, &Form1color1::Option3, &Form1color1::Option5);
+}
+BENCHMARK(BM_WindowClickColor16)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pemblor
+
+// The window benchmarks need a QApplication; the offscreen platform serves without a display.
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
