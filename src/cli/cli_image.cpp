@@ -59,7 +59,8 @@ int RunImage(const Args& args) {
     // painted it, each repaint starting from the picture's own colours. "ANSI C RGB" reloads those
     // colours, and the inversion goes into the encoding instead.
     if (options.Dialect != OutputDialect::AnsiCRgb)
-        PaintBlackAndWhite(preview, ThresholdFromSlider(options.Threshold.value_or(OpenSliderValue)),
+        PaintBlackAndWhite(preview,
+                           ThresholdFromSlider(options.Threshold.value_or(OpenSliderValue)),
                            options.Invert);
     const std::optional<ImageTable> table =
         GenerateImageTable(preview, tableName, options.Dialect, options.Resolution,

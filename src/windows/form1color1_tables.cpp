@@ -6,7 +6,17 @@
 namespace pemblor {
 
 namespace {
+
 constexpr std::uint32_t StatusOlive = 0x008080;
+
+// The pane keeps paragraphs, not line ends: its text comes back with bare LF, while the tables
+// (and the compilers that read them) use CR LF.
+QString PaneTextWithCrlf(const QPlainTextEdit* pane) {
+    QString text = pane->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
 }  // namespace
 
 void Form1color1::ConnectTables() {
@@ -35,6 +45,6 @@ void Form1color1::Command1Click() {
     SetStatus(QStringLiteral("OK"), StatusOlive);
 }
 
-void Form1color1::Command6Click() { SaveWithDialog(RichTextBox1->toPlainText()); }
+void Form1color1::Command6Click() { SaveWithDialog(PaneTextWithCrlf(RichTextBox1)); }
 
 }  // namespace pemblor

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/scripted_dialogs.h"
+#include "support/file_size_limit.h"
+#include "support/ink_raster.h"
+#include "support/test_files.h"
+#include "tables/color_table.h"
+#include "tables/mono_table.h"
+#include "windows/form1color1.h"
+
+namespace pemblor {
+namespace {
+
+// A 4x2 picture: white, black, 0x632F40 (light at the open threshold), dark blue (dark).
+QImage Sample() {
+    QImage image(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        image.setPixel(0, y, qRgb(255, 255, 255));
+        image.setPixel(1, y, qRgb(0, 0, 0));
+        image.setPixel(2, y, qRgb(0x40, 0x2F, 0x63));
+        image.setPixel(3, y, qRgb(0, 0, 0x40));
+    }
+    return image;
+}
+
+// The same picture as the Raster a decoder gives, and as the open paints it.
+Raster SampleColours() {
+    Raster raster(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        raster.Set(0, y, MakePixelColor(255, 255, 255));
+        raster.Set(1, y, MakePixelColor(0, 0, 0));
+        raster.Set(2, y, MakePixelColor(0x40, 0x2F, 0x63));
+        raster.Set(3, y, MakePixelColor(0, 0, 0x40));
+    }
+    return raster;
+}
+const Raster SamplePainted = test::InkRaster({".#.#", ".#.#"});
+const Raster SamplePaintedInverted = test::InkRaster({"#.#.", "#.#."});
+
+struct Tables : ::testing::Test {
+    test::ScratchDir dir;
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+    QString picture = dir.Path(QStringLiteral("mi logo.png"));
+
+    void SetUp() override {
+        test::SaveImage(Sample(), picture, "PNG");
+        dialogs.AnswerOpen(picture);
+        window.Command3->click();
+        ASSERT_EQ(window.Preview.Width(), 4);
+    }
+    void Crear() {
+        window.Command1->pressed();
+        window.Command1->click();
+    }
+    // "&Guardar" answered with path; returns what landed there.
+    std::string Guardar(const QString& path) {
+        dialogs.AnswerSave(path);
+        window.Command6->click();
+        return test::ReadBytes(path);
+    }
+};
+
+TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
+    struct Case {
+        const char* name;
+        bool invert;
+        QRadioButton* Form1color1::*dialect;
+        QRadioButton* Form1color1::*resolution;  // nullptr: left at "8 Bits"
+        std::string expected;
+        const char* filter;
+        bool loopHint;
+    };
+    const Case cases[] = {
+        {"BASIC", false, &Form1color1::Option2, nullptr,
+         BasicMonoTable(SamplePainted, "mi logo").Text, "INC|*.inc", true},
+        {"ANSI C", false, &Form1color1::Option1, nullptr, CMonoTable(SamplePainted, "mi logo").Text,
+         "C|*.c", true},
+        {"ANSI C inverted", true, &Form1color1::Option1, nullptr,
+         CMonoTable(SamplePaintedInverted, "mi logo").Text, "C|*.c", true},
+        {"RGB 8", false, &Form1color1::Option3, nullptr,
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text, "C|*.c", false},
+        {"RGB 8 inverted", true, &Form1color1::Option3, nullptr,
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, true).Text, "C|*.c", false},
+        {"RGB 16", false, &Form1color1::Option3, &Form1color1::Option5,
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, false).Text, "C|*.c", false},
+        {"RGB 16 inverted", true, &Form1color1::Option3, &Form1color1::Option5,
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text, "C|*.c", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs d;
+        Form1color1 w{d, links};
+        d.AnswerOpen(picture);
+        w.Command3->click();
+        if (c.invert) w.Check2->click();
+        (w.*c.dialect)->click();
+        if (c.resolution) (w.*c.resolution)->click();
+        w.Label7->setText(QStringLiteral("antes"));
+        w.Command1->pressed();
+        EXPECT_EQ(w.Label6->text(), QStringLiteral("....Calculando Tabla!"));
+        w.Command1->click();
+
+        EXPECT_EQ(w.SaveDialog.Filter, QString::fromLatin1(c.filter));
+        EXPECT_EQ(w.SaveDialog.FileName, QStringLiteral("mi logo"));
+        EXPECT_EQ(w.Label7->text(),
+                  c.loopHint
+                      ? QStringLiteral("EL bucle necesita un formato: x = 4 ,               Y = 1")
+                      : QStringLiteral("antes"));
+        EXPECT_EQ(w.Label6->text(), QStringLiteral("OK"));
+        EXPECT_EQ(Form1color1::TextColorOf(w.Label6), 0x008080u);
+
+        // What "&Guardar" writes is the generated text, byte for byte.
+        const QString path = dir.Path(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        d.AnswerSave(path);
+        w.Command6->click();
+        EXPECT_EQ(test::ReadBytes(path), c.expected);
+    }
+}
+
+// The pane must show the bytes a literal comparison expects, not an equivalent layout.
+TEST_F(Tables, PaneHoldsTheLiteralTableText) {
+    window.Option3->click();
+    window.Option5->click();
+    Crear();
+    const std::string text = Guardar(dir.Path(QStringLiteral("t.c")));
+    EXPECT_NE(
+        text.find("\r\nSTATIC CONST UNSIGNED INT16 mi logo [10]={\r\n0x04,0x02,\r\n"
+                  "0xFFFF,0x0000,0x416C,0x0008,\r\n0xFFFF,0x0000,0x416C,0x0008\r\n};\r\n\r\n"),
+        std::string::npos)
+        << text;
+}
+
+TEST_F(Tables, UnsupportedColourChoicesLeaveThePaneAsItWas) {
+    window.Option3->click();
+    Crear();
+    const QString eightBits = window.RichTextBox1->toPlainText();
+    ASSERT_FALSE(eightBits.isEmpty());
+    window.Option6->setChecked(true);  // "24 Bits": never enabled, forced here
+    Crear();
+    EXPECT_EQ(window.RichTextBox1->toPlainText(), eightBits);
+    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
+    window.Option4->setChecked(true);
+    window.Check2->setCheckState(Qt::PartiallyChecked);
+    Crear();
+    EXPECT_EQ(window.RichTextBox1->toPlainText(), eightBits);
+}
+
+// The monochrome tables name themselves after the file last chosen; the colour tables take the
+// TableName as it stands (the EEPROM bank's "Agregar" can change it).
+TEST_F(Tables, WhichNameEachTableTakes) {
+    window.TableName = "otro";
+    window.Option3->click();
+    Crear();
+    EXPECT_TRUE(
+        window.RichTextBox1->toPlainText().contains(QStringLiteral("UNSIGNED CHAR otro [10]")));
+    EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("otro"));
+    window.Option2->click();
+    Crear();
+    EXPECT_EQ(window.TableName, "mi logo");
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().contains(QStringLiteral("\nmi logo:\n")));
+}
+
+TEST(TablesWithoutPicture, CrearOnlySaysOkAndGuardarAsksNothing) {
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+    window.Command1->pressed();
+    window.Command1->click();
+    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    dialogs.AnswerSave(QStringLiteral("/tmp/nunca.c"));
+    window.Command6->click();
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
+}
+
+TEST_F(Tables, GuardarWritesThePaneByteForByte) {
+    Crear();
+    const std::string expected = BasicMonoTable(SamplePainted, "mi logo").Text;
+    const QString path = dir.Path(QStringLiteral("salida.inc"));
+    EXPECT_EQ(Guardar(path), expected);  // CR LF kept, no BOM, nothing added
+    EXPECT_EQ(test::ReadBytes(path).substr(0, 42), "'Generado por Brenk 2005, Hecho 100% en M\xE9");
+    ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests[0].Filter, QStringLiteral("INC|*.inc"));
+    EXPECT_EQ(dialogs.SaveRequests[0].FileName, QStringLiteral("mi logo"));
+
+    // The next save offers the chosen path again, until a new generation names the table.
+    window.Command6->click();  // cancelled
+    ASSERT_EQ(dialogs.SaveRequests.size(), 2u);
+    EXPECT_EQ(dialogs.SaveRequests[1].FileName, path);
+    window.Option1->click();
+    Crear();
+    window.Command6->click();
+    EXPECT_EQ(dialogs.SaveRequests.back().FileName, QStringLiteral("mi logo"));
+    EXPECT_EQ(dialogs.SaveRequests.back().Filter, QStringLiteral("C|*.c"));
+    EXPECT_EQ(dialogs.SaveRequests.back().InitialFolder, QFileInfo(path).absolutePath());
+}
+
+TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
+    Crear();
+    const QString path = dir.Path(QStringLiteral("vieja.inc"));
+    test::WriteText(path, std::string(100000, 'x'));
+    EXPECT_EQ(Guardar(path), BasicMonoTable(SamplePainted, "mi logo").Text);
+
+    window.Command3->click();  // open cancelled: the pane is emptied, the presets stay
+    EXPECT_EQ(Guardar(path), "");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(Tables, GuardarCancelledWritesNothing) {
+    Crear();
+    window.Command6->click();
+    EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
+    EXPECT_TRUE(
+        QDir(dir.Path(QString())).entryList(QStringList{QStringLiteral("*.inc")}).isEmpty());
+}
+
+TEST_F(Tables, FailedSaveTellsWhichFile) {
+    Crear();
+    const QString missing = dir.Path(QStringLiteral("no/existe/tabla.inc"));
+    Guardar(missing);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(missing)))
+        << dialogs.Messages[0].Text.toStdString();
+}
+
+// A disk that fills up halfway through the write. Disabled until the atomic writer checks the
+// flush before it commits: Qt's QSaveFile commits a short write as a success, so today the old
+// file is replaced by a truncated one.
+TEST_F(Tables, DISABLED_FullDiskKeepsTheOldFileAndNamesIt) {
+    Crear();
+    const QString old = dir.Path(QStringLiteral("tabla.inc"));
+    test::WriteText(old, "vieja\r\n");
+    std::string after;
+    {
+        const test::FileSizeLimit full(64);  // the table is some 120 bytes
+        ASSERT_TRUE(full.Active());
+        after = Guardar(old);
+    }
+    EXPECT_EQ(after, "vieja\r\n");
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(dialogs.Messages[0].Text.contains(QDir::toNativeSeparators(old)));
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files).size(), 2) << "a leftover file";
+}
+
+// A pane edited by hand: characters the code page lacks are never dropped without asking.
+TEST_F(Tables, UnrepresentableCharactersAreAskedAbout) {
+    Crear();
+    const QString path = dir.Path(QStringLiteral("tabla.inc"));
+    test::WriteText(path, "vieja");
+    window.RichTextBox1->setPlainText(QStringLiteral("M\u00e9xico \u03a9"));
+    EXPECT_EQ(Guardar(path), "vieja");  // the question answered "no"
+    ASSERT_EQ(dialogs.Confirms.size(), 1u);
+    EXPECT_TRUE(dialogs.Confirms[0].Text.contains(QStringLiteral("\u03a9")));
+    dialogs.ConfirmAnswers.push_back(true);
+    EXPECT_EQ(Guardar(path).substr(0, 7), "M\xE9xico ");
+    window.RichTextBox1->setPlainText(QStringLiteral("a\r\nb\n"));  // typed line breaks too
+    EXPECT_EQ(Guardar(path), "a\r\nb\r\n");
+}
+
+}  // namespace
+}  // namespace pemblor
