@@ -2,20 +2,13 @@
 #include "platform/windows1252.h"
 #include "tables/generate_image_table.h"
 #include "windows/form1color1.h"
+#include "windows/pane_text.h"
 
 namespace pemblor {
 
 namespace {
 
 constexpr std::uint32_t StatusOlive = 0x008080;
-
-// The pane keeps paragraphs, not line ends: its text comes back with bare LF, while the tables
-// (and the compilers that read them) use CR LF.
-QString PaneTextWithCrlf(const QPlainTextEdit* pane) {
-    QString text = pane->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
 
 }  // namespace
 
