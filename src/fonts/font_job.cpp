@@ -26,8 +26,8 @@ std::string BasicTable(TextCanvas& canvas, std::string_view name, bool deepScan)
     std::vector<BasicFontGlyph> glyphs(FontGlyphCount);
     int lastInkColumn = 0;
 
-    // The space has no ink to measure, so it takes the width of "!" and stays blank: the
-    // firmware then advances by a narrow but non-zero gap between words.
+    // The space has no ink to measure, so it borrows the width of "!" and stays blank: a
+    // narrow, never empty gap between words.
     canvas.DrawText(Character('!'));
     glyphs[0].Width = ScanBasicGlyphWidth(canvas, lastInkColumn);
     glyphs[0].Bytes.assign(std::size_t(glyphs[0].Width + 1) * std::size_t(pages), 0);
@@ -100,8 +100,8 @@ std::string FixedCellTable(TextCanvas& canvas, std::string_view name) {
     glyphs.reserve(FontGlyphCount);
     for (int code = FontFirstCode; code <= FontLastCode; ++code) {
         CFontGlyph glyph = DrawCGlyph(canvas, code);
-        // One column fewer than the cell: the cell's last column is the gap the display
-        // routines leave between characters.
+        // Every glyph gets the same columns, one fewer than the cell, so the display routines
+        // step through the table with one fixed stride.
         AppendGlyphPages(canvas, cellWidth - 1, 0, pages, InkTest::Threshold, glyph.Bytes);
         glyphs.push_back(std::move(glyph));
         canvas.Clear();

@@ -33,7 +33,8 @@ std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pag
 
 // The element count declared by a fixed-cell table: every glyph's cell, the 95 glyphs, and the
 // two configuration bytes. It is computed from the cell, not counted, and pages x width is a
-// 16-bit signed product, as the firmware's loop counters take it.
+// 16-bit signed product: the tables in use were declared with that count, and a regenerated
+// table must declare the same.
 long FixedCellElementCount(int pageCount, int cellWidth);
 
 }  // namespace pemblor
