@@ -13,6 +13,7 @@
 #include "platform/windows1252.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"
+#include "windows/pane_text.h"
 
 namespace pemblor {
 
@@ -289,7 +290,7 @@ void Form1color1::SetGeneratedText(const std::string& cp1252) {
 }
 
 std::string Form1color1::GeneratedBytes() const {
-    return EncodeWindows1252(RichTextBox1->toPlainText()).Bytes;
+    return EncodeWindows1252(PaneTextWithCrlf(RichTextBox1)).Bytes;
 }
 
 std::optional<QString> Form1color1::AskSavePath() {

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Runs every benchmark program and the whole-process command-line cases, and prints one table:
+case, median, goal. Exits non-zero when a case misses its goal."""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = sys.argv[1]
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+cli = os.path.join(build, "src", "pemblor-cli")
+examples = os.path.join(root, "examples")
+
+# Goals in milliseconds, by benchmark name (regular expressions, first match wins).
+GOALS = [
+    (r"^BM_ColorTable16$", 1.0),
+    (r"^BM_ColorTable8$", 0.5),
+    (r"^BM_MonoTable(Basic|C)$", 0.2),
+    (r"WindowClickColor16", 50.0),
+    (r"^FontJob/", 30.0),
+    (r"^BM_AnimatedGifBasic$", 100.0),
+    (r"^BM_AnimatedGifColor16$", 200.0),
+]
+
+def goal_for(name):
+    for pattern, goal in GOALS:
+        if re.search(pattern, name):
+            return goal
+    return None
+
+rows = []
+
+bench_dir = os.path.join(build, "bench")
+for program in sorted(os.listdir(bench_dir)):
+    path = os.path.join(bench_dir, program)
+    if not (program.endswith("_bench") and os.access(path, os.X_OK)):
+        continue
+    out = subprocess.run([path, "--benchmark_format=json", "--benchmark_repetitions=7",
+                          "--benchmark_report_aggregates_only=true"],
+                         capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    if out.returncode != 0:
+        rows.append((program, None, None, "falló: " + out.stderr.strip()[-200:]))
+        continue
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        rows.append((name, b["real_time"] * scale[b["time_unit"]], goal_for(name), ""))
+
+def whole_process(name, args, goal, runs=15):
+    with tempfile.TemporaryDirectory() as tmp:
+        args = [a.replace("{tmp}", tmp).replace("{examples}", examples) for a in args]
+        times = []
+        for _ in range(runs):
+            start = time.perf_counter()
+            done = subprocess.run([cli] + args, capture_output=True)
+            times.append((time.perf_counter() - start) * 1000.0)
+            if done.returncode != 0:
+                rows.append((name, None, goal, "falló: " + done.stderr.decode(errors="replace").strip()[-200:]))
+                return
+        rows.append((name, statistics.median(times), goal, ""))
+
+
+work = tempfile.mkdtemp()
+subprocess.run(["convert", "-size", "255x255", "gradient:red-blue", "-depth", "8",
+                os.path.join(work, "big.png")], check=False)
+gif100 = os.path.join(work, "anim100.gif")
+# A 100-frame 128 x 64 animation, built with ImageMagick when it is there.
+subprocess.run(["convert", "-size", "128x64", "xc:white"] +
+               sum([["(", "-clone", "0", "-fill", "black", "-draw", f"circle {i + 14},32 {i + 14},20", ")"]
+                    for i in range(100)], []) + ["-delete", "0", "-loop", "0", gif100], check=False)
+
+whole_process("cli image 128x64 BASIC", ["image", "{examples}/logo.png", "-o", "{tmp}/t.inc"], None)
+whole_process("cli image 255x255 16-bit", ["image", os.path.join(work, "big.png"), "--dialect", "rgb",
+                                           "--bits", "16", "-o", "{tmp}/t.c"], 30.0)
+whole_process("cli font DejaVu Sans 10 BASIC", ["font", "--family", "DejaVu Sans", "--size", "10",
+                                               "-o", "{tmp}/f.fnt"], None, runs=7)
+whole_process("cli gif 100 frames BASIC", ["gif", gif100, "-o", "{tmp}/g.inc"], None, runs=7)
+whole_process("cli eeprom 10 x 128x64", ["eeprom", "--kbits", "1024", "-o", "{tmp}/b.bin"] +
+              ["{examples}/logo.png"] * 10, None, runs=7)
+
+missed = 0
+print(f"{'case':44} {'median':>12} {'goal':>10}  result")
+for name, median, goal, note in rows:
+    m = f"{median:.3f} ms" if median is not None else "-"
+    g = f"{goal:g} ms" if goal is not None else "-"
+    verdict = note or ("ok" if goal is None or median <= goal else "NO CUMPLE")
+    if note or (goal is not None and median > goal):
+        missed += 1
+    print(f"{name:44} {m:>12} {g:>10}  {verdict}")
+sys.exit(1 if missed else 0)
