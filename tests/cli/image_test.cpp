@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "support/file_size_limit.h"
+#include "support/ink_raster.h"
+#include "support/test_files.h"
+#include "tables/color_table.h"
+#include "tables/mono_table.h"
+
+namespace pemblor {
+namespace {
+
+using test::RunCli;
+
+// A 4x2 picture: white, black, 0x632F40 (light at the open threshold, dark at the top slider
+// value), dark blue.
+QImage Sample() {
+    QImage image(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        image.setPixel(0, y, qRgb(255, 255, 255));
+        image.setPixel(1, y, qRgb(0, 0, 0));
+        image.setPixel(2, y, qRgb(0x40, 0x2F, 0x63));
+        image.setPixel(3, y, qRgb(0, 0, 0x40));
+    }
+    return image;
+}
+
+Raster SampleColours() {
+    Raster raster(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        raster.Set(0, y, MakePixelColor(255, 255, 255));
+        raster.Set(1, y, MakePixelColor(0, 0, 0));
+        raster.Set(2, y, MakePixelColor(0x40, 0x2F, 0x63));
+        raster.Set(3, y, MakePixelColor(0, 0, 0x40));
+    }
+    return raster;
+}
+
+struct CliImage : ::testing::Test {
+    test::ScratchDir dir;
+    QString picture = dir.Path(QStringLiteral("mi logo.png"));
+    void SetUp() override { test::SaveImage(Sample(), picture, "PNG"); }
+};
+
+TEST_F(CliImage, WritesTheTableOfTheOptions) {
+    const std::string hint = "EL bucle necesita un formato: x = 4 ,               Y = 1\n";
+    struct Case {
+        QStringList options;
+        std::string expected;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "mi logo").Text, hint},
+        {{"--dialect", "c", "--invert"},
+         CMonoTable(test::InkRaster({"#.#.", "#.#."}), "mi logo").Text,
+         hint},
+        // Slider at its top: 0x632F40 turns dark too.
+        {{"--dialect", "basic", "--threshold", "32767"},
+         BasicMonoTable(test::InkRaster({".###", ".###"}), "mi logo").Text,
+         hint},
+        // Slider at 0: nothing is dark, or everything when inverted.
+        {{"--threshold", "0"},
+         BasicMonoTable(test::InkRaster({"....", "...."}), "mi logo").Text,
+         hint},
+        {{"--threshold", "0", "--invert", "--dialect", "c"},
+         CMonoTable(test::InkRaster({"####", "####"}), "mi logo").Text,
+         hint},
+        {{"--dialect", "rgb"},
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text,
+         ""},
+        {{"--dialect", "rgb", "--bits", "16", "--invert"},
+         ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        const QString out = dir.Path(QStringLiteral("tabla.out"));
+        const auto toFile = RunCli(QStringList{QStringLiteral("image"), picture} + c.options +
+                                   QStringList{QStringLiteral("-o"), out});
+        EXPECT_EQ(toFile.ExitCode, 0) << toFile.Err;
+        EXPECT_EQ(test::ReadBytes(out), c.expected);
+        EXPECT_EQ(toFile.Err, c.err);
+        EXPECT_TRUE(toFile.Out.empty());
+
+        const auto toStdout = RunCli(QStringList{QStringLiteral("image"), picture} + c.options);
+        EXPECT_EQ(toStdout.ExitCode, 0) << toStdout.Err;
+        EXPECT_EQ(toStdout.Out, c.expected);
+    }
+}
+
+TEST_F(CliImage, BadPicturesNameTheFileAndExit2) {
+    const QString big = dir.Path(QStringLiteral("grande.bmp"));
+    test::SaveImage(test::FilledImage(256, 4, qRgb(0, 0, 0)), big, "BMP");
+    const QString notes = dir.Path(QStringLiteral("notas.png"));
+    test::WriteText(notes, "hola");
+    // Recognised by its header, but the data after it is missing.
+    const QString cut = dir.Path(QStringLiteral("cortada.png"));
+    test::WriteText(cut, test::ReadBytes(picture).substr(0, 40));
+    const QString missing = dir.Path(QStringLiteral("nada.png"));
+    for (const QString& file : {big, notes, cut, missing}) {
+        const QString out = dir.Path(QStringLiteral("t.c"));
+        const auto run = RunCli({QStringLiteral("image"), file, QStringLiteral("-o"), out});
+        EXPECT_EQ(run.ExitCode, 2) << file.toStdString();
+        EXPECT_NE(run.Err.find(file.toStdString()), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Out.empty());
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    EXPECT_NE(
+        RunCli({QStringLiteral("image"), big}).Err.find("El tama\xC3\xB1o de la imagen supera"),
+        std::string::npos);
+}
+
+TEST_F(CliImage, WrongArgumentsExit1WithUsage) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("image")},
+          QStringList{QStringLiteral("image"), picture, QStringLiteral("--bits"),
+                      QStringLiteral("16")},
+          QStringList{QStringLiteral("image"), picture, QStringLiteral("--threshold"),
+                      QStringLiteral("40000")}}) {
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.ExitCode, 1) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_NE(run.Err.find("Uso:"), std::string::npos);
+        EXPECT_TRUE(run.Out.empty());
+    }
+}
+
+TEST_F(CliImage, UnwritableOutputExits4) {
+    const QString out = dir.Path(QStringLiteral("no/existe/t.c"));
+    const auto run = RunCli({QStringLiteral("image"), picture, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.ExitCode, 4);
+    EXPECT_NE(run.Err.find(out.toStdString()), std::string::npos) << run.Err;
+}
+
+// Disabled until the atomic writer checks the flush before it commits (see the window's test of
+// the same name): a write cut short by a full disk must leave the old table whole.
+TEST_F(CliImage, DISABLED_FullDiskKeepsTheOldFile) {
+    const QString out = dir.Path(QStringLiteral("t.c"));
+    test::WriteText(out, "vieja\r\n");
+    test::CliRun run;
+    {
+        const test::FileSizeLimit full(64);  // inherited by the command line's process
+        ASSERT_TRUE(full.Active());
+        run = RunCli({QStringLiteral("image"), picture, QStringLiteral("-o"), out});
+    }
+    EXPECT_EQ(run.ExitCode, 4);
+    EXPECT_EQ(test::ReadBytes(out), "vieja\r\n");
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files).size(), 2) << "a leftover file";
+}
+
+}  // namespace
+}  // namespace pemblor
