@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,9 @@ void ReportUsageError(const std::string& reason) {
 }
 
 int Main(int argc, char** argv) {
+    // A file-size limit (or a full quota) must fail the write, not kill the process halfway
+    // and leave the unfinished sibling file behind: the atomic writer then cleans up.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         std::cerr << Usage;
         return ExitUsage;

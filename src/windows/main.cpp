@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <csignal>
 
 #include "platform/link_handler.h"
 #include "platform/qt_dialogs.h"
 #include "windows/form1color1.h"
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a size limit fails the save instead of killing the program
     QApplication app(argc, argv);
     pemblor::QtDialogs dialogs;
     pemblor::DesktopLinkHandler links;

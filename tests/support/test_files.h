@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
