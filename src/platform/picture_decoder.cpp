@@ -126,13 +126,15 @@ std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
 bool BmpIsCutShort(std::span<const std::uint8_t> b) {
     if (b.size() < 30) return true;
     const std::uint32_t offset = Le32(b, 10);
-    const auto width = static_cast<std::int32_t>(Le32(b, 18));
-    const auto height = static_cast<std::int32_t>(Le32(b, 22));
+    const long long width = std::llabs(static_cast<std::int32_t>(Le32(b, 18)));
+    const long long height = std::llabs(static_cast<std::int32_t>(Le32(b, 22)));
     const unsigned bits = unsigned(b[28]) | unsigned(b[29]) << 8;
     const std::uint32_t compression = b.size() >= 34 ? Le32(b, 30) : 0;
     if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
-    const long long rowBytes = ((static_cast<long long>(std::abs(width)) * bits + 31) / 32) * 4;
-    const long long needed = static_cast<long long>(offset) + rowBytes * std::abs(static_cast<long long>(height));
+    // Headers this absurd are refused by the reader anyway; only sane ones are measured.
+    if (width > 65535 || height > 65535 || bits > 64) return false;
+    const long long rowBytes = ((width * bits + 31) / 32) * 4;
+    const long long needed = static_cast<long long>(offset) + rowBytes * height;
     return static_cast<long long>(b.size()) < needed;
 }
 
