@@ -114,10 +114,11 @@ void Form1color1::BuildControls() {
     Option10->setEnabled(false);
     Check2 = Make<QCheckBox>(this, "Check2", QStringLiteral("Invertir Imagen"), Twips(5520, 1200, 1800, 300));
 
-    // EEPROM bank buttons and space display.
-    Command9 = Make<QPushButton>(this, "Command9", QStringLiteral("Agregar"), Twips(6120, 1320, 1200, 375));
-    Command10 = Make<QPushButton>(this, "Command10", QStringLiteral("Crear"), Twips(6120, 1740, 1200, 375));
-    Command11 = Make<QPushButton>(this, "Command11", QStringLiteral("B  o  r  r  a  r"), Twips(6120, 2160, 1200, 375));
+    // EEPROM bank buttons and space display. The buttons start a little lower than drawn so
+    // they never cover "Invertir Imagen", which the bank uses too.
+    Command9 = Make<QPushButton>(this, "Command9", QStringLiteral("Agregar"), Twips(6120, 1500, 1200, 375));
+    Command10 = Make<QPushButton>(this, "Command10", QStringLiteral("Crear"), Twips(6120, 1920, 1200, 375));
+    Command11 = Make<QPushButton>(this, "Command11", QStringLiteral("B  o  r  r  a  r"), Twips(6120, 2340, 1200, 375));
     Label21 = Make<QLabel>(this, "Label21", QStringLiteral("Espacio Total"), Twips(6000, 2760, 1500, 240));
     Text1 = new QLineEdit(QStringLiteral("256"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
