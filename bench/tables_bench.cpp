@@ -1,12 +1,23 @@
-// Generation time of the picture tables for the largest picture a display takes, 255 x 255.
+// Generation time of the picture tables for the largest picture a display takes, 255 x 255: the
+// generators alone, the whole "Crea&r" click in the main window (text pane included), and the
+// image command as a whole process.
+#define PEMBLOR_BENCH_OWN_MAIN
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <cstdlib>
 
 #include "intake/raster.h"
+#include "platform/scripted_dialogs.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
+#include "windows/form1color1.h"
 
 namespace pemblor {
 namespace {
@@ -59,5 +70,72 @@ void BM_ColorTable16(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorTable16)->Unit(benchmark::kMicrosecond);
 
+// A 255 x 255 PNG in many colours, written for the window and the command line to open.
+QString ColourPictureFile(const QTemporaryDir& dir) {
+    QImage image(Side, Side, QImage::Format_RGB32);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) image.setPixel(x, y, qRgb(x, y, x ^ y));
+    const QString path = dir.filePath(QStringLiteral("colores.png"));
+    image.save(path, "PNG");
+    return path;
+}
+
+// "Crea&r" with "ANSI C RGB" and "16 Bits", from the click to the pane shown with its text.
+void BM_CrearClickColor16(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString picture = ColourPictureFile(dir);
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window(dialogs, links);
+    window.show();
+    dialogs.AnswerOpen(picture);
+    window.Command3->click();
+    window.Option3->click();
+    window.Option5->click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.Command1->click();
+        QApplication::processEvents();
+        if (window.RichTextBox1->document()->blockCount() < Side)
+            state.SkipWithError("no colour table in the pane");
+    }
+}
+BENCHMARK(BM_CrearClickColor16)->Unit(benchmark::kMillisecond);
+
+// pemblor-cli image of a 255 x 255 PNG to a 16-bit table, start to exit. The command line is
+// looked for beside the benchmarks' folder, where the build puts it.
+void BM_CliImageColor16(benchmark::State& state) {
+    const QString cli =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/pemblor-cli");
+    if (!QFileInfo(cli).isExecutable()) {
+        state.SkipWithError("pemblor-cli not built");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString picture = ColourPictureFile(dir);
+    const QStringList args{QStringLiteral("image"),     picture,
+                           QStringLiteral("--dialect"), QStringLiteral("rgb"),
+                           QStringLiteral("--bits"),    QStringLiteral("16"),
+                           QStringLiteral("-o"),        dir.filePath(QStringLiteral("t.c"))};
+    for (auto _ : state) {
+        QProcess process;
+        process.start(cli, args);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0)
+            state.SkipWithError("pemblor-cli failed");
+    }
+}
+BENCHMARK(BM_CliImageColor16)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pemblor
+
+// The window benchmark needs a QApplication; the offscreen platform serves without a display.
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
