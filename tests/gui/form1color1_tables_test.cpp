@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "pemblor_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/ink_raster.h"
@@ -198,6 +199,20 @@ TEST_F(Tables, GuardarWritesThePaneByteForByte) {
     EXPECT_EQ(dialogs.SaveRequests.back().FileName, QStringLiteral("mi logo"));
     EXPECT_EQ(dialogs.SaveRequests.back().Filter, QStringLiteral("C|*.c"));
     EXPECT_EQ(dialogs.SaveRequests.back().InitialFolder, QFileInfo(path).absolutePath());
+}
+
+// The BASIC compiler's include folder is offered first wherever it exists (here, relative to the
+// working folder, as such a path is on this system).
+TEST_F(Tables, GuardarOffersTheDefaultFolderWhenItExists) {
+    Crear();
+    const QString preferred = QString::fromUtf8(settings::SaveFolderDefault);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.Path(QString())));
+    ASSERT_TRUE(QDir().mkpath(preferred));
+    window.Command6->click();
+    QDir::setCurrent(previous);
+    ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests[0].InitialFolder, preferred);
 }
 
 TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
