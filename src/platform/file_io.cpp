@@ -62,9 +62,14 @@ QString WriteFileAtomically(const QString& path, const std::string& bytes) {
     if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("no se puede crear: %1").arg(file.errorString());
     const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
     if (written != qint64(bytes.size())) {
-        const QString why = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("no se puede escribir: %1").arg(why);
+        return QStringLiteral("no se puede escribir (disco lleno o l\u00edmite de tama\u00f1o de archivo)");
+    }
+    // QSaveFile buffers small writes; a disk that fills up shows only at the flush, and commit()
+    // alone would then rename the cut-short file over the good one.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return QStringLiteral("no se puede escribir (disco lleno o l\u00edmite de tama\u00f1o de archivo)");
     }
     if (!file.commit()) return QStringLiteral("no se puede escribir: %1").arg(file.errorString());
     return {};

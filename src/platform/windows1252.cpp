@@ -20,15 +20,21 @@ Encoded1252 EncodeWindows1252(const QString& text) {
     const QByteArray bytes = encoder.encode(text);
     out.Bytes.assign(bytes.constData(), std::size_t(bytes.size()));
     if (DecodeWindows1252(out.Bytes) == text) return out;
-    // Slow path, only when something did not survive: find which characters.
+    // Slow path, only when something did not survive: encode character by character, and put
+    // '?' where the code page has no byte (the converter would put a control character there).
+    out.Bytes.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
         const QString ch = text.mid(i, len);
         QStringEncoder single(CodecName);
         const QByteArray b = single.encode(ch);
-        if (DecodeWindows1252(std::string(b.constData(), std::size_t(b.size()))) != ch &&
-            !out.Unrepresentable.contains(ch))
-            out.Unrepresentable += ch;
+        const std::string bytes(b.constData(), std::size_t(b.size()));
+        if (DecodeWindows1252(bytes) == ch) {
+            out.Bytes += bytes;
+        } else {
+            out.Bytes += '?';
+            if (!out.Unrepresentable.contains(ch)) out.Unrepresentable += ch;
+        }
         i += len - 1;
     }
     return out;

@@ -133,9 +133,8 @@ TEST_F(CliImage, UnwritableOutputExits4) {
     EXPECT_NE(run.Err.find(out.toStdString()), std::string::npos) << run.Err;
 }
 
-// Disabled until the atomic writer checks the flush before it commits (see the window's test of
-// the same name): a write cut short by a full disk must leave the old table whole.
-TEST_F(CliImage, DISABLED_FullDiskKeepsTheOldFile) {
+// A write cut short by a full disk must leave the old table whole.
+TEST_F(CliImage, FullDiskKeepsTheOldFile) {
     const QString out = dir.Path(QStringLiteral("t.c"));
     test::WriteText(out, "vieja\r\n");
     test::CliRun run;

@@ -244,10 +244,9 @@ TEST_F(Tables, FailedSaveTellsWhichFile) {
         << dialogs.Messages[0].Text.toStdString();
 }
 
-// A disk that fills up halfway through the write. Disabled until the atomic writer checks the
-// flush before it commits: Qt's QSaveFile commits a short write as a success, so today the old
-// file is replaced by a truncated one.
-TEST_F(Tables, DISABLED_FullDiskKeepsTheOldFileAndNamesIt) {
+// A disk that fills up halfway through the write. Small tables sit in QSaveFile's buffer until
+// the flush, so this is the case where only a checked flush keeps the old file.
+TEST_F(Tables, FullDiskKeepsTheOldFileAndNamesIt) {
     Crear();
     const QString old = dir.Path(QStringLiteral("tabla.inc"));
     test::WriteText(old, "vieja\r\n");

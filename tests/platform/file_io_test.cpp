@@ -56,6 +56,7 @@ TEST(Windows1252Test, RoundTripsAndReportsWhatItCannotCarry) {
     const Encoded1252 lossy = EncodeWindows1252(QString::fromUtf8("a\xE2\x86\x92" "b\xE2\x86\x92"));
     EXPECT_FALSE(lossy.Exact());
     EXPECT_EQ(lossy.Unrepresentable, QString::fromUtf8("\xE2\x86\x92"));
+    EXPECT_EQ(lossy.Bytes, "a?b?");
 }
 
 }  // namespace
