@@ -3,6 +3,7 @@
 
 #include "cli/args/eeprom_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_picture.h"
 #include "eeprom/eeprom_bank.h"
 #include "intake/image_probe.h"
 #include "platform/bank_files.h"
@@ -25,36 +26,13 @@ struct BankPicture {
 // The open flow of "Agregar": probe, size rule, decoding. Names the file and the reason when the
 // picture cannot be used.
 std::optional<BankPicture> LoadBankPicture(const std::string& file) {
+    std::optional<OpenedPicture> opened = OpenPicture(file);
+    if (!opened) return std::nullopt;
     const QString path = QString::fromStdString(file);
-    const FileRead header = ReadFileStart(path, HeaderSize);
-    if (!header) {
-        ReportFileError(file, header.Error.toStdString());
-        return std::nullopt;
-    }
-    const ProbeResult probe = ImageProbe(MakeHeaderBytes(header.Bytes));
-    switch (probe.Status) {
-        case ProbeStatus::NotRecognised:
-            ReportFileError(file, "no es una imagen BMP, JPEG, GIF ni PNG reconocible");
-            return std::nullopt;
-        case ProbeStatus::DimensionOverflow:
-            ReportFileError(file, "las dimensiones de la imagen se desbordan (mayores de 32767)");
-            return std::nullopt;
-        case ProbeStatus::Recognised:
-            break;
-    }
-    if (RefusedBySizeRule(probe)) {
-        ReportFileError(file, SizeRuleText);
-        return std::nullopt;
-    }
-    DecodedPicture decoded = DecodePictureFile(path);
-    if (!decoded) {
-        ReportFileError(file, decoded.Error.toStdString());
-        return std::nullopt;
-    }
     // The file title, less its detected kind's extension, as the window names the picture.
     const std::string title = QFileInfo(path).fileName().toStdString();
-    return BankPicture{std::move(*decoded.Picture),
-                       QString::fromStdString(DeriveTableName(title, probe.Kind))};
+    return BankPicture{std::move(opened->Picture),
+                       QString::fromStdString(DeriveTableName(title, opened->Probe.Kind))};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "cli/args/font_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_picture.h"
 #include "fonts/font_job.h"
 #include "platform/file_io.h"
 #include "platform/font_job_input.h"
@@ -36,17 +37,7 @@ int RunFont(const Args& args) {
         canvas, MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
                                  options.DeepScan));
 
-    if (!options.Output) {
-        std::cout.write(result.Text.data(), std::streamsize(result.Text.size()));
-        std::cout.flush();
-        return std::cout ? ExitOk : ExitCannotWrite;
-    }
-    const QString why = WriteFileAtomically(QString::fromStdString(*options.Output), result.Text);
-    if (!why.isEmpty()) {
-        ReportFileError(*options.Output, why.toStdString());
-        return ExitCannotWrite;
-    }
-    return ExitOk;
+    return WriteOutput(options.Output, result.Text);
 }
 
 }  // namespace pemblor::cli

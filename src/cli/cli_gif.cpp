@@ -4,6 +4,7 @@
 
 #include "cli/args/gif_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_picture.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
@@ -46,22 +47,10 @@ int RunGif(const Args& args) {
 
     // "&Abrir": the probe fixes ImageKind, which decides the extension TableName loses, and the
     // size rule keeps a picture larger than any display out of the GIF window.
-    const FileRead header = ReadFileStart(path, HeaderSize);
-    if (!header) {
-        ReportFileError(options.File, header.Error.toStdString());
-        return ExitBadInput;
-    }
-    const ProbeResult probe = ImageProbe(MakeHeaderBytes(header.Bytes));
-    if (probe.Status != ProbeStatus::Recognised) {
-        ReportFileError(options.File, std::string(NotAGifMessage));
-        return ExitBadInput;
-    }
-    if (RefusedBySizeRule(probe)) {
-        ReportFileError(options.File, SizeRuleText);
-        return ExitBadInput;
-    }
+    const std::optional<ProbeResult> probe = ProbePicture(options.File, NotAGifMessage.data());
+    if (!probe) return ExitBadInput;
     const std::string tableName =
-        DeriveTableName(EncodeWindows1252(QFileInfo(path).fileName()).Bytes, probe.Kind);
+        DeriveTableName(EncodeWindows1252(QFileInfo(path).fileName()).Bytes, probe->Kind);
 
     // "Procesar Gif Animado".
     const FileRead file = ReadWholeFile(path);
@@ -107,17 +96,7 @@ int RunGif(const Args& args) {
     // "&Guardar" writes the pane's text and one line end more.
     std::string bytes = result.Text;
     bytes += "\r\n";
-    if (!options.Output) {
-        std::cout.write(bytes.data(), std::streamsize(bytes.size()));
-        std::cout.flush();
-        return std::cout ? ExitOk : ExitCannotWrite;
-    }
-    const QString why = WriteFileAtomically(QString::fromStdString(*options.Output), bytes);
-    if (!why.isEmpty()) {
-        ReportFileError(*options.Output, why.toStdString());
-        return ExitCannotWrite;
-    }
-    return ExitOk;
+    return WriteOutput(options.Output, bytes);
 }
 
 }  // namespace pemblor::cli

@@ -1,0 +1,84 @@
+#include "cli/args/picture_table_args.h"
+
+namespace pemblor::cli {
+
+namespace {
+std::string Repeated(std::string_view option) {
+    return std::string(option) + " dado m\xC3\xA1s de una vez";
+}
+}  // namespace
+
+std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_view command,
+                                                 std::string_view flag,
+                                                 std::string_view colourReason,
+                                                 PictureTableArgs& out) {
+    out = PictureTableArgs{};
+    bool haveFile = false, haveDialect = false, haveBits = false, haveFlag = false;
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
+        if (!looksLikeOption) {
+            if (haveFile) return std::string(command) + " admite un solo ARCHIVO; sobra: " + a;
+            if (a.empty()) return std::string("nombre de ARCHIVO vac\xC3\xADo");
+            out.File = a;
+            haveFile = true;
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--dialect") {
+            if (haveDialect) return Repeated(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (v && *v == "basic") {
+                out.Dialect = OutputDialect::Basic;
+            } else if (v && *v == "c") {
+                out.Dialect = OutputDialect::AnsiC;
+            } else if (v && *v == "rgb") {
+                out.Dialect = OutputDialect::AnsiCRgb;
+            } else {
+                return std::string("--dialect admite basic, c o rgb");
+            }
+            haveDialect = true;
+        } else if (a == "--bits") {
+            if (haveBits) return Repeated(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (v && *v == "8") {
+                out.Resolution = ColorResolution::Bits8;
+            } else if (v && *v == "16") {
+                out.Resolution = ColorResolution::Bits16;
+            } else {
+                return std::string("--bits admite 8 o 16");
+            }
+            haveBits = true;
+        } else if (a == flag) {
+            if (haveFlag) return Repeated(a);
+            out.Flag = true;
+            haveFlag = true;
+        } else if (a == "--threshold") {
+            if (out.Threshold) return Repeated(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 32767) : std::nullopt;
+            if (!n) return std::string("--threshold necesita un n\xC3\xBAmero entero de 0 a 32767");
+            out.Threshold = int(*n);
+        } else if (a == "-o") {
+            if (out.Output) return Repeated(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (!v || v->empty()) return std::string("-o necesita el archivo de SALIDA");
+            out.Output = *v;
+        } else {
+            return "opci\xC3\xB3n desconocida: " + a;
+        }
+    }
+    if (!haveFile) return std::string(command) + " necesita un ARCHIVO";
+    if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
+        return std::string(
+            "--bits solo vale con --dialect rgb (las tablas monocrom\xC3\xA1ticas no "
+            "tienen resoluci\xC3\xB3n de color)");
+    if (out.Threshold && out.Dialect == OutputDialect::AnsiCRgb)
+        return "--threshold no vale con --dialect rgb (" + std::string(colourReason) + ")";
+    return std::nullopt;
+}
+
+}  // namespace pemblor::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/args/arg_parsing.h"
+#include "tables/output_dialect.h"
+
+namespace pemblor::cli {
+
+// The options shared by the commands that turn a picture into tables (image, gif):
+// FILE [--dialect basic|c|rgb] [--bits 8|16] [FLAG] [--threshold N] [-o OUT]
+// FLAG is the command's own check box ("--invert", "--negative"). Each option at most once;
+// "--" ends the options, so a picture whose name starts with "-" can follow. "--bits" only with
+// "--dialect rgb" and "--threshold" only without it: the monochrome tables have no resolution
+// and the colour tables read the picture's own colours, so such an option would change nothing,
+// and an option that changes nothing is never what the caller meant.
+struct PictureTableArgs {
+    std::string File;
+    OutputDialect Dialect = OutputDialect::Basic;         // the window starts on "BASIC"
+    ColorResolution Resolution = ColorResolution::Bits8;  // and "8 Bits"
+    bool Flag = false;
+    std::optional<int> Threshold;       // slider value 0..32767
+    std::optional<std::string> Output;  // none: standard output
+};
+
+// Fills out or returns the reason the arguments are wrong (Spanish, UTF-8). colourReason ends
+// the refusal of --threshold with --dialect rgb.
+std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_view command,
+                                                 std::string_view flag,
+                                                 std::string_view colourReason,
+                                                 PictureTableArgs& out);
+
+}  // namespace pemblor::cli
