@@ -162,9 +162,14 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
         return Failure(QStringLiteral("la imagen es demasiado grande"));
+    // A header may hide its true size until the pixels are read; the reader's own limit then
+    // refuses the allocation (four bytes a pixel) before it happens.
+    reader.setAllocationLimit(int(MaxDecodedPixels * 4 / (1024 * 1024)));
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return Failure(QStringLiteral("no se pudo decodificar la imagen (%1)").arg(reader.errorString()));
+    if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
+        return Failure(QStringLiteral("la imagen es demasiado grande"));
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
