@@ -19,9 +19,10 @@ TEST(FuzzRegressionTest, PicturesThatOnceCrashedTheDecoderAreRefusedCalmly) {
         ASSERT_TRUE(file) << path.toStdString();
         const DecodedPicture decoded = DecodePictureBytes(file.Bytes);
         EXPECT_TRUE(decoded || !decoded.Error.isEmpty()) << path.toStdString();
-        if (decoded)
+        if (decoded) {
             EXPECT_LE(static_cast<long long>(decoded.Picture->Pixels().size()), MaxDecodedPixels)
                 << path.toStdString();
+        }
         ++seen;
     }
     EXPECT_GT(seen, 0);
