@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench_support.h"
 #include "eeprom/bank_encoding.h"
 #include "eeprom/eeprom_bank.h"
 #include "intake/raster.h"
@@ -12,18 +13,8 @@
 namespace pemblor {
 namespace {
 
-constexpr int Side = 255;
-
-Raster ColourPicture() {
-    Raster raster(Side, Side);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-            raster.Set(x, y, MakePixelColor(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
-    return raster;
-}
-
 void BM_BankPixels(benchmark::State& state) {
-    const Raster picture = ColourPicture();
+    const Raster picture = bench::ColourPicture();
     const auto resolution = state.range(0) == 8 ? ColorResolution::Bits8 : ColorResolution::Bits16;
     std::string data;
     for (auto _ : state) {
@@ -38,7 +29,7 @@ BENCHMARK(BM_BankPixels)->Args({8, 0})->Args({16, 0})->Args({16, 1})->Unit(bench
 // A 4096-kilobit budget (512,000 bytes) takes seven 8-bit pictures of 65,025 bytes and refuses
 // the eighth.
 void BM_FillBank(benchmark::State& state) {
-    const Raster picture = ColourPicture();
+    const Raster picture = bench::ColourPicture();
     const SizeBudget budget = BudgetForSize(4096).value();
     for (auto _ : state) {
         EepromBank bank;

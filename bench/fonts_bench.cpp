@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "bench_support.h"
 #include "fonts/font_job.h"
 #include "platform/qt_text_canvas.h"
 
@@ -40,13 +41,4 @@ BENCHMARK_CAPTURE(FontJob, FixedCellC, FontTableKind::FixedCellC, false)
 }  // namespace
 }  // namespace pemblor
 
-// Fonts need a QGuiApplication; the offscreen platform serves when there is no display.
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pemblor::bench::RunWithQt(argc, argv); }

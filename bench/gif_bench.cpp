@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../tests/support/gif_builder.h"
+#include "bench_support.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "platform/picture_decoder.h"
@@ -126,13 +127,4 @@ BENCHMARK(BM_WindowClickColor16)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace pemblor
 
-// The window benchmarks need a QApplication; the offscreen platform serves without a display.
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pemblor::bench::RunWithQt(argc, argv); }

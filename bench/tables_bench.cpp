@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "bench_support.h"
 #include "intake/raster.h"
 #include "platform/scripted_dialogs.h"
 #include "tables/color_table.h"
@@ -36,14 +37,6 @@ Raster PaintedPreview() {
     return raster;
 }
 
-Raster ColourPicture() {
-    Raster raster(Side, Side);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-            raster.Set(x, y, MakePixelColor(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
-    return raster;
-}
-
 void BM_MonoTableBasic(benchmark::State& state) {
     const Raster preview = PaintedPreview();
     for (auto _ : state) benchmark::DoNotOptimize(BasicMonoTable(preview, "logo"));
@@ -57,14 +50,14 @@ void BM_MonoTableC(benchmark::State& state) {
 BENCHMARK(BM_MonoTableC)->Unit(benchmark::kMicrosecond);
 
 void BM_ColorTable8(benchmark::State& state) {
-    const Raster picture = ColourPicture();
+    const Raster picture = bench::ColourPicture();
     for (auto _ : state)
         benchmark::DoNotOptimize(ColorTable(picture, "logo", ColorDepth::Bits8, false));
 }
 BENCHMARK(BM_ColorTable8)->Unit(benchmark::kMicrosecond);
 
 void BM_ColorTable16(benchmark::State& state) {
-    const Raster picture = ColourPicture();
+    const Raster picture = bench::ColourPicture();
     for (auto _ : state)
         benchmark::DoNotOptimize(ColorTable(picture, "logo", ColorDepth::Bits16, true));
 }
@@ -129,13 +122,4 @@ BENCHMARK(BM_CliImageColor16)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace pemblor
 
-// The window benchmark needs a QApplication; the offscreen platform serves without a display.
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pemblor::bench::RunWithQt(argc, argv); }

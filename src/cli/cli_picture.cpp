@@ -25,9 +25,10 @@ std::optional<ProbeResult> ProbePicture(const std::string& file, const char* not
                                       : "no es una imagen BMP, JPEG, GIF ni PNG reconocible");
             return std::nullopt;
         case ProbeStatus::DimensionOverflow:
-            ReportFileError(file, notRecognised != nullptr
-                                      ? notRecognised
-                                      : "las dimensiones de la imagen se desbordan (mayores de 32767)");
+            ReportFileError(file,
+                            notRecognised != nullptr
+                                ? notRecognised
+                                : "las dimensiones de la imagen se desbordan (mayores de 32767)");
             return std::nullopt;
         case ProbeStatus::Recognised:
             break;

@@ -25,8 +25,10 @@ constexpr const char* Usage =
     "  image ARCHIVO [--dialect basic|c|rgb] [--bits 8|16] [--invert] [--threshold N] [-o SALIDA]\n"
     "      Tabla monocrom\xC3\xA1tica (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen.\n"
     "  eeprom --kbits TAMA\xC3\x91O -o BANCO.bin [--bits 8|16] [--invert|--no-invert] IMAGEN ...\n"
-    "      Banco de im\xC3\xA1genes para una EEPROM I2C, con su registro NOMBRE.log junto a \xC3\xA9l\n"
-    "      (NOMBRE: la \xC3\xBAltima imagen agregada). Cada --bits/--invert vale para las im\xC3\xA1genes\n"
+    "      Banco de im\xC3\xA1genes para una EEPROM I2C, con su registro NOMBRE.log junto a "
+    "\xC3\xA9l\n"
+    "      (NOMBRE: la \xC3\xBAltima imagen agregada). Cada --bits/--invert vale para las "
+    "im\xC3\xA1genes\n"
     "      que lo siguen.\n"
     "  font --family NOMBRE --size PUNTOS [--bold] [--italic] [--underline] [--strikeout]\n"
     "       [--dialect basic|c] [--deep] [-o SALIDA]\n"
@@ -35,7 +37,8 @@ constexpr const char* Usage =
     "      Una tabla por cuadro de un GIF animado.\n"
     "\n"
     "Sin -o, la tabla se escribe en la salida est\xC3\xA1ndar.\n"
-    "C\xC3\xB3" "digos de salida: 0 bien, 1 argumentos err\xC3\xB3neos, 2 entrada inutilizable,\n"
+    "C\xC3\xB3"
+    "digos de salida: 0 bien, 1 argumentos err\xC3\xB3neos, 2 entrada inutilizable,\n"
     "3 el banco no cabe en la EEPROM, 4 no se pudo escribir la salida.\n";
 
 struct Command {
@@ -86,7 +89,8 @@ int Main(int argc, char** argv) {
         std::unique_ptr<QCoreApplication> app;
         int qtArgc = 1;
         if (command.NeedsFonts) {
-            if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+                setenv("QT_QPA_PLATFORM", "offscreen", 1);
             app = std::make_unique<QGuiApplication>(qtArgc, argv);
         } else {
             app = std::make_unique<QCoreApplication>(qtArgc, argv);

@@ -6,9 +6,9 @@ namespace pemblor::cli {
 
 std::optional<std::string> ParseGifArgs(const Args& args, GifArgs& out) {
     PictureTableArgs common;
-    auto wrong = ParsePictureTableArgs(args, "gif", "--negative",
-                                       "las tablas a color usan los colores propios de cada cuadro",
-                                       common);
+    auto wrong =
+        ParsePictureTableArgs(args, "gif", "--negative",
+                              "las tablas a color usan los colores propios de cada cuadro", common);
     out = GifArgs{};
     if (wrong) return wrong;
     out.File = common.File;

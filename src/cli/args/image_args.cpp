@@ -6,9 +6,8 @@ namespace pemblor::cli {
 
 std::optional<std::string> ParseImageArgs(const Args& args, ImageArgs& out) {
     PictureTableArgs common;
-    auto wrong = ParsePictureTableArgs(args, "image", "--invert",
-                                       "la tabla a color usa los colores propios de la imagen",
-                                       common);
+    auto wrong = ParsePictureTableArgs(
+        args, "image", "--invert", "la tabla a color usa los colores propios de la imagen", common);
     out = ImageArgs{};
     if (wrong) return wrong;
     out.File = common.File;
