@@ -31,11 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (args.size() == 1 && args[0].empty()) args.clear();
     switch (data[0] % 5) {
-        case 0: Check<cli::ProbeArgs>(args, cli::ParseProbeArgs); break;
-        case 1: Check<cli::ImageArgs>(args, cli::ParseImageArgs); break;
-        case 2: Check<cli::EepromArgs>(args, cli::ParseEepromArgs); break;
-        case 3: Check<cli::FontArgs>(args, cli::ParseFontArgs); break;
-        case 4: Check<cli::GifArgs>(args, cli::ParseGifArgs); break;
+        case 0:
+            Check<cli::ProbeArgs>(args, cli::ParseProbeArgs);
+            break;
+        case 1:
+            Check<cli::ImageArgs>(args, cli::ParseImageArgs);
+            break;
+        case 2:
+            Check<cli::EepromArgs>(args, cli::ParseEepromArgs);
+            break;
+        case 3:
+            Check<cli::FontArgs>(args, cli::ParseFontArgs);
+            break;
+        case 4:
+            Check<cli::GifArgs>(args, cli::ParseGifArgs);
+            break;
     }
     return 0;
 }

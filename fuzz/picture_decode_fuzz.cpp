@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const pemblor::Raster& r = *decoded.Picture;
         if (r.Width() <= 0 || r.Height() <= 0) std::abort();
         if (r.Pixels().size() != std::size_t(r.Width()) * std::size_t(r.Height())) std::abort();
-        if (static_cast<long long>(r.Width()) * r.Height() > pemblor::MaxDecodedPixels) std::abort();
+        if (static_cast<long long>(r.Width()) * r.Height() > pemblor::MaxDecodedPixels)
+            std::abort();
     } else if (decoded.Error.isEmpty()) {
         std::abort();  // a failure must always say why
     }

@@ -88,20 +88,28 @@ ProbeResult ImageProbe(const HeaderBytes& b) {
 
 const char* KindName(ImageKind kind) {
     switch (kind) {
-        case ImageKind::Png: return "PNG";
-        case ImageKind::Gif: return "GIF";
-        case ImageKind::Jpeg: return "JPEG";
-        case ImageKind::Bmp: return "BMP";
+        case ImageKind::Png:
+            return "PNG";
+        case ImageKind::Gif:
+            return "GIF";
+        case ImageKind::Jpeg:
+            return "JPEG";
+        case ImageKind::Bmp:
+            return "BMP";
     }
     return "";
 }
 
 const char* KindExtension(ImageKind kind) {
     switch (kind) {
-        case ImageKind::Png: return ".png";
-        case ImageKind::Gif: return ".gif";
-        case ImageKind::Jpeg: return ".jpg";
-        case ImageKind::Bmp: return ".bmp";
+        case ImageKind::Png:
+            return ".png";
+        case ImageKind::Gif:
+            return ".gif";
+        case ImageKind::Jpeg:
+            return ".jpg";
+        case ImageKind::Bmp:
+            return ".bmp";
     }
     return "";
 }

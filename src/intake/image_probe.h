@@ -35,10 +35,11 @@ inline bool RefusedBySizeRule(const ProbeResult& r) {
     return r.Status == ProbeStatus::Recognised && (r.Width >= 256 || r.Height >= 256);
 }
 inline constexpr const char* SizeRuleTitle = "Error de Tama\xC3\xB1o";  // UTF-8
-inline constexpr const char* SizeRuleText = "El tama\xC3\xB1o de la imagen supera los de un GLCD Real";
+inline constexpr const char* SizeRuleText =
+    "El tama\xC3\xB1o de la imagen supera los de un GLCD Real";
 
-const char* KindName(ImageKind kind);        // "PNG", "GIF", "JPEG", "BMP"
-const char* KindExtension(ImageKind kind);   // ".png", ".gif", ".jpg", ".bmp"
+const char* KindName(ImageKind kind);       // "PNG", "GIF", "JPEG", "BMP"
+const char* KindExtension(ImageKind kind);  // ".png", ".gif", ".jpg", ".bmp"
 
 // The file title with every exact, case-sensitive occurrence of the kind's extension removed:
 // "a.bmp.bmp" gives "a", "foto.JPG" stays whole. Works on any byte encoding of the title.

@@ -10,7 +10,7 @@ namespace pemblor {
 // A picture as a preview box holds it: the loaded picture, kept unchanged until the next load,
 // and the working pixels that painting writes and the generators read.
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int width, int height, PixelColor fill = 0xFFFFFF);
     Raster(int width, int height, std::vector<PixelColor> pixels);
@@ -35,7 +35,7 @@ public:
     // Row-major working pixels, for display and fast readers.
     const std::vector<PixelColor>& Pixels() const { return working_; }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<PixelColor> loaded_;

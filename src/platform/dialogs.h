@@ -16,7 +16,7 @@ struct OpenChoice {
 
 // Every modal question the windows ask goes through here, so tests can script the answers.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // filter in the "BMP|*.bmp|JPG|*.jpg" form, first entry preselected
     virtual std::optional<OpenChoice> OpenFile(const QString& filter) = 0;

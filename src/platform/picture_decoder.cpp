@@ -167,7 +167,8 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     reader.setAllocationLimit(int(MaxDecodedPixels * 4 / (1024 * 1024)));
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return Failure(QStringLiteral("no se pudo decodificar la imagen (%1)").arg(reader.errorString()));
+        return Failure(
+            QStringLiteral("no se pudo decodificar la imagen (%1)").arg(reader.errorString()));
     if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
         return Failure(QStringLiteral("la imagen es demasiado grande"));
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -177,7 +178,8 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = CompositeOverBackdrop(line[x]);
+            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                CompositeOverBackdrop(line[x]);
     }
     return DecodedPicture{Raster(width, height, std::move(pixels)), {}};
 }

@@ -18,8 +18,8 @@ QString QtFilterFromPairs(const QString& pairs) {
 }
 
 std::optional<OpenChoice> QtDialogs::OpenFile(const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(),
-                                                      QtFilterFromPairs(filter));
+    const QString path =
+        QFileDialog::getOpenFileName(parent_, QString(), QString(), QtFilterFromPairs(filter));
     if (path.isEmpty()) return std::nullopt;
     return OpenChoice{path, QFileInfo(path).fileName()};
 }
@@ -30,8 +30,8 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
     if (!initialFolder.isEmpty() && QFileInfo(fileName).isRelative())
         start = QDir(initialFolder).filePath(fileName);
     // The chosen name is used as typed: no extension is added behind the user's back.
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(), start,
-                                                      QtFilterFromPairs(filter));
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, QString(), start, QtFilterFromPairs(filter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

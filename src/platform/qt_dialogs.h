@@ -6,7 +6,7 @@ namespace pemblor {
 
 // The real dialogs, parented to the window that asks.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -17,7 +17,7 @@ public:
     void Message(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -11,7 +11,7 @@ namespace pemblor {
 // Dialogs that answer from queues instead of asking a person: for tests and for the command
 // line, which replays what a user would click. An empty queue answers "cancel" (or "no").
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct SaveRequest {
         QString Filter, FileName, InitialFolder;
     };

@@ -56,8 +56,8 @@ inline void AppendCByte(std::string& out, unsigned n) {
 inline void AppendDecimal(std::string& out, long long n) {
     char buf[24];
     int len = 0;
-    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                                 : static_cast<unsigned long long>(n);
+    unsigned long long u =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     do {
         buf[len++] = char('0' + u % 10);
         u /= 10;

@@ -64,17 +64,26 @@ void Form1color1::BuildControls() {
     setFont(face);
 
     // Left column: the operation buttons, 855 x 495 twips each.
-    Command3 = Make<QPushButton>(this, "Command3", QStringLiteral("&Abrir"), Twips(120, 120, 855, 495));
-    Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Crea&r"), Twips(120, 600, 855, 495));
-    Command8 = Make<QPushButton>(this, "Command8", QStringLiteral("GI&F"), Twips(120, 1110, 855, 495));
-    Command6 = Make<QPushButton>(this, "Command6", QStringLiteral("&Guardar"), Twips(120, 1605, 855, 495));
-    Command2 = Make<QPushButton>(this, "Command2", QStringLiteral("&Salir"), Twips(120, 2100, 855, 495));
-    Command4 = Make<QPushButton>(this, "Command4", QStringLiteral("Acerca"), Twips(120, 2595, 855, 495));
+    Command3 =
+        Make<QPushButton>(this, "Command3", QStringLiteral("&Abrir"), Twips(120, 120, 855, 495));
+    Command1 =
+        Make<QPushButton>(this, "Command1", QStringLiteral("Crea&r"), Twips(120, 600, 855, 495));
+    Command8 =
+        Make<QPushButton>(this, "Command8", QStringLiteral("GI&F"), Twips(120, 1110, 855, 495));
+    Command6 =
+        Make<QPushButton>(this, "Command6", QStringLiteral("&Guardar"), Twips(120, 1605, 855, 495));
+    Command2 =
+        Make<QPushButton>(this, "Command2", QStringLiteral("&Salir"), Twips(120, 2100, 855, 495));
+    Command4 =
+        Make<QPushButton>(this, "Command4", QStringLiteral("Acerca"), Twips(120, 2595, 855, 495));
 
     // Dialects.
-    Option3 = Make<QRadioButton>(this, "Option3", QStringLiteral("ANSI C RGB"), Twips(1320, 120, 1500, 300));
-    Option1 = Make<QRadioButton>(this, "Option1", QStringLiteral("ANSI C"), Twips(1320, 480, 1500, 300));
-    Option2 = Make<QRadioButton>(this, "Option2", QStringLiteral("BASIC"), Twips(1320, 840, 1500, 300));
+    Option3 = Make<QRadioButton>(this, "Option3", QStringLiteral("ANSI C RGB"),
+                                 Twips(1320, 120, 1500, 300));
+    Option1 =
+        Make<QRadioButton>(this, "Option1", QStringLiteral("ANSI C"), Twips(1320, 480, 1500, 300));
+    Option2 =
+        Make<QRadioButton>(this, "Option2", QStringLiteral("BASIC"), Twips(1320, 840, 1500, 300));
     DialectGroup = new QButtonGroup(this);
     DialectGroup->addButton(Option3);
     DialectGroup->addButton(Option1);
@@ -82,11 +91,16 @@ void Form1color1::BuildControls() {
     Option2->setChecked(true);
 
     // Resolution frame with its four options in two columns.
-    Frame1 = Make<QGroupBox>(this, "Frame1", QStringLiteral("Resolucion"), Twips(2880, 120, 2415, 1335));
-    Option4 = Make<QRadioButton>(Frame1, "Option4", QStringLiteral("8 Bits"), Twips(120, 300, 1080, 300));
-    Option5 = Make<QRadioButton>(Frame1, "Option5", QStringLiteral("16 Bits"), Twips(120, 600, 1080, 300));
-    Option6 = Make<QRadioButton>(Frame1, "Option6", QStringLiteral("24 Bits"), Twips(1260, 300, 1080, 300));
-    Option7 = Make<QRadioButton>(Frame1, "Option7", QStringLiteral("32 Bits"), Twips(1260, 600, 1080, 300));
+    Frame1 =
+        Make<QGroupBox>(this, "Frame1", QStringLiteral("Resolucion"), Twips(2880, 120, 2415, 1335));
+    Option4 =
+        Make<QRadioButton>(Frame1, "Option4", QStringLiteral("8 Bits"), Twips(120, 300, 1080, 300));
+    Option5 = Make<QRadioButton>(Frame1, "Option5", QStringLiteral("16 Bits"),
+                                 Twips(120, 600, 1080, 300));
+    Option6 = Make<QRadioButton>(Frame1, "Option6", QStringLiteral("24 Bits"),
+                                 Twips(1260, 300, 1080, 300));
+    Option7 = Make<QRadioButton>(Frame1, "Option7", QStringLiteral("32 Bits"),
+                                 Twips(1260, 600, 1080, 300));
     ResolutionGroup = new QButtonGroup(this);
     for (QRadioButton* o : {Option4, Option5, Option6, Option7}) {
         ResolutionGroup->addButton(o);
@@ -104,40 +118,51 @@ void Form1color1::BuildControls() {
 
     // Mode frame, inversion box below it.
     Frame2 = Make<QGroupBox>(this, "Frame2", QStringLiteral("Modo"), Twips(5520, 120, 1455, 975));
-    Option11 = Make<QRadioButton>(Frame2, "Option11", QStringLiteral("Tabla  "), Twips(120, 300, 1260, 300));
-    Option10 = Make<QRadioButton>(Frame2, "Option10", QStringLiteral("Bin-I2C"), Twips(120, 600, 1260, 300));
+    Option11 = Make<QRadioButton>(Frame2, "Option11", QStringLiteral("Tabla  "),
+                                  Twips(120, 300, 1260, 300));
+    Option10 = Make<QRadioButton>(Frame2, "Option10", QStringLiteral("Bin-I2C"),
+                                  Twips(120, 600, 1260, 300));
     ModeGroup = new QButtonGroup(this);
     ModeGroup->addButton(Option11);
     ModeGroup->addButton(Option10);
     Option11->setChecked(true);
     Option11->setEnabled(false);
     Option10->setEnabled(false);
-    Check2 = Make<QCheckBox>(this, "Check2", QStringLiteral("Invertir Imagen"), Twips(5520, 1200, 1800, 300));
+    Check2 = Make<QCheckBox>(this, "Check2", QStringLiteral("Invertir Imagen"),
+                             Twips(5520, 1200, 1800, 300));
 
     // EEPROM bank buttons and space display. The buttons start a little lower than drawn so
     // they never cover "Invertir Imagen", which the bank uses too.
-    Command9 = Make<QPushButton>(this, "Command9", QStringLiteral("Agregar"), Twips(6120, 1500, 1200, 375));
-    Command10 = Make<QPushButton>(this, "Command10", QStringLiteral("Crear"), Twips(6120, 1920, 1200, 375));
-    Command11 = Make<QPushButton>(this, "Command11", QStringLiteral("B  o  r  r  a  r"), Twips(6120, 2340, 1200, 375));
-    Label21 = Make<QLabel>(this, "Label21", QStringLiteral("Espacio Total"), Twips(6000, 2760, 1500, 240));
+    Command9 = Make<QPushButton>(this, "Command9", QStringLiteral("Agregar"),
+                                 Twips(6120, 1500, 1200, 375));
+    Command10 =
+        Make<QPushButton>(this, "Command10", QStringLiteral("Crear"), Twips(6120, 1920, 1200, 375));
+    Command11 = Make<QPushButton>(this, "Command11", QStringLiteral("B  o  r  r  a  r"),
+                                  Twips(6120, 2340, 1200, 375));
+    Label21 = Make<QLabel>(this, "Label21", QStringLiteral("Espacio Total"),
+                           Twips(6000, 2760, 1500, 240));
     Text1 = new QLineEdit(QStringLiteral("256"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips(6000, 3000, 900, 285));
     Label19 = Make<QLabel>(this, "Label19", QStringLiteral("KBits"), Twips(6960, 3000, 600, 285));
-    Label22 = Make<QLabel>(this, "Label22", QStringLiteral("Espacio Restante"), Twips(6000, 3360, 1560, 240));
+    Label22 = Make<QLabel>(this, "Label22", QStringLiteral("Espacio Restante"),
+                           Twips(6000, 3360, 1560, 240));
     Label18 = Make<QLabel>(this, "Label18", QStringLiteral("32767"), Twips(6000, 3600, 900, 240));
     Label20 = Make<QLabel>(this, "Label20", QStringLiteral("Bytes"), Twips(6960, 3600, 600, 240));
-    Label23 = Make<QLabel>(this, "Label23", QStringLiteral("A Sobre pasado el limite de Memoria !!"),
-                           Twips(5880, 4080, 1800, 600));
+    Label23 =
+        Make<QLabel>(this, "Label23", QStringLiteral("A Sobre pasado el limite de Memoria !!"),
+                     Twips(5880, 4080, 1800, 600));
     Label23->setWordWrap(true);
     SetTextColor(Label23, 0x000080);  // dark red
-    for (QWidget* w : std::initializer_list<QWidget*>{Command9, Command10, Command11, Text1, Label18,
-                                                      Label19, Label20, Label21, Label22, Label23})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Command9, Command10, Command11, Text1, Label18, Label19,
+                                         Label20, Label21, Label22, Label23})
         w->setVisible(false);
     Command10->setEnabled(false);
 
     // Picture preview.
-    Label17 = Make<QLabel>(this, "Label17", QStringLiteral("Vista Preliminar:"), Twips(1320, 1320, 1500, 240));
+    Label17 = Make<QLabel>(this, "Label17", QStringLiteral("Vista Preliminar:"),
+                           Twips(1320, 1320, 1500, 240));
     Label16 = Make<QLabel>(this, "Label16", QStringLiteral("Pixeles"), Twips(2880, 1560, 900, 240));
     Label4 = Make<QLabel>(this, "Label4", QStringLiteral("X=0"), Twips(1920, 1560, 900, 240));
     Label5 = Make<QLabel>(this, "Label5", QStringLiteral("Y=0"), Twips(1320, 2040, 570, 240));
@@ -146,16 +171,22 @@ void Form1color1::BuildControls() {
     Picture2->setGeometry(Twips(1920, 1920, 3825, 3825));
 
     // Font preview and font controls.
-    Label3 = Make<QLabel>(this, "Label3", QStringLiteral("Vista Preliminar de Letra"), Twips(7560, 240, 2295, 240));
+    Label3 = Make<QLabel>(this, "Label3", QStringLiteral("Vista Preliminar de Letra"),
+                          Twips(7560, 240, 2295, 240));
     Picture3 = new PictureBox(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(Twips(7560, 600, 2295, 1860));
     Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Check1"), Twips(9960, 720, 240, 255));
-    Label8 = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"), Twips(10200, 720, 1680, 255));
-    Command5 = Make<QPushButton>(this, "Command5", QStringLiteral("&Tipo de Letra"), Twips(9960, 1200, 1680, 495));
-    Command7 = Make<QPushButton>(this, "Command7", QStringLiteral("Procesar &Letra"), Twips(9960, 1800, 1680, 495));
-    Label15 = Make<QLabel>(this, "Label15", QStringLiteral("Letra Actual:"), Twips(7560, 2520, 1200, 240));
-    Label14 = Make<QLabel>(this, "Label14", QString::fromStdString(CurrentFont.Name), Twips(8760, 2520, 3000, 240));
+    Label8 = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"),
+                          Twips(10200, 720, 1680, 255));
+    Command5 = Make<QPushButton>(this, "Command5", QStringLiteral("&Tipo de Letra"),
+                                 Twips(9960, 1200, 1680, 495));
+    Command7 = Make<QPushButton>(this, "Command7", QStringLiteral("Procesar &Letra"),
+                                 Twips(9960, 1800, 1680, 495));
+    Label15 = Make<QLabel>(this, "Label15", QStringLiteral("Letra Actual:"),
+                           Twips(7560, 2520, 1200, 240));
+    Label14 = Make<QLabel>(this, "Label14", QString::fromStdString(CurrentFont.Name),
+                           Twips(8760, 2520, 3000, 240));
 
     // Loop hint.
     Label10 = Make<QLabel>(this, "Label10", QStringLiteral("Info:"), Twips(6720, 5160, 600, 240));
@@ -173,10 +204,14 @@ void Form1color1::BuildControls() {
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     // Links.
-    Label13 = Make<QLabel>(this, "Label13", QStringLiteral("Sitios Importantes:"), Twips(6480, 6360, 1620, 240));
-    Label9 = Make<QLabel>(this, "Label9", QString::fromUtf8(settings::Link1Text), Twips(8160, 6240, 3600, 240));
-    Label12 = Make<QLabel>(this, "Label12", QString::fromUtf8(settings::Link2Text), Twips(8160, 6480, 3600, 240));
-    Label2 = Make<QLabel>(this, "Label2", QString::fromUtf8(settings::Link3Text), Twips(8160, 6720, 3600, 240));
+    Label13 = Make<QLabel>(this, "Label13", QStringLiteral("Sitios Importantes:"),
+                           Twips(6480, 6360, 1620, 240));
+    Label9 = Make<QLabel>(this, "Label9", QString::fromUtf8(settings::Link1Text),
+                          Twips(8160, 6240, 3600, 240));
+    Label12 = Make<QLabel>(this, "Label12", QString::fromUtf8(settings::Link2Text),
+                           Twips(8160, 6480, 3600, 240));
+    Label2 = Make<QLabel>(this, "Label2", QString::fromUtf8(settings::Link3Text),
+                          Twips(8160, 6720, 3600, 240));
     for (QLabel* link : {Label9, Label12, Label2}) {
         link->setMouseTracking(true);
         link->setCursor(Qt::PointingHandCursor);

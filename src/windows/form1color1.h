@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QGroupBox>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -40,7 +40,7 @@ struct SaveDialogState {
 // The main window. Controls and state are public so tests can drive and inspect them.
 class Form1color1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
     ~Form1color1() override;
 
@@ -172,13 +172,13 @@ public:
     void Command7Click();       // "Procesar &Letra"
     void ShowFontPreview();     // Picture3 shows FontPreview at its displayed size
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void ConnectShell();
     void ConnectIntake();

@@ -51,7 +51,8 @@ void Form1color1::Command3Click() {
     HScroll1->setValue(OpenSliderValue);  // repaints the previous picture when the value moves
     Threshold = ThresholdFromSlider(HScroll1->value());
 
-    const std::optional<OpenChoice> choice = DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
+    const std::optional<OpenChoice> choice =
+        DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
     if (!choice) return;
     CurrentPicturePath = choice->Path;
     OpenFileTitle = choice->FileTitle;
@@ -66,7 +67,8 @@ void Form1color1::Command3Click() {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
     } else {
         SetGifSourcePath(CurrentPicturePath);
-        setWindowTitle(QString::fromLatin1(BaseTitle) + QStringLiteral("        ") + CurrentPicturePath);
+        setWindowTitle(QString::fromLatin1(BaseTitle) + QStringLiteral("        ") +
+                       CurrentPicturePath);
         if (!LoadPreview(CurrentPicturePath)) return;
         if (!Option3->isChecked()) PaintPreview(Threshold);
     }
@@ -86,7 +88,8 @@ void Form1color1::Check2Click() {
     RichTextBox1->clear();
     Threshold = ThresholdFromSlider(HScroll1->value());
     if (CurrentPicturePath.isEmpty() || !IsMonochromeDialect()) {
-        RefreshPreview();  // colour dialect: the picture's own colours, inversion is in the encoding
+        RefreshPreview();  // colour dialect: the picture's own colours, inversion is in the
+                           // encoding
         return;
     }
     PaintPreview(Threshold);

@@ -19,7 +19,8 @@ void PictureBox::ShowRaster(const Raster& raster) {
     for (int y = 0; y < raster.Height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < raster.Width(); ++x)
-            line[x] = QRgbFromPixelColor(pixels[std::size_t(y) * std::size_t(raster.Width()) + std::size_t(x)]);
+            line[x] = QRgbFromPixelColor(
+                pixels[std::size_t(y) * std::size_t(raster.Width()) + std::size_t(x)]);
     }
     ShowImage(image);
 }

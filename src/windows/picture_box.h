@@ -11,17 +11,17 @@ namespace pemblor {
 // boxes of the original screens. The box's own size is set by whoever owns it.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void ShowRaster(const Raster& raster);
     void ShowImage(const QImage& image);
     const QImage& Shown() const { return shown_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage shown_;
 };
 

@@ -23,16 +23,21 @@ TEST(BadInputCliTest, EveryBrokenPictureIsNamedRefusedAndWritesNothing) {
     QDir().mkpath(out);
     for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QStringLiteral("malos")))) {
         for (const QStringList& command :
-             {QStringList{QStringLiteral("image"), bad.Path, QStringLiteral("-o"), out + QStringLiteral("/t.inc")},
-              QStringList{QStringLiteral("gif"), bad.Path, QStringLiteral("-o"), out + QStringLiteral("/g.inc")},
-              QStringList{QStringLiteral("eeprom"), QStringLiteral("--kbits"), QStringLiteral("256"),
-                          QStringLiteral("-o"), out + QStringLiteral("/b.bin"), bad.Path}}) {
+             {QStringList{QStringLiteral("image"), bad.Path, QStringLiteral("-o"),
+                          out + QStringLiteral("/t.inc")},
+              QStringList{QStringLiteral("gif"), bad.Path, QStringLiteral("-o"),
+                          out + QStringLiteral("/g.inc")},
+              QStringList{QStringLiteral("eeprom"), QStringLiteral("--kbits"),
+                          QStringLiteral("256"), QStringLiteral("-o"),
+                          out + QStringLiteral("/b.bin"), bad.Path}}) {
             const auto run = RunCli(command);
             const std::string what = bad.Name.toStdString() + " / " + command[0].toStdString();
             EXPECT_EQ(run.ExitCode, 2) << what << "\n" << run.Err;
-            EXPECT_NE(run.Err.find(bad.Path.toStdString()), std::string::npos) << what << "\n" << run.Err;
+            EXPECT_NE(run.Err.find(bad.Path.toStdString()), std::string::npos) << what << "\n"
+                                                                               << run.Err;
             EXPECT_TRUE(run.Out.empty()) << what;
-            EXPECT_TRUE(FilesIn(out).isEmpty()) << what << ": " << FilesIn(out).join(' ').toStdString();
+            EXPECT_TRUE(FilesIn(out).isEmpty())
+                << what << ": " << FilesIn(out).join(' ').toStdString();
         }
     }
 }
@@ -41,7 +46,8 @@ TEST(BadInputCliTest, TenThousandTinyFramesFinishAsOneTable) {
     test::ScratchDir dir;
     const QString gif = dir.Path(QStringLiteral("miles.gif"));
     test::WriteBytes(gif, test::MakeAnimatedGif(10000, 2, 2));
-    const auto run = RunCli({QStringLiteral("gif"), gif, QStringLiteral("-o"), dir.Path(QStringLiteral("m.inc"))});
+    const auto run = RunCli(
+        {QStringLiteral("gif"), gif, QStringLiteral("-o"), dir.Path(QStringLiteral("m.inc"))});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     const std::string table = test::ReadBytes(dir.Path(QStringLiteral("m.inc")));
     EXPECT_NE(table.find("miles10000:"), std::string::npos);
@@ -62,8 +68,9 @@ TEST(SaveFaultsCliTest, AFailedWriteKeepsTheOldFileWholeAndSaysSo) {
     // the old table stays as it was and no temporary file is left beside it.
     const QString target = dir.Path(QStringLiteral("t.c"));
     test::WriteText(target, "tabla buena\r\n");
-    const QString script = QStringLiteral("ulimit -f 8; exec \"%1\" image \"%2\" --dialect rgb --bits 16 -o \"%3\"")
-                               .arg(QStringLiteral(PEMBLOR_CLI_PATH), logo, target);
+    const QString script =
+        QStringLiteral("ulimit -f 8; exec \"%1\" image \"%2\" --dialect rgb --bits 16 -o \"%3\"")
+            .arg(QStringLiteral(PEMBLOR_CLI_PATH), logo, target);
     QProcess shell;
     shell.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
     ASSERT_TRUE(shell.waitForFinished(30000));

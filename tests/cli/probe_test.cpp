@@ -14,16 +14,20 @@ TEST(CliProbeTest, PrintsKindAndSize) {
         const char* Format;
         const char* Expected;
     };
-    for (const Case& c : {Case{"a.png", "PNG", "PNG 128x64\n"}, Case{"a.bmp", "BMP", "BMP 128x64\n"},
-                          Case{"a.jpg", "JPG", "JPEG 128x64\n"}}) {
-        test::SaveImage(test::FilledImage(128, 64, qRgb(9, 9, 9)), dir.Path(QString::fromLatin1(c.Name)), c.Format);
+    for (const Case& c :
+         {Case{"a.png", "PNG", "PNG 128x64\n"}, Case{"a.bmp", "BMP", "BMP 128x64\n"},
+          Case{"a.jpg", "JPG", "JPEG 128x64\n"}}) {
+        test::SaveImage(test::FilledImage(128, 64, qRgb(9, 9, 9)),
+                        dir.Path(QString::fromLatin1(c.Name)), c.Format);
         const auto run = RunCli({QStringLiteral("probe"), dir.Path(QString::fromLatin1(c.Name))});
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, c.Expected);
     }
-    test::WriteBytes(dir.Path(QStringLiteral("a.gif")),
-                     test::MakeGif(7, 5, 0, 0, 7, 5, std::vector<std::uint8_t>(35, 0), {0, 0xFFFFFF}));
-    EXPECT_EQ(RunCli({QStringLiteral("probe"), dir.Path(QStringLiteral("a.gif"))}).Out, "GIF 7x5\n");
+    test::WriteBytes(
+        dir.Path(QStringLiteral("a.gif")),
+        test::MakeGif(7, 5, 0, 0, 7, 5, std::vector<std::uint8_t>(35, 0), {0, 0xFFFFFF}));
+    EXPECT_EQ(RunCli({QStringLiteral("probe"), dir.Path(QStringLiteral("a.gif"))}).Out,
+              "GIF 7x5\n");
 }
 
 TEST(CliProbeTest, BadFilesNameTheFileAndExit2) {
@@ -39,15 +43,17 @@ TEST(CliProbeTest, BadFilesNameTheFileAndExit2) {
         EXPECT_NE(run.Err.find(file.toStdString()), std::string::npos) << run.Err;
         EXPECT_TRUE(run.Out.empty());
     }
-    EXPECT_NE(RunCli({QStringLiteral("probe"), big}).Err.find("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"),
+    EXPECT_NE(RunCli({QStringLiteral("probe"), big})
+                  .Err.find("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"),
               std::string::npos);
 }
 
 TEST(CliProbeTest, WrongArgumentsShowUsageAndExit1) {
-    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("probe")},
-                                    QStringList{QStringLiteral("probe"), QStringLiteral("a"), QStringLiteral("b")},
-                                    QStringList{QStringLiteral("sondear")},
-                                    QStringList{QStringLiteral("probe"), QStringLiteral("--raro")}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{QStringLiteral("probe")},
+          QStringList{QStringLiteral("probe"), QStringLiteral("a"), QStringLiteral("b")},
+          QStringList{QStringLiteral("sondear")},
+          QStringList{QStringLiteral("probe"), QStringLiteral("--raro")}}) {
         const auto run = RunCli(args);
         EXPECT_EQ(run.ExitCode, 1) << args.join(' ').toStdString();
         EXPECT_NE(run.Err.find("Uso: pemblor-cli"), std::string::npos);

@@ -53,13 +53,15 @@ TEST_F(Intake, CancelStillEmptiesThePaneAndResetsTheSlider) {
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
     EXPECT_EQ(window.HScroll1->value(), OpenSliderValue);
     EXPECT_EQ(window.Threshold, 27084 * 240);
-    EXPECT_EQ(dialogs.OpenFilters, QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
+    EXPECT_EQ(dialogs.OpenFilters,
+              QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
     EXPECT_TRUE(window.CurrentPicturePath.isEmpty());
 }
 
 TEST_F(Intake, GoodPictureIsLoadedLabelledAndPainted) {
     Open(good);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
     EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
     EXPECT_EQ(window.Label5->text(), QStringLiteral("Y=2"));
     EXPECT_EQ(Row0(), Painted);
@@ -79,8 +81,10 @@ TEST_F(Intake, RefusedPictureKeepsThePreviousOneButNamesTheTable) {
     Open(big);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tama\xC3\xB1o"));
-    EXPECT_EQ(dialogs.Messages[0].Text, QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
+    EXPECT_EQ(dialogs.Messages[0].Text,
+              QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
     EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
     EXPECT_EQ(window.TableName, "grande");
     EXPECT_EQ(window.ImageKind, ImageKind::Bmp);
@@ -96,7 +100,7 @@ TEST_F(Intake, SliderPaintsWithItsOwnValueOnly) {
     Open(good);
     window.HScroll1->setValue(0);
     EXPECT_EQ(Row0(), std::vector<PixelColor>(4, PaperColor));  // at 0 everything is light
-    EXPECT_EQ(window.Threshold, 27084 * 240);                      // the stored value stays
+    EXPECT_EQ(window.Threshold, 27084 * 240);                   // the stored value stays
 }
 
 TEST_F(Intake, ColourDialectShowsOwnColoursOnInversionButSliderStillPaints) {
@@ -115,7 +119,8 @@ TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
     std::string bytes = test::ReadBytes(good);
     test::WriteText(broken, bytes.substr(0, 40));  // header intact, data cut
     Open(broken);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + broken);
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + broken);
     EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
     EXPECT_EQ(window.TableName, "mi logo");
     EXPECT_TRUE(dialogs.Messages.empty());

@@ -53,7 +53,9 @@ TEST(Windows1252Test, RoundTripsAndReportsWhatItCannotCarry) {
     EXPECT_TRUE(back.Exact());
     EXPECT_EQ(back.Bytes, mexico);
 
-    const Encoded1252 lossy = EncodeWindows1252(QString::fromUtf8("a\xE2\x86\x92" "b\xE2\x86\x92"));
+    const Encoded1252 lossy =
+        EncodeWindows1252(QString::fromUtf8("a\xE2\x86\x92"
+                                            "b\xE2\x86\x92"));
     EXPECT_FALSE(lossy.Exact());
     EXPECT_EQ(lossy.Unrepresentable, QString::fromUtf8("\xE2\x86\x92"));
     EXPECT_EQ(lossy.Bytes, "a?b?");

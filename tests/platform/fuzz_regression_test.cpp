@@ -11,7 +11,8 @@ namespace {
 
 // Every input the fuzzers ever crashed on stays here, decoded again on each test run.
 TEST(FuzzRegressionTest, PicturesThatOnceCrashedTheDecoderAreRefusedCalmly) {
-    QDirIterator it(QStringLiteral(PEMBLOR_TEST_DATA_DIR "/fuzz-regressions/picture_decode"), QDir::Files);
+    QDirIterator it(QStringLiteral(PEMBLOR_TEST_DATA_DIR "/fuzz-regressions/picture_decode"),
+                    QDir::Files);
     int seen = 0;
     while (it.hasNext()) {
         const QString path = it.next();

@@ -42,14 +42,18 @@ TEST(PictureDecoderTest, PrimaryColoursReachTheRasterAsBgrFromEveryFormat) {
     QImage big(48, 16, QImage::Format_RGB32);
     for (int x = 0; x < 48; ++x)
         for (int y = 0; y < 16; ++y)
-            big.setPixel(x, y, x < 16 ? qRgb(255, 0, 0) : x < 32 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+            big.setPixel(x, y,
+                         x < 16   ? qRgb(255, 0, 0)
+                         : x < 32 ? qRgb(0, 255, 0)
+                                  : qRgb(0, 0, 255));
     const QString jpg = dir.Path(QStringLiteral("s.jpg"));
     test::SaveImage(big, jpg, "JPG", 100);
     const DecodedPicture decoded = DecodePictureFile(jpg);
     ASSERT_TRUE(decoded);
     auto near = [](PixelColor got, PixelColor want) {
         for (int shift : {0, 8, 16})
-            if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 8) return false;
+            if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 8)
+                return false;
         return true;
     };
     EXPECT_TRUE(near(decoded.Picture->Get(8, 8), 0x0000FF));
@@ -64,8 +68,8 @@ TEST(PictureDecoderTest, PrimaryColoursReachTheRasterAsBgrFromEveryFormat) {
     ASSERT_TRUE(fromPrefixed) << fromPrefixed.Error.toStdString();
     EXPECT_EQ(fromPrefixed.Picture->Width(), 48);
 
-    const auto gif = test::MakeGif(3, 2, 0, 0, 3, 2, {0, 1, 2, 0, 1, 2},
-                                   {0xFF0000, 0x00FF00, 0x0000FF});
+    const auto gif =
+        test::MakeGif(3, 2, 0, 0, 3, 2, {0, 1, 2, 0, 1, 2}, {0xFF0000, 0x00FF00, 0x0000FF});
     ExpectStripes(DecodePictureBytes(gif));
 }
 
@@ -83,7 +87,8 @@ TEST(PictureDecoderTest, GifGivesItsFirstImageAtItsOwnSize) {
 TEST(PictureDecoderTest, InterlacedGifRowsComeBackInOrder) {
     std::vector<std::uint8_t> indices;
     for (int y = 0; y < 9; ++y) indices.push_back(std::uint8_t(y % 3));
-    const auto gif = test::MakeGif(1, 9, 0, 0, 1, 9, indices, {0x000000, 0xFFFFFF, 0xFF0000}, -1, true);
+    const auto gif =
+        test::MakeGif(1, 9, 0, 0, 1, 9, indices, {0x000000, 0xFFFFFF, 0xFF0000}, -1, true);
     const DecodedPicture decoded = DecodePictureBytes(gif);
     ASSERT_TRUE(decoded);
     for (int y = 0; y < 9; ++y) {
@@ -111,7 +116,8 @@ TEST(PictureDecoderTest, BrokenInputIsAnErrorNotACrash) {
     ScratchDir dir;
     EXPECT_FALSE(DecodePictureFile(dir.Path(QStringLiteral("missing.png"))));
     EXPECT_FALSE(DecodePictureFile(dir.Path(QString())));
-    const auto gif = test::MakeGif(4, 4, 0, 0, 4, 4, std::vector<std::uint8_t>(16, 1), {0, 0xFFFFFF});
+    const auto gif =
+        test::MakeGif(4, 4, 0, 0, 4, 4, std::vector<std::uint8_t>(16, 1), {0, 0xFFFFFF});
     for (std::size_t cut : {std::size_t(0), std::size_t(4), std::size_t(13), gif.size() - 4}) {
         const std::vector<std::uint8_t> truncated(gif.begin(), gif.begin() + long(cut));
         const DecodedPicture decoded = DecodePictureBytes(truncated);

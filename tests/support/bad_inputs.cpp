@@ -39,22 +39,25 @@ void AddCuts(std::vector<BadInput>& out, const QString& folder, const QString& b
              const std::vector<std::uint8_t>& whole,
              std::initializer_list<std::pair<const char*, std::size_t>> cuts) {
     for (const auto& [where, at] : cuts) {
-        const QString name = QStringLiteral("%1 cut in the %2").arg(base, QString::fromLatin1(where));
+        const QString name =
+            QStringLiteral("%1 cut in the %2").arg(base, QString::fromLatin1(where));
         const QString path = QDir(folder).filePath(
-            QStringLiteral("%1-cut-%2.%3").arg(base, QString::fromLatin1(where).replace(' ', '-'), base));
-        WriteBytes(path, std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(std::min(at, whole.size()))));
+            QStringLiteral("%1-cut-%2.%3")
+                .arg(base, QString::fromLatin1(where).replace(' ', '-'), base));
+        WriteBytes(path, std::vector<std::uint8_t>(
+                             whole.begin(), whole.begin() + long(std::min(at, whole.size()))));
         out.push_back({name, path});
     }
 }
 
 // A GIF whose `frames` images are all 0 x 0: each holds only an LZW clear and end code.
 std::vector<std::uint8_t> ZeroSizeFrameGif(int frames) {
-    std::vector<std::uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0x80, 0, 0,
-                                   0, 0, 0, 255, 255, 255};
+    std::vector<std::uint8_t> b = {'G',  'I', 'F', '8', '9', 'a', 4,   0,   4,  0,
+                                   0x80, 0,   0,   0,   0,   0,   255, 255, 255};
     for (int f = 0; f < frames; ++f) {
-        const std::uint8_t frame[] = {0x21, 0xF9, 4, 0, 10, 0, 0, 0,   // graphic control
-                                      0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 0 x 0 descriptor
-                                      2, 1, 0x2C, 0};                   // clear, end
+        const std::uint8_t frame[] = {0x21, 0xF9, 4,    0, 10, 0, 0, 0,        // graphic control
+                                      0x2C, 0,    0,    0, 0,  0, 0, 0, 0, 0,  // 0 x 0 descriptor
+                                      2,    1,    0x2C, 0};                    // clear, end
         for (std::uint8_t byte : frame) b.push_back(byte);
     }
     b.push_back(0x3B);
@@ -69,22 +72,28 @@ std::vector<BadInput> MakeBadInputs(const QString& folder) {
     const QImage picture = Indexed();
 
     const auto png = Encoded(picture, "PNG");
-    AddCuts(out, folder, QStringLiteral("png"), png,
-            {{"signature", 3}, {"size fields", 20}, {"palette", 45}, {"pixel data", png.size() - 20}});
+    AddCuts(
+        out, folder, QStringLiteral("png"), png,
+        {{"signature", 3}, {"size fields", 20}, {"palette", 45}, {"pixel data", png.size() - 20}});
     const auto bmp = Encoded(picture, "BMP");
-    AddCuts(out, folder, QStringLiteral("bmp"), bmp,
-            {{"signature", 1}, {"size fields", 20}, {"palette", 70}, {"pixel data", bmp.size() - 40}});
+    AddCuts(
+        out, folder, QStringLiteral("bmp"), bmp,
+        {{"signature", 1}, {"size fields", 20}, {"palette", 70}, {"pixel data", bmp.size() - 40}});
     const auto jpg = Encoded(picture.convertToFormat(QImage::Format_RGB32), "JPG");
     AddCuts(out, folder, QStringLiteral("jpg"), jpg,
-            {{"signature", 2}, {"size fields", FindMarker(jpg, 0xC0) + 6},
-             {"palette", FindMarker(jpg, 0xC4) + 12}, {"pixel data", jpg.size() - 30}});
+            {{"signature", 2},
+             {"size fields", FindMarker(jpg, 0xC0) + 6},
+             {"palette", FindMarker(jpg, 0xC4) + 12},
+             {"pixel data", jpg.size() - 30}});
     const auto gif = MakeGif(24, 16, 0, 0, 24, 16, std::vector<std::uint8_t>(24 * 16, 3),
                              {0x000000, 0xFF0000, 0x00FF00, 0x0000FF});
-    AddCuts(out, folder, QStringLiteral("gif"), gif,
-            {{"signature", 2}, {"size fields", 8}, {"palette", 16}, {"pixel data", gif.size() - 6}});
+    AddCuts(
+        out, folder, QStringLiteral("gif"), gif,
+        {{"signature", 2}, {"size fields", 8}, {"palette", 16}, {"pixel data", gif.size() - 6}});
 
     for (const char* ext : {"png", "bmp", "jpg", "gif"}) {
-        const QString path = QDir(folder).filePath(QStringLiteral("empty.") + QString::fromLatin1(ext));
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("empty.") + QString::fromLatin1(ext));
         WriteBytes(path, {});
         out.push_back({QStringLiteral("zero-length .") + QString::fromLatin1(ext), path});
     }
@@ -109,8 +118,9 @@ std::vector<BadInput> MakeBadInputs(const QString& folder) {
     out.push_back({QStringLiteral("a GIF whose frames are 0 x 0"), zeroFrames});
 
     // 65535 x 65535, 24 bits: the header claims 12 GB of pixels and holds none.
-    std::vector<std::uint8_t> hugeBmp = {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 40, 0, 0, 0,
-                                         0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 1, 0, 24, 0};
+    std::vector<std::uint8_t> hugeBmp = {'B',  'M', 0x36, 0,    0,  0, 0, 0, 0,    0,
+                                         0x36, 0,   0,    0,    40, 0, 0, 0, 0xFF, 0xFF,
+                                         0,    0,   0xFF, 0xFF, 0,  0, 1, 0, 24,   0};
     hugeBmp.resize(0x36 + 64, 0);
     const QString hugePath = QDir(folder).filePath(QStringLiteral("enorme.bmp"));
     WriteBytes(hugePath, hugeBmp);

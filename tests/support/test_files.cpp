@@ -83,7 +83,8 @@ std::vector<std::uint8_t> MakeGif(int sw, int sh, int left, int top, int iw, int
     }
     std::vector<GifPixelType> line(static_cast<std::size_t>(iw));
     for (int y : rows) {
-        std::memcpy(line.data(), indices.data() + std::size_t(y) * std::size_t(iw), std::size_t(iw));
+        std::memcpy(line.data(), indices.data() + std::size_t(y) * std::size_t(iw),
+                    std::size_t(iw));
         EGifPutLine(gif, line.data(), iw);
     }
     EGifCloseFile(gif, &error);

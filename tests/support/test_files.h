@@ -13,12 +13,12 @@ namespace pemblor::test {
 
 // A scratch folder per test, removed afterwards.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     QString Path(const QString& name) const { return dir_.filePath(name); }
     std::string PathStd(const QString& name) const { return Path(name).toStdString(); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
