@@ -30,21 +30,21 @@ constexpr int Height = 64;
 
 // A looping animation with a 256-colour global table and a moving colour pattern per frame.
 std::vector<std::uint8_t> Animation() {
-    test::GifSpec spec;
-    spec.ScreenWidth = Width;
-    spec.ScreenHeight = Height;
-    spec.Looping = true;
+    test::GifLayout layout;
+    layout.ScreenWidth = Width;
+    layout.ScreenHeight = Height;
+    layout.Looping = true;
     for (int i = 0; i < 256; ++i)
-        spec.GlobalPalette.push_back(
+        layout.GlobalPalette.push_back(
             MakePixelColor(std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)));
     for (int f = 0; f < Frames; ++f) {
         test::GifFrameSpec frame = test::SolidFrame(Width, Height, 0);
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x)
                 frame.Indices[std::size_t(y * Width + x)] = std::uint8_t((x + y + f * 3) & 0xFF);
-        spec.Frames.push_back(std::move(frame));
+        layout.Frames.push_back(std::move(frame));
     }
-    return test::BuildGif(spec);
+    return test::BuildGif(layout);
 }
 
 void RunAnimation(benchmark::State& state, OutputDialect dialect, ColorResolution resolution) {

@@ -11,15 +11,15 @@ namespace {
 
 using test::RunCli;
 
-test::GifSpec ThreeFrames() {
-    test::GifSpec spec;
-    spec.ScreenWidth = 20;
-    spec.ScreenHeight = 10;
-    spec.GlobalPalette = {0x000000, 0xFFFFFF};
-    spec.Looping = true;
-    spec.Frames = {test::SolidFrame(20, 10, 0), test::SolidFrame(5, 5, 1, 3, 2),
+test::GifLayout ThreeFrames() {
+    test::GifLayout layout;
+    layout.ScreenWidth = 20;
+    layout.ScreenHeight = 10;
+    layout.GlobalPalette = {0x000000, 0xFFFFFF};
+    layout.Looping = true;
+    layout.Frames = {test::SolidFrame(20, 10, 0), test::SolidFrame(5, 5, 1, 3, 2),
                    test::SolidFrame(20, 10, 1)};
-    return spec;
+    return layout;
 }
 
 struct CliGif : ::testing::Test {
@@ -50,7 +50,7 @@ TEST_F(CliGif, WritesTheTablesToTheOutputOrToStandardOutput) {
 }
 
 TEST_F(CliGif, RefusalsExitWithTheirTexts) {
-    test::GifSpec gif87 = ThreeFrames();
+    test::GifLayout gif87 = ThreeFrames();
     gif87.Gif87a = true;
     gif87.Looping = false;
     for (auto& frame : gif87.Frames) frame.ControlExtension = false;
@@ -58,7 +58,7 @@ TEST_F(CliGif, RefusalsExitWithTheirTexts) {
     test::WriteBytes(old, test::BuildGif(gif87));
     const QString png = dir.Path(QStringLiteral("foto.gif"));
     test::SaveImage(test::FilledImage(4, 4, qRgb(0, 0, 0)), png, "PNG");
-    test::GifSpec oneFrame = ThreeFrames();
+    test::GifLayout oneFrame = ThreeFrames();
     oneFrame.Frames.resize(1);
     const QString single = dir.Path(QStringLiteral("uno.gif"));
     test::WriteBytes(single, test::BuildGif(oneFrame));

@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using test::BuildGif;
-using test::GifSpec;
+using test::GifLayout;
 using test::SolidFrame;
 
 // Offsets of the 0x21 of every graphic control extension (0x21 0xF9 0x04) in a built file.
@@ -40,14 +40,14 @@ std::vector<PixelColor> Palette(int n, PixelColor last) {
     return p;
 }
 
-GifSpec ThreeFrameAnimation() {
-    GifSpec spec;
-    spec.ScreenWidth = 20;
-    spec.ScreenHeight = 10;
-    spec.GlobalPalette = Palette(32, 0x102030);
-    spec.Looping = true;
-    spec.Frames = {SolidFrame(20, 10, 1), SolidFrame(6, 5, 2, 10, 4), SolidFrame(3, 2, 3, 258, 1)};
-    return spec;
+GifLayout ThreeFrameAnimation() {
+    GifLayout layout;
+    layout.ScreenWidth = 20;
+    layout.ScreenHeight = 10;
+    layout.GlobalPalette = Palette(32, 0x102030);
+    layout.Looping = true;
+    layout.Frames = {SolidFrame(20, 10, 1), SolidFrame(6, 5, 2, 10, 4), SolidFrame(3, 2, 3, 258, 1)};
+    return layout;
 }
 
 TEST(SplitGif, CutsALoopingAnimationIntoOneStreamPerFrame) {
@@ -79,12 +79,12 @@ TEST(SplitGif, CutsALoopingAnimationIntoOneStreamPerFrame) {
 }
 
 TEST(SplitGif, SingleImageWithOneControlExtensionGivesOneStream) {
-    GifSpec spec;
-    spec.ScreenWidth = 4;
-    spec.ScreenHeight = 4;
-    spec.GlobalPalette = Palette(4, 0x000000);  // last table byte 0x00 stands before 0x21 0xF9
-    spec.Frames = {SolidFrame(4, 4, 1)};
-    const Bytes file = BuildGif(spec);
+    GifLayout layout;
+    layout.ScreenWidth = 4;
+    layout.ScreenHeight = 4;
+    layout.GlobalPalette = Palette(4, 0x000000);  // last table byte 0x00 stands before 0x21 0xF9
+    layout.Frames = {SolidFrame(4, 4, 1)};
+    const Bytes file = BuildGif(layout);
 
     const GifSplit split = SplitGif(file);
     ASSERT_TRUE(split.IsGif);
@@ -93,12 +93,12 @@ TEST(SplitGif, SingleImageWithOneControlExtensionGivesOneStream) {
 }
 
 TEST(SplitGif, GlobalTableEndingInNonZeroHidesTheFirstFrameInThePrefix) {
-    GifSpec spec;
-    spec.ScreenWidth = 4;
-    spec.ScreenHeight = 4;
-    spec.GlobalPalette = Palette(4, 0xFF0000);  // the table's last byte, a blue, is 0xFF
-    spec.Frames = {SolidFrame(4, 4, 1), SolidFrame(4, 4, 2), SolidFrame(4, 4, 3)};
-    const Bytes file = BuildGif(spec);
+    GifLayout layout;
+    layout.ScreenWidth = 4;
+    layout.ScreenHeight = 4;
+    layout.GlobalPalette = Palette(4, 0xFF0000);  // the table's last byte, a blue, is 0xFF
+    layout.Frames = {SolidFrame(4, 4, 1), SolidFrame(4, 4, 2), SolidFrame(4, 4, 3)};
+    const Bytes file = BuildGif(layout);
     const auto gce = ControlExtensions(file);
     ASSERT_EQ(gce.size(), 3u);
     ASSERT_NE(file[gce[0] - 1], 0x00);
@@ -111,7 +111,7 @@ TEST(SplitGif, GlobalTableEndingInNonZeroHidesTheFirstFrameInThePrefix) {
 }
 
 TEST(SplitGif, RefusesFilesWithoutGifSignatureOrWithoutMarker) {
-    GifSpec gif87;
+    GifLayout gif87;
     gif87.Gif87a = true;
     gif87.ScreenWidth = 2;
     gif87.ScreenHeight = 2;

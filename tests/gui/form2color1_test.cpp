@@ -23,11 +23,11 @@ constexpr PixelColor Green = 0x00FF00;
 // (10, 4) in green from its own colour table; and an interlaced 64 x 48 frame whose odd rows are
 // transparent.
 std::vector<std::uint8_t> Animation() {
-    test::GifSpec spec;
-    spec.ScreenWidth = 64;
-    spec.ScreenHeight = 48;
-    spec.GlobalPalette = {0x000000, 0xFFFFFF, Red, 0x808080};
-    spec.Looping = true;
+    test::GifLayout layout;
+    layout.ScreenWidth = 64;
+    layout.ScreenHeight = 48;
+    layout.GlobalPalette = {0x000000, 0xFFFFFF, Red, 0x808080};
+    layout.Looping = true;
     test::GifFrameSpec first = test::SolidFrame(64, 48, 1);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 32; ++x) first.Indices[std::size_t(y * 64 + x)] = 0;
@@ -38,18 +38,18 @@ std::vector<std::uint8_t> Animation() {
         for (int x = 0; x < 64; ++x) last.Indices[std::size_t(y * 64 + x)] = 3;
     last.TransparentIndex = 3;
     last.Interlaced = true;
-    spec.Frames = {first, patch, last};
-    return test::BuildGif(spec);
+    layout.Frames = {first, patch, last};
+    return test::BuildGif(layout);
 }
 
 std::vector<std::uint8_t> SingleFrame() {
-    test::GifSpec spec;
-    spec.ScreenWidth = 8;
-    spec.ScreenHeight = 8;
-    spec.GlobalPalette = {0x000000, 0xFFFFFF};
-    spec.Looping = true;
-    spec.Frames = {test::SolidFrame(8, 8, 1)};
-    return test::BuildGif(spec);
+    test::GifLayout layout;
+    layout.ScreenWidth = 8;
+    layout.ScreenHeight = 8;
+    layout.GlobalPalette = {0x000000, 0xFFFFFF};
+    layout.Looping = true;
+    layout.Frames = {test::SolidFrame(8, 8, 1)};
+    return test::BuildGif(layout);
 }
 
 struct GifWindow : ::testing::Test {

@@ -27,7 +27,7 @@ struct GifFrameSpec {
     int DelayHundredths = 10;
 };
 
-struct GifSpec {
+struct GifLayout {
     bool Gif87a = false;
     int ScreenWidth = 1;
     int ScreenHeight = 1;
@@ -120,20 +120,20 @@ inline std::vector<std::uint8_t> InterlacedOrder(const GifFrameSpec& f) {
 
 }  // namespace gif_detail
 
-inline std::vector<std::uint8_t> BuildGif(const GifSpec& spec) {
+inline std::vector<std::uint8_t> BuildGif(const GifLayout& layout) {
     using namespace gif_detail;
     std::vector<std::uint8_t> out;
-    PutText(out, spec.Gif87a ? "GIF87a" : "GIF89a");
-    Put16(out, spec.ScreenWidth);
-    Put16(out, spec.ScreenHeight);
-    const bool global = !spec.GlobalPalette.empty();
-    const int globalField = global ? TableSizeField(spec.GlobalPalette.size()) : 0;
+    PutText(out, layout.Gif87a ? "GIF87a" : "GIF89a");
+    Put16(out, layout.ScreenWidth);
+    Put16(out, layout.ScreenHeight);
+    const bool global = !layout.GlobalPalette.empty();
+    const int globalField = global ? TableSizeField(layout.GlobalPalette.size()) : 0;
     out.push_back(std::uint8_t((global ? 0x80 : 0) | 0x70 | globalField));
     out.push_back(0);  // background colour index
     out.push_back(0);  // pixel aspect ratio
-    if (global) PutPalette(out, spec.GlobalPalette);
+    if (global) PutPalette(out, layout.GlobalPalette);
 
-    if (spec.Looping) {
+    if (layout.Looping) {
         out.push_back(0x21);
         out.push_back(0xFF);
         out.push_back(11);
@@ -144,7 +144,7 @@ inline std::vector<std::uint8_t> BuildGif(const GifSpec& spec) {
         out.push_back(0);
     }
 
-    for (const GifFrameSpec& f : spec.Frames) {
+    for (const GifFrameSpec& f : layout.Frames) {
         if (f.ControlExtension) {
             out.push_back(0x21);
             out.push_back(0xF9);
