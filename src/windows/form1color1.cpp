@@ -13,7 +13,6 @@
 #include "platform/windows1252.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"
-#include "windows/pane_text.h"
 
 namespace pemblor {
 
@@ -323,10 +322,6 @@ void Form1color1::SetStatus(const QString& caption, std::uint32_t pixelColor) {
 
 void Form1color1::SetGeneratedText(const std::string& cp1252) {
     RichTextBox1->setPlainText(DecodeWindows1252(cp1252));
-}
-
-std::string Form1color1::GeneratedBytes() const {
-    return EncodeWindows1252(PaneTextWithCrlf(RichTextBox1)).Bytes;
 }
 
 std::optional<QString> Form1color1::AskSavePath() {

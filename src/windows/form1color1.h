@@ -84,7 +84,6 @@ class Form1color1 : public QWidget {
 
     // The text pane holds Windows-1252 generated text as a QString.
     void SetGeneratedText(const std::string& cp1252);
-    std::string GeneratedBytes() const;  // the pane as Windows-1252 (unrepresentable as '?')
 
     // The shared save flow: asks for a file with the dialog's presets, checks that the bytes
     // are what the user sees, writes atomically and tells the user when it fails. Returns the
