@@ -153,6 +153,15 @@ int Form2color1::SplitGif(const QString& path) {
     DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
         return DecodePictureBytes(stream).Picture;
     });
+    if (decoded.UndecodableFrame) {
+        // A cut or damaged file would otherwise end in "OK" over fewer tables than the animation
+        // has frames, and the firmware would loop over a shorter animation without anyone knowing.
+        main_.DialogsInUse().Message(
+            QString::fromLatin1(MessageTitle),
+            QStringLiteral("El cuadro %1 del GIF no se pudo decodificar: el archivo est\u00e1 "
+                           "cortado o da\u00f1ado. La separaci\u00f3n se detiene en ese cuadro.")
+                .arg(*decoded.UndecodableFrame));
+    }
     const QPoint origin = Image1[0]->pos();
     for (std::size_t k = 0; k < decoded.Pictures.size(); ++k) {
         Raster& picture = decoded.Pictures[k];

@@ -204,6 +204,24 @@ TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
     EXPECT_EQ(dialogs.Messages.size(), 3u);
 }
 
+// A file cut inside its last frame: the frames before it are converted, and the user is told
+// that the animation lost its end instead of seeing "OK" over a shorter table set.
+TEST_F(GifWindow, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
+    std::vector<std::uint8_t> bytes = Animation();
+    bytes.resize(bytes.size() - 6);  // into the last frame's image data
+    const QString cut = dir.Path(QStringLiteral("cortado.gif"));
+    test::WriteBytes(cut, bytes);
+    Form2color1* gif = Open(cut);
+    Process(gif);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("cuadro 3"))) << Message(0).toStdString();
+    EXPECT_EQ(gif->LastFrameIndex, 1);
+    const QString text = gif->RichTextBox1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\ncortado2:\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("cortado3:")));
+    EXPECT_TRUE(gif->Label7->text().endsWith(QStringLiteral("Son 2 Frames en total")));
+}
+
 TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
     Form2color1* gif = Open(anim);
     Process(gif);
