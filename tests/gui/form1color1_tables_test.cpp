@@ -201,6 +201,19 @@ TEST_F(Tables, GuardarWritesThePaneByteForByte) {
     EXPECT_EQ(dialogs.SaveRequests.back().InitialFolder, QFileInfo(path).absolutePath());
 }
 
+// A no-break space is a Windows-1252 character (0xA0) like any other: a file title holding one
+// names the table with it, and the saved file keeps it rather than a plain blank.
+TEST_F(Tables, GuardarKeepsANoBreakSpaceOfTheTableName) {
+    const QString named = dir.Path(QStringLiteral("mi\u00A0logo.png"));
+    test::SaveImage(Sample(), named, "PNG");
+    dialogs.AnswerOpen(named);
+    window.Command3->click();
+    window.Option1->click();
+    Crear();
+    const std::string expected = CMonoTable(SamplePainted, "mi\xA0logo").Text;
+    EXPECT_EQ(Guardar(dir.Path(QStringLiteral("salida.c"))), expected);
+}
+
 // The BASIC compiler's include folder is offered first wherever it exists (here, relative to the
 // working folder, as such a path is on this system).
 TEST_F(Tables, GuardarOffersTheDefaultFolderWhenItExists) {
