@@ -79,6 +79,7 @@ int Main(int argc, char** argv) {
         if (name != command.Name) continue;
         Args args(argv + 2, argv + argc);
         for (const std::string& a : args) {
+            if (a == "--") break;  // what follows are file names, even "--help"
             if (a == "--help" || a == "-h") {
                 std::cout << Usage;
                 return ExitOk;

@@ -126,6 +126,16 @@ TEST_F(CliImage, WrongArgumentsExit1WithUsage) {
     }
 }
 
+// After "--" every word is a file name: a picture called "--help" is opened, not the usage.
+TEST_F(CliImage, DoubleDashTakesEvenHelpAsTheFileName) {
+    test::SaveImage(Sample(), dir.Path(QStringLiteral("--help")), "PNG");
+    const auto run =
+        RunCli({QStringLiteral("image"), QStringLiteral("--"), QStringLiteral("--help")},
+               dir.Path(QString()));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "--help").Text);
+}
+
 TEST_F(CliImage, UnwritableOutputExits4) {
     const QString out = dir.Path(QStringLiteral("no/existe/t.c"));
     const auto run = RunCli({QStringLiteral("image"), picture, QStringLiteral("-o"), out});
