@@ -189,7 +189,7 @@ void Form1color1::BuildControls() {
 
     // Loop hint.
     Label10 = Make<QLabel>(this, "Label10", QStringLiteral("Info:"), Twips(6720, 5160, 600, 240));
-    Label7 = Make<QLabel>(this, "Label7", QString(), Twips(7440, 5160, 4320, 855));
+    Label7 = Make<QLabel>(this, "Label7", QString(), Twips(7440, 5160, 2175, 855));
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -30,8 +30,8 @@ Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
     Label1 = MakeLabel(this, "Label1", QString::fromLatin1(Form1color1::BaseTitle),
                        QRect(8, 16, 298, 17));
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"),
-                       QRect(56, 40, 233, 17));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 60, 225, 17));
+                       QRect(56, 48, 233, 17));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 64, 225, 16));
     Label5 = MakeLabel(this, "Label5", QString::fromUtf8(settings::AboutCredits),
                        QRect(24, 80, 281, 97));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,9 +40,9 @@ Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
         MakeLabel(this, "Label7", QStringLiteral("El conocimiento es de TODOS.... compartanlo!!!!"),
                   QRect(64, 184, 217, 25));
     Label2 = MakeLabel(this, "Label2", QString::fromUtf8(settings::AboutAddress),
-                       QRect(80, 214, 177, 17));
+                       QRect(80, 216, 177, 17));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Hecho en M\u00e9xico, 2005"),
-                       QRect(80, 232, 177, 17));
+                       QRect(80, 233, 177, 15));
     // The credits paragraph is long; a smaller face keeps it inside its box.
     QFont small = Label5->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);

@@ -157,6 +157,59 @@ TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
     EXPECT_TRUE(links.Opened.isEmpty());  // the address there is plain text
 }
 
+// The About window's labels at their design places, every text inside its label.
+TEST_F(Shell, AboutWindowLayout) {
+    Form3color1* about = window.AboutWindow();
+    EXPECT_EQ(about->size(), QSize(314, 258));
+    struct Expect {
+        QLabel* Label;
+        const char* Text;
+        QRect Geometry;
+        bool MustFit;  // the credits are a setting, and the motto's descenders touch its edge
+    };
+    const Expect expected[] = {
+        {about->Label6, "Gracias por el apoyo Panas", {56, 48, 233, 17}, true},
+        // Drawn 9 pixels high, which no face shows whole: it gets the room up to the credits.
+        {about->Label4, "CREDITOS:", {48, 64, 225, 16}, true},
+        {about->Label5, nullptr, {24, 80, 281, 97}, false},
+        {about->Label7,
+         "El conocimiento es de TODOS.... compartanlo!!!!",
+         {64, 184, 217, 25},
+         false},
+        {about->Label2, nullptr, {80, 216, 177, 17}, false},
+    };
+    for (const Expect& e : expected) {
+        const QString name = e.Label->objectName();
+        EXPECT_EQ(e.Label->geometry(), e.Geometry) << name.toStdString();
+        if (e.Text != nullptr) {
+            EXPECT_EQ(e.Label->text(), QString::fromLatin1(e.Text));
+        }
+        const QRect needed = QFontMetrics(e.Label->font())
+                                 .boundingRect(QRect(QPoint(0, 0), e.Geometry.size()),
+                                               Qt::TextWordWrap, e.Label->text());
+        if (e.MustFit) {
+            EXPECT_LE(needed.height(), e.Geometry.height()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(Form1color1::TextColorOf(about->Label5), 0x0000C0u);
+    // The title and the place of making, which have no drawn place, stay inside the frame
+    // lines and clear of the labels that have one.
+    EXPECT_LE(about->Label1->geometry().bottom(), about->Label6->geometry().top());
+    EXPECT_GT(about->Label3->geometry().top(), about->Label2->geometry().bottom());
+    EXPECT_LT(about->Label3->geometry().bottom(), 248);
+}
+
+// The loop hint's label at its design size, the longest hint of a picture wrapped inside it.
+TEST_F(Shell, LoopHintLabelHoldsTheWholeHint) {
+    EXPECT_EQ(window.Label7->geometry(), QRect(496, 344, 145, 57));
+    const QString hint =
+        QStringLiteral("EL bucle necesita un formato: x = 255 ,               Y = 32");
+    const QRect needed =
+        QFontMetrics(window.Label7->font())
+            .boundingRect(QRect(0, 0, 145, 1000), Qt::TextWordWrap | Qt::AlignTop, hint);
+    EXPECT_LE(needed.height(), 57);
+}
+
 TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
     window.Command8->click();
     Form2color1* gif = window.GifWindow();
