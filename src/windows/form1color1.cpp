@@ -266,15 +266,18 @@ void Form1color1::paintEvent(QPaintEvent*) {
     // The four lines that frame the button column.
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));
-    const QRect r = Twips(120, 120, 840, 3000);
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // From (120, 120) to (960, 3120) twips, end points included.
+    const int left = 120 / 15, top = 120 / 15, right = 960 / 15, bottom = 3120 / 15;
+    painter.drawLine(left, top, right, top);
+    painter.drawLine(left, top, left, bottom);
+    painter.drawLine(left, bottom, right, bottom);
+    painter.drawLine(right, top, right, bottom);
 }
 
 void Form1color1::mouseMoveEvent(QMouseEvent* event) {
-    HoverLink(nullptr);
+    // Option buttons and check boxes follow the mouse for their hover look and pass the moves
+    // they do not use on to the window; those are moves over a control, not over the surface.
+    if (childAt(event->position().toPoint()) == nullptr) HoverLink(nullptr);
     QWidget::mouseMoveEvent(event);
 }
 

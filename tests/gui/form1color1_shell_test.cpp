@@ -122,6 +122,14 @@ TEST_F(Shell, LinksStartGreyAndHoverBlueOneAtATime) {
     MoveOver(window.Label2);  // straight from one link to the next
     EXPECT_EQ(Form1color1::TextColorOf(window.Label12), 0x000000u);
     EXPECT_EQ(Form1color1::TextColorOf(window.Label2), 0xFF0000u);
+    // Controls have moves of their own; only the window's bare surface turns the links black,
+    // even over the option buttons and check boxes that follow the mouse for their hover look.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window.Option1, window.Check2, window.Check1, window.Command3, window.Frame1}) {
+        MoveOver(control);
+        EXPECT_EQ(Form1color1::TextColorOf(window.Label2), 0xFF0000u)
+            << control->objectName().toStdString();
+    }
     MoveOver(&window);
     for (QLabel* link : {window.Label9, window.Label12, window.Label2})
         EXPECT_EQ(Form1color1::TextColorOf(link), 0x000000u);
@@ -197,6 +205,17 @@ TEST_F(Shell, AboutWindowLayout) {
     EXPECT_LE(about->Label1->geometry().bottom(), about->Label6->geometry().top());
     EXPECT_GT(about->Label3->geometry().top(), about->Label2->geometry().bottom());
     EXPECT_LT(about->Label3->geometry().bottom(), 248);
+}
+
+// The four lines around the button column run from (120, 120) to (960, 3120) twips.
+TEST_F(Shell, ButtonColumnFrameLines) {
+    const QImage shot = window.grab().toImage();
+    const QRgb line = qRgb(128, 128, 128);
+    EXPECT_EQ(shot.pixel(30, 208), line);  // bottom, under the last button
+    EXPECT_EQ(shot.pixel(64, 207), line);  // right, below the last button
+    EXPECT_EQ(shot.pixel(8, 207), line);   // left
+    EXPECT_NE(shot.pixel(30, 209), line);
+    EXPECT_NE(shot.pixel(65, 207), line);
 }
 
 // The loop hint's label at its design size, the longest hint of a picture wrapped inside it.
