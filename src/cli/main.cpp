@@ -78,12 +78,11 @@ int Main(int argc, char** argv) {
     for (const Command& command : Commands) {
         if (name != command.Name) continue;
         Args args(argv + 2, argv + argc);
-        for (const std::string& a : args) {
-            if (a == "--") break;  // what follows are file names, even "--help"
-            if (a == "--help" || a == "-h") {
-                std::cout << Usage;
-                return ExitOk;
-            }
+        // Help only right after the command: anywhere else "--help" may be the value of an
+        // option (-o --help) or a file name after "--", and must not skip the job with 0.
+        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+            std::cout << Usage;
+            return ExitOk;
         }
         // Fonts need a GUI application to render glyphs; without a display the offscreen
         // platform does it. Everything else only needs Qt's core and image readers.

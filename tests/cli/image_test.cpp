@@ -134,6 +134,19 @@ TEST_F(CliImage, DoubleDashTakesEvenHelpAsTheFileName) {
                dir.Path(QString()));
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "--help").Text);
+
+    // As the value of -o it is the output file; only right after the command is it a request.
+    const QString picture = dir.Path(QStringLiteral("p.png"));
+    test::SaveImage(Sample(), picture, "PNG");
+    const auto named =
+        RunCli({QStringLiteral("image"), picture, QStringLiteral("-o"), QStringLiteral("--help")},
+               dir.Path(QString()));
+    EXPECT_EQ(named.ExitCode, 0) << named.Err;
+    EXPECT_EQ(test::ReadBytes(dir.Path(QStringLiteral("--help"))),
+              BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "p").Text);
+    const auto help = RunCli({QStringLiteral("image"), QStringLiteral("--help")});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_NE(help.Out.find("Uso: pemblor-cli"), std::string::npos);
 }
 
 TEST_F(CliImage, UnwritableOutputExits4) {
