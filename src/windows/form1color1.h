@@ -113,6 +113,9 @@ class Form1color1 : public QWidget {
     void HScroll1Change(int value);
     void Check2Click();
     void Command1MouseDown();
+    // The first steps "&Abrir" and "Agregar" share: the slider back to the open value, the
+    // open dialog, and the header of the chosen file. Nothing when cancelled or unreadable.
+    std::optional<HeaderBytes> ChoosePictureFile();
     // Loads path into Preview and the size labels; false (preview untouched) when it cannot.
     bool LoadPreview(const QString& path);
     void PaintPreview(std::int32_t threshold);

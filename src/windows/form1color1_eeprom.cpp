@@ -3,9 +3,7 @@
 #include <QLocale>
 
 #include "eeprom/bank_encoding.h"
-#include "intake/threshold_painting.h"
 #include "platform/bank_files.h"
-#include "platform/file_io.h"
 #include "platform/windows1252.h"
 #include "windows/form1color1.h"
 
@@ -13,7 +11,6 @@ namespace pemblor {
 
 namespace {
 
-constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
 constexpr const char* BankFilter = "BIN|*.bin";
 constexpr std::uint32_t UnusableSizeColor = 0x0000FF;  // red
 constexpr std::uint32_t UsableSizeColor = 0x000000;
@@ -91,18 +88,9 @@ void Form1color1::Command11Click() { BudgetTrigger(); }
 
 void Form1color1::Command9Click() {
     // The open flow, except that the text pane and ImageKind stay until a file is recognised.
-    HScroll1->setValue(OpenSliderValue);
-    Threshold = ThresholdFromSlider(HScroll1->value());
-
-    const std::optional<OpenChoice> choice =
-        DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
-    if (!choice) return;
-    CurrentPicturePath = choice->Path;
-    OpenFileTitle = choice->FileTitle;
-
-    const FileRead header = ReadFileStart(CurrentPicturePath, HeaderSize);
+    const std::optional<HeaderBytes> header = ChoosePictureFile();
     if (!header) return;
-    const HeaderBytes bytes = MakeHeaderBytes(header.Bytes);
+    const HeaderBytes& bytes = *header;
     const ProbeResult probe = ImageProbe(bytes);
     // The probe names a kind only once a signature matched; a PNG signature with a colour type
     // PNG does not define still counts as PNG.

@@ -44,22 +44,28 @@ void Form1color1::PaintPreview(std::int32_t threshold) {
 
 void Form1color1::RefreshPreview() { Picture2->ShowRaster(Preview); }
 
-void Form1color1::Command3Click() {
-    RichTextBox1->clear();
-    ImageKind = pemblor::ImageKind::Png;
-    // From here on every failure ends the open silently, keeping what was already changed.
+std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
     HScroll1->setValue(OpenSliderValue);  // repaints the previous picture when the value moves
     Threshold = ThresholdFromSlider(HScroll1->value());
 
     const std::optional<OpenChoice> choice =
         DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
-    if (!choice) return;
+    if (!choice) return std::nullopt;
     CurrentPicturePath = choice->Path;
     OpenFileTitle = choice->FileTitle;
 
     const FileRead header = ReadFileStart(CurrentPicturePath, HeaderSize);
+    if (!header) return std::nullopt;
+    return MakeHeaderBytes(header.Bytes);
+}
+
+void Form1color1::Command3Click() {
+    RichTextBox1->clear();
+    ImageKind = pemblor::ImageKind::Png;
+    // From here on every failure ends the open silently, keeping what was already changed.
+    const std::optional<HeaderBytes> header = ChoosePictureFile();
     if (!header) return;
-    const ProbeResult probe = ImageProbe(MakeHeaderBytes(header.Bytes));
+    const ProbeResult probe = ImageProbe(*header);
     ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
 
