@@ -2,6 +2,7 @@
 
 #include "intake/threshold_painting.h"
 #include "platform/scripted_dialogs.h"
+#include "support/sample_picture.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
@@ -9,17 +10,7 @@
 namespace pemblor {
 namespace {
 
-// A 4x2 picture: white, black, pure 0x632F40 (light at the open threshold), dark blue.
-QImage Sample() {
-    QImage image(4, 2, QImage::Format_RGB32);
-    for (int y = 0; y < 2; ++y) {
-        image.setPixel(0, y, qRgb(255, 255, 255));
-        image.setPixel(1, y, qRgb(0, 0, 0));
-        image.setPixel(2, y, qRgb(0x40, 0x2F, 0x63));
-        image.setPixel(3, y, qRgb(0, 0, 0x40));
-    }
-    return image;
-}
+using test::Sample;
 
 struct Intake : ::testing::Test {
     test::ScratchDir dir;

@@ -7,6 +7,7 @@
 #include "platform/scripted_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/ink_raster.h"
+#include "support/sample_picture.h"
 #include "support/test_files.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
@@ -15,29 +16,10 @@
 namespace pemblor {
 namespace {
 
-// A 4x2 picture: white, black, 0x632F40 (light at the open threshold), dark blue (dark).
-QImage Sample() {
-    QImage image(4, 2, QImage::Format_RGB32);
-    for (int y = 0; y < 2; ++y) {
-        image.setPixel(0, y, qRgb(255, 255, 255));
-        image.setPixel(1, y, qRgb(0, 0, 0));
-        image.setPixel(2, y, qRgb(0x40, 0x2F, 0x63));
-        image.setPixel(3, y, qRgb(0, 0, 0x40));
-    }
-    return image;
-}
+using test::Sample;
+using test::SampleColours;
 
-// The same picture as the Raster a decoder gives, and as the open paints it.
-Raster SampleColours() {
-    Raster raster(4, 2);
-    for (int y = 0; y < 2; ++y) {
-        raster.Set(0, y, MakePixelColor(255, 255, 255));
-        raster.Set(1, y, MakePixelColor(0, 0, 0));
-        raster.Set(2, y, MakePixelColor(0x40, 0x2F, 0x63));
-        raster.Set(3, y, MakePixelColor(0, 0, 0x40));
-    }
-    return raster;
-}
+// The sample as the open paints it.
 const Raster SamplePainted = test::InkRaster({".#.#", ".#.#"});
 const Raster SamplePaintedInverted = test::InkRaster({"#.#.", "#.#."});
 
