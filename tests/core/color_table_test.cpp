@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pemblor_settings.h"
+#include "support/crlf_lines.h"
 #include "tables/generate_image_table.h"
 
 namespace pemblor {
@@ -15,14 +16,7 @@ const std::string Head = std::string("//Generado por Brenk 2005, Hecho 100% en M
                          "//Optimizado para las rutinas y librerias creadas por R2K v0.5\r\n" +
                          "//El mejor portal de Vozevuvododo " + settings::PortalAddress + "\r\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(text.substr(from, at - from));
-    EXPECT_EQ(from, text.size()) << "text does not end with CR LF";
-    return lines;
-}
+using test::Lines;
 
 struct Variant {
     ColorDepth depth;

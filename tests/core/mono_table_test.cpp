@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pemblor_settings.h"
+#include "support/crlf_lines.h"
 #include "support/ink_raster.h"
 #include "tables/generate_image_table.h"
 #include "tables/loop_hint.h"
@@ -24,14 +25,7 @@ const std::string BasicHead =
 const std::string CHead = std::string("//Generado por Brenk 2005, Hecho 100% en M\xE9xico  \r\n") +
                           "//El mejor portal de Vozevuvododo " + settings::PortalAddress + "\r\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(text.substr(from, at - from));
-    EXPECT_EQ(from, text.size()) << "text does not end with CR LF";
-    return lines;
-}
+using test::Lines;
 
 // A blank picture 8 x 8 is the smallest whole page: both dialects, byte for byte.
 TEST(MonoTable, PaperPictureOfOnePageInBothDialects) {

@@ -6,6 +6,7 @@
 #include "platform/font_job_input.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/windows1252.h"
+#include "support/dejavu.h"
 #include "support/font_table_reader.h"
 #include "support/test_files.h"
 #include "tables/round_half_even.h"
@@ -14,13 +15,7 @@
 namespace pemblor {
 namespace {
 
-FontSelection DejaVu(float size, bool bold = false) {
-    FontSelection f;
-    f.Name = "DejaVu Sans";
-    f.Size = size;
-    f.Bold = bold;
-    return f;
-}
+using test::DejaVu;
 
 int InkPixels(const QImage& image) {
     int n = 0;

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/dejavu.h"
+
 namespace pemblor {
 namespace {
 
-FontSelection DejaVu(float size, bool bold = false) {
-    FontSelection f;
-    f.Name = "DejaVu Sans";
-    f.Size = size;
-    f.Bold = bold;
-    return f;
-}
+using test::DejaVu;
 
 struct InkCount {
     int black = 0, other = 0, lowestRow = -1;
