@@ -91,12 +91,13 @@ int RunGif(const Args& args) {
     run.Threshold = ThresholdFromSlider(options.Threshold);
     run.TableName = tableName;
     const FrameRunResult result = RunFrameTables(decoded.Pictures, run);
-    if (result.LoopHint) std::cerr << WithNewlines(*result.LoopHint) << "\n";
 
-    // "&Guardar" writes the pane's text and one line end more.
+    // "&Guardar" writes the pane's text and one line end more. The hint only once it is written.
     std::string bytes = result.Text;
     bytes += "\r\n";
-    return WriteOutput(options.Output, bytes);
+    const int written = WriteOutput(options.Output, bytes);
+    if (written == ExitOk && result.LoopHint) std::cerr << WithNewlines(*result.LoopHint) << "\n";
+    return written;
 }
 
 }  // namespace pemblor::cli

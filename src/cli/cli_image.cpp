@@ -34,9 +34,10 @@ int RunImage(const Args& args) {
         GenerateImageTable(preview, tableName, options.Dialect, options.Resolution,
                            options.Invert ? CheckValue::Checked : CheckValue::Unchecked);
     if (!table) return ExitUsage;  // 24 and 32 bits are not offered by the arguments
-    if (table->LoopHint) std::cerr << *table->LoopHint << "\n";
-
-    return WriteOutput(options.Output, table->Text);
+    // The hint tells how to loop over a table that exists: after a failed write there is none.
+    const int written = WriteOutput(options.Output, table->Text);
+    if (written == ExitOk && table->LoopHint) std::cerr << *table->LoopHint << "\n";
+    return written;
 }
 
 }  // namespace pemblor::cli

@@ -1,45 +1,20 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/cli_commands.h"
+#include "cli/usage.h"
 
 namespace pemblor::cli {
 
 namespace {
-
-constexpr const char* Usage =
-    "Uso: pemblor-cli ORDEN [OPCIONES]\n"
-    "\n"
-    "Convierte im\xC3\xA1genes, letras y GIF animados en tablas para GLCD, sin ventanas.\n"
-    "\n"
-    "\xC3\x93rdenes:\n"
-    "  probe ARCHIVO\n"
-    "      Muestra el tipo y el tama\xC3\xB1o de la imagen: TIPO AxB (por ejemplo PNG 128x64).\n"
-    "  image ARCHIVO [--dialect basic|c|rgb] [--bits 8|16] [--invert] [--threshold N] [-o SALIDA]\n"
-    "      Tabla monocrom\xC3\xA1tica (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen.\n"
-    "  eeprom --kbits TAMA\xC3\x91O -o BANCO.bin [--bits 8|16] [--invert|--no-invert] IMAGEN ...\n"
-    "      Banco de im\xC3\xA1genes para una EEPROM I2C, con su registro NOMBRE.log junto a "
-    "\xC3\xA9l\n"
-    "      (NOMBRE: la \xC3\xBAltima imagen agregada). Cada --bits/--invert vale para las "
-    "im\xC3\xA1genes\n"
-    "      que lo siguen.\n"
-    "  font --family NOMBRE --size PUNTOS [--bold] [--italic] [--underline] [--strikeout]\n"
-    "       [--dialect basic|c] [--deep] [-o SALIDA]\n"
-    "      Tabla de los caracteres imprimibles de una letra instalada.\n"
-    "  gif ARCHIVO [--dialect basic|c|rgb] [--bits 8|16] [--negative] [--threshold N] [-o SALIDA]\n"
-    "      Una tabla por cuadro de un GIF animado.\n"
-    "\n"
-    "Sin -o, la tabla se escribe en la salida est\xC3\xA1ndar.\n"
-    "C\xC3\xB3"
-    "digos de salida: 0 bien, 1 argumentos err\xC3\xB3neos, 2 entrada inutilizable,\n"
-    "3 el banco no cabe en la EEPROM, 4 no se pudo escribir la salida.\n";
 
 struct Command {
     const char* Name;
@@ -52,14 +27,30 @@ constexpr Command Commands[] = {
     {"font", RunFont, true},    {"gif", RunGif, false},
 };
 
+// The command being run, so an argument error can point at that command's own help.
+std::string_view currentCommand;
+
+bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
+
+// Qt speaks on its own (a missing XDG_RUNTIME_DIR when run as root, font database notes) in
+// English, about things the user of a build script cannot act on. Only a fatal message, which
+// ends the process anyway, is worth showing.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::cerr << "pemblor-cli: error interno de Qt: " << message.toStdString() << "\n";
+}
+
 }  // namespace
 
 void ReportFileError(const std::string& file, const std::string& reason) {
     std::cerr << "pemblor-cli: " << file << ": " << reason << "\n";
 }
 
+// One line: a build log shows the reason, not a page of usage that buries it.
 void ReportUsageError(const std::string& reason) {
-    std::cerr << "pemblor-cli: " << reason << "\n\n" << Usage;
+    std::cerr << "pemblor-cli: " << reason << ". Uso: pemblor-cli ";
+    if (!currentCommand.empty()) std::cerr << currentCommand << ' ';
+    std::cerr << "--help\n";
 }
 
 int Main(int argc, char** argv) {
@@ -67,23 +58,35 @@ int Main(int argc, char** argv) {
     // and leave the unfinished sibling file behind: the atomic writer then cleans up.
     std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
-        std::cerr << Usage;
+        std::cerr << GeneralUsage();
         return ExitUsage;
     }
     const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        std::cout << Usage;
+    if (IsHelp(name) || name == "help") {
+        // "help image" asks for one command's usage, as "image --help" does.
+        const std::string_view usage = argc > 2 ? CommandUsage(argv[2]) : GeneralUsage();
+        if (usage.empty()) {
+            ReportUsageError(std::string("orden desconocida: ") + argv[2]);
+            return ExitUsage;
+        }
+        std::cout << usage;
+        return ExitOk;
+    }
+    if (name == "--version") {
+        std::cout << VersionText() << "\n";
         return ExitOk;
     }
     for (const Command& command : Commands) {
         if (name != command.Name) continue;
+        currentCommand = command.Name;
         Args args(argv + 2, argv + argc);
         // Help only right after the command: anywhere else "--help" may be the value of an
         // option (-o --help) or a file name after "--", and must not skip the job with 0.
-        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-            std::cout << Usage;
+        if (!args.empty() && IsHelp(args[0])) {
+            std::cout << CommandUsage(command.Name);
             return ExitOk;
         }
+        qInstallMessageHandler(QuietQtMessages);
         // Fonts need a GUI application to render glyphs; without a display the offscreen
         // platform does it. Everything else only needs Qt's core and image readers.
         std::unique_ptr<QCoreApplication> app;

@@ -18,6 +18,7 @@
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
+#include "pemblor_settings.h"
 #include "platform/dialogs.h"
 #include "platform/link_handler.h"
 #include "platform/qt_text_canvas.h"
@@ -44,7 +45,8 @@ class Form1color1 : public QWidget {
     Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
     ~Form1color1() override;
 
-    static constexpr const char* BaseTitle = "VORNA Quimbarel PEMBLOR v3.90 beta*";
+    static constexpr const char* BaseTitle =
+        "VORNA Quimbarel PEMBLOR v" PEMBLOR_VERSION_TEXT " beta*";
 
     // ---- controls (names and objectNames as the system names them) ----
     QPushButton *Command3, *Command1, *Command8, *Command6, *Command2, *Command4;
