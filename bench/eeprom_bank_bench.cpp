@@ -39,7 +39,7 @@ void BM_FillBank(benchmark::State& state) {
                EepromBank::AddResult::Added)
             ++added;
         benchmark::DoNotOptimize(added);
-        benchmark::DoNotOptimize(bank.BankData.data());
+        benchmark::DoNotOptimize(bank.BankData().data());
     }
 }
 BENCHMARK(BM_FillBank)->Unit(benchmark::kMicrosecond);

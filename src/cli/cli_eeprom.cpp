@@ -72,7 +72,7 @@ int RunEeprom(const Args& args) {
         ReportFileError(logPath.toStdString(), clash.toStdString());
         return ExitCannotWrite;
     }
-    if (const QString why = WriteFileAtomically(dataPath, bank.BankData); !why.isEmpty()) {
+    if (const QString why = WriteFileAtomically(dataPath, bank.BankData()); !why.isEmpty()) {
         ReportFileError(options.Output, why.toStdString());
         return ExitCannotWrite;
     }

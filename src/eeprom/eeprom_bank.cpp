@@ -6,20 +6,19 @@
 namespace pemblor {
 
 void EepromBank::Refresh(const SizeBudget& budget) {
-    BankCapacity = budget.Capacity;
-    BankRemaining = budget.Shown;
-    BankData.clear();
-    BankLog.clear();
+    capacity_ = budget.Capacity;
+    remaining_ = budget.Shown;
+    data_.clear();
+    log_.clear();
 }
 
 void EepromBank::Append(const BankReservation& place, const Raster& picture,
                         ColorResolution resolution, bool inverted, std::string_view logName) {
-    BankStart = place.BankStart;
-    BankEnd = place.BankEnd;
-    BankRemaining = place.Remaining;
-    AppendBankLogLine(BankLog, logName, resolution, inverted, picture.Width(), picture.Height(),
-                      BankStart, BankEnd);
-    AppendBankPixels(BankData, picture, resolution, inverted);
+    TakeAddresses(place);
+    remaining_ = place.Remaining;
+    AppendBankLogLine(log_, logName, resolution, inverted, picture.Width(), picture.Height(),
+                      start_, end_);
+    AppendBankPixels(data_, picture, resolution, inverted);
 }
 
 bool HasBankEncoding(ColorResolution resolution, CheckValue inverted) {
@@ -33,8 +32,7 @@ EepromBank::AddResult EepromBank::Add(const Raster& picture, ColorResolution res
         Reserve(BankPictureBytes(picture.Width(), picture.Height(), resolution));
     if (!place) return AddResult::Refused;
     if (!HasBankEncoding(resolution, inverted)) {
-        BankStart = place->BankStart;
-        BankEnd = place->BankEnd;
+        TakeAddresses(*place);
         return AddResult::NotEncoded;
     }
     Append(*place, picture, resolution, inverted == CheckValue::Checked, logName);
@@ -43,8 +41,8 @@ EepromBank::AddResult EepromBank::Add(const Raster& picture, ColorResolution res
 
 std::string EepromBank::LogFileBytes() const {
     std::string out;
-    out.reserve(BankLog.size() + Crlf.size());
-    out += BankLog;
+    out.reserve(log_.size() + Crlf.size());
+    out += log_;
     out += Crlf;
     return out;
 }

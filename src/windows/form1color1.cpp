@@ -13,26 +13,15 @@
 #include "platform/windows1252.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 namespace {
 
-// The layout was drawn in twips; 15 twips make one pixel at 96 dpi.
-QRect Twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(where);
-    return w;
-}
-
 constexpr std::uint32_t LinkStartColor = 0x404040;
 constexpr std::uint32_t LinkIdleColor = 0x000000;
 constexpr std::uint32_t LinkHoverColor = 0xFF0000;  // blue in 0x00BBGGRR
-constexpr std::uint32_t StatusRed = 0x0000FF;
 
 }  // namespace
 
@@ -53,14 +42,8 @@ Form1color1::~Form1color1() {
 }
 
 void Form1color1::BuildControls() {
-    setObjectName(QStringLiteral("Form1color1"));
-    setWindowTitle(QString::fromLatin1(BaseTitle));
-    setFixedSize(792, 493);
+    PrepareWindow(this, "Form1color1", QString::fromLatin1(ProgramTitle), QSize(792, 493));
     setMouseTracking(true);
-    // The layout was drawn for an 8-point face; at 8 points every caption fits its place.
-    QFont face = font();
-    face.setPointSizeF(8);
-    setFont(face);
 
     // Left column: the operation buttons, 855 x 495 twips each.
     Command3 =
@@ -108,9 +91,8 @@ void Form1color1::BuildControls() {
     Option4->setChecked(true);
 
     // Threshold slider with its caption, in the lower part of the resolution frame.
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(Twips(3720, 1080, 1335, 255));
+    HScroll1 = MakeBare<QScrollBar>(this, "HScroll1", Twips(3720, 1080, 1335, 255));
+    HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setRange(0, 32767);
     HScroll1->setValue(0);
     Label11 = Make<QLabel>(this, "Label11", QStringLiteral("B/W"), Twips(3000, 1080, 660, 255));
@@ -140,9 +122,7 @@ void Form1color1::BuildControls() {
                                   Twips(6120, 2340, 1200, 375));
     Label21 = Make<QLabel>(this, "Label21", QStringLiteral("Espacio Total"),
                            Twips(6000, 2760, 1500, 240));
-    Text1 = new QLineEdit(QStringLiteral("256"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Twips(6000, 3000, 900, 285));
+    Text1 = Make<QLineEdit>(this, "Text1", QStringLiteral("256"), Twips(6000, 3000, 900, 285));
     Label19 = Make<QLabel>(this, "Label19", QStringLiteral("KBits"), Twips(6960, 3000, 600, 285));
     Label22 = Make<QLabel>(this, "Label22", QStringLiteral("Espacio Restante"),
                            Twips(6000, 3360, 1560, 240));
@@ -165,16 +145,12 @@ void Form1color1::BuildControls() {
     Label16 = Make<QLabel>(this, "Label16", QStringLiteral("Pixeles"), Twips(2880, 1560, 900, 240));
     Label4 = Make<QLabel>(this, "Label4", QStringLiteral("X=0"), Twips(1920, 1560, 900, 240));
     Label5 = Make<QLabel>(this, "Label5", QStringLiteral("Y=0"), Twips(1320, 2040, 570, 240));
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(Twips(1920, 1920, 3825, 3825));
+    Picture2 = MakeBare<PictureBox>(this, "Picture2", Twips(1920, 1920, 3825, 3825));
 
     // Font preview and font controls.
     Label3 = Make<QLabel>(this, "Label3", QStringLiteral("Vista Preliminar de Letra"),
                           Twips(7560, 240, 2295, 240));
-    Picture3 = new PictureBox(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setGeometry(Twips(7560, 600, 2295, 1860));
+    Picture3 = MakeBare<PictureBox>(this, "Picture3", Twips(7560, 600, 2295, 1860));
     Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Check1"), Twips(9960, 720, 240, 255));
     Label8 = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"),
                           Twips(10200, 720, 1680, 255));
@@ -196,10 +172,8 @@ void Form1color1::BuildControls() {
     // Text pane with its caption and the status line.
     Label1 = Make<QLabel>(this, "Label1", QStringLiteral("TABLA:"), Twips(600, 5880, 780, 240));
     Label6 = Make<QLabel>(this, "Label6", QString(), Twips(1440, 5880, 4800, 240));
-    SetTextColor(Label6, StatusRed);
-    RichTextBox1 = new QPlainTextEdit(this);
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(Twips(120, 6120, 6255, 1215));
+    SetTextColor(Label6, WorkingStatusColor);
+    RichTextBox1 = MakeBare<QPlainTextEdit>(this, "RichTextBox1", Twips(120, 6120, 6255, 1215));
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     // Links.
@@ -307,17 +281,6 @@ QString Form1color1::LinkTarget(const QLabel* label) const {
     return QString::fromUtf8(settings::Link3Target);
 }
 
-void Form1color1::SetTextColor(QWidget* widget, std::uint32_t pixelColor) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, QColor(QRgbFromPixelColor(pixelColor)));
-    pal.setColor(QPalette::Text, QColor(QRgbFromPixelColor(pixelColor)));
-    widget->setPalette(pal);
-}
-
-std::uint32_t Form1color1::TextColorOf(const QWidget* widget) {
-    return PixelColorFromQRgb(widget->palette().color(QPalette::WindowText).rgb());
-}
-
 void Form1color1::SetStatus(const QString& caption, std::uint32_t pixelColor) {
     SetTextColor(Label6, pixelColor);
     Label6->setText(caption);
@@ -325,6 +288,11 @@ void Form1color1::SetStatus(const QString& caption, std::uint32_t pixelColor) {
 
 void Form1color1::SetGeneratedText(const std::string& cp1252) {
     RichTextBox1->setPlainText(DecodeWindows1252(cp1252));
+}
+
+void Form1color1::PresetSave(const QString& filter, const QString& fileName) {
+    SaveDialog.Filter = filter;
+    SaveDialog.FileName = fileName;
 }
 
 std::optional<QString> Form1color1::AskSavePath() {

@@ -18,12 +18,14 @@
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
-#include "pemblor_settings.h"
 #include "platform/dialogs.h"
 #include "platform/link_handler.h"
 #include "platform/qt_text_canvas.h"
 #include "tables/output_dialect.h"
+#include "windows/current_options.h"
+#include "windows/gif_window_host.h"
 #include "windows/picture_box.h"
+#include "windows/picture_source.h"
 
 namespace pemblor {
 
@@ -38,15 +40,13 @@ struct SaveDialogState {
     QString InitialFolder;
 };
 
-// The main window. Controls and state are public so tests can drive and inspect them.
-class Form1color1 : public QWidget {
+// The main window. Controls and state are public so tests can drive and inspect them; the other
+// windows see it only as their host.
+class Form1color1 : public QWidget, public GifWindowHost {
     Q_OBJECT
   public:
     Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
     ~Form1color1() override;
-
-    static constexpr const char* BaseTitle =
-        "VORNA Quimbarel PEMBLOR v" PEMBLOR_VERSION_TEXT " beta*";
 
     // ---- controls (names and objectNames as the system names them) ----
     QPushButton *Command3, *Command1, *Command8, *Command6, *Command2, *Command4;
@@ -82,7 +82,12 @@ class Form1color1 : public QWidget {
     Form3color1* AboutWindow();  // created on first use, then kept
     bool HasGifWindow() const { return gifWindow_ != nullptr; }
     bool HasAboutWindow() const { return aboutWindow_ != nullptr; }
-    Dialogs& DialogsInUse() { return dialogs_; }
+    Dialogs& DialogsInUse() override { return dialogs_; }
+
+    // What the option groups say now: the one place any generator reads them from.
+    ChosenOptions CurrentOptions() const override;
+    // The picture file last chosen with "&Abrir" or "Agregar".
+    PictureSource CurrentPicture() const override;
 
     // The text pane holds Windows-1252 generated text as a QString.
     void SetGeneratedText(const std::string& cp1252);
@@ -90,7 +95,8 @@ class Form1color1 : public QWidget {
     // The shared save flow: asks for a file with the dialog's presets, checks that the bytes
     // are what the user sees, writes atomically and tells the user when it fails. Returns the
     // chosen path, or an empty string when nothing was written.
-    QString SaveWithDialog(const QString& text);
+    QString SaveWithDialog(const QString& text) override;
+    void PresetSave(const QString& filter, const QString& fileName) override;
     // The two halves of that flow, for savers that write bytes of their own (the EEPROM bank):
     // the dialog with its presets (remembers the chosen path), and the atomic write that
     // tells the user which file failed and why.
@@ -100,8 +106,6 @@ class Form1color1 : public QWidget {
 
     // Status line (StatusLabel = Label6): colour as PixelColor 0x00BBGGRR.
     void SetStatus(const QString& caption, std::uint32_t pixelColor);
-    static void SetTextColor(QWidget* widget, std::uint32_t pixelColor);
-    static std::uint32_t TextColorOf(const QWidget* widget);
 
     // ---- picture intake (form1color1_intake.cpp) ----
     Raster Preview;  // the Raster the preview shows and the generators read
@@ -122,7 +126,6 @@ class Form1color1 : public QWidget {
     bool LoadPreview(const QString& path);
     void PaintPreview(std::int32_t threshold);
     void RefreshPreview();
-    bool IsMonochromeDialect() const;
     void SetGifSourcePath(const QString& path);
 
     // ---- image tables (form1color1_tables.cpp) ----
@@ -137,10 +140,6 @@ class Form1color1 : public QWidget {
     void Option3Click();   // "ANSI C RGB"
     void Option10Click();  // "Bin-I2C"
     void Option11Click();  // "Tabla  "
-    // What the generators read: the selected button of each group, enabled or not.
-    OutputDialect SelectedDialect() const;
-    ColorResolution SelectedResolution() const;
-    CheckValue InvertValue() const;  // "Invertir Imagen"
     // The nine controls "Bin-I2C" shows: buttons, size box and budget display (not Label23).
     void SetBankGroupVisible(bool visible);
 

@@ -6,6 +6,7 @@
 #include "platform/bank_files.h"
 #include "platform/windows1252.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
@@ -74,8 +75,7 @@ std::optional<BankReservation> Form1color1::ReserveBankSpace(std::int64_t byteCo
         Label23->setVisible(true);
         return std::nullopt;
     }
-    Bank.BankStart = place->BankStart;
-    Bank.BankEnd = place->BankEnd;
+    Bank.TakeAddresses(*place);
     return place;
 }
 
@@ -102,25 +102,25 @@ void Form1color1::Command9Click() {
     }
 
     SetGifSourcePath(CurrentPicturePath);
-    setWindowTitle(QString::fromLatin1(BaseTitle) + QStringLiteral("        ") +
+    setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
                    CurrentPicturePath);
     // The bank stores true colours: the preview is never painted black and white here.
     if (!LoadPreview(CurrentPicturePath)) return;
 
-    const ColorResolution resolution = SelectedResolution();
+    const ChosenOptions options = CurrentOptions();
+    const ColorResolution resolution = options.Resolution;
     const std::optional<BankReservation> place =
         ReserveBankSpace(BankPictureBytes(Preview.Width(), Preview.Height(), resolution));
     if (!place) return;
-    const CheckValue inverted = InvertValue();
+    const CheckValue inverted = options.Inversion;
     if (!HasBankEncoding(resolution, inverted)) return;
 
     Label18->setText(QString::fromStdString(
         FormatBudgetNumber(place->Remaining, DecimalSeparator().toStdString())));
-    SaveDialog.Filter = QString::fromLatin1(BankFilter);
     // Extension rule of TableName, on the UTF-8 title: the extensions are ASCII, so removing
     // them never splits a character.
     BankBaseName = QString::fromStdString(DeriveTableName(OpenFileTitle.toStdString(), ImageKind));
-    SaveDialog.FileName = BankBaseName;
+    PresetSave(QString::fromLatin1(BankFilter), BankBaseName);
     Bank.Append(*place, Preview, resolution, inverted == CheckValue::Checked,
                 EncodeWindows1252(BankBaseName).Bytes);
     Command10->setEnabled(true);
@@ -130,7 +130,7 @@ void Form1color1::Command10Click() {
     // One end marker per press, whatever follows, so the firmware always finds the bank's end.
     Bank.AppendEndMarker();
     if (SaveDialog.FileName.isEmpty()) {
-        Bank.BankLog.clear();
+        Bank.ClearLog();
         return;
     }
     const std::optional<QString> dataPath = AskSavePath();
@@ -144,7 +144,7 @@ void Form1color1::Command10Click() {
                                    .arg(QDir::toNativeSeparators(logPath), clash));
         return;
     }
-    if (!WriteOrReport(*dataPath, Bank.BankData)) return;
+    if (!WriteOrReport(*dataPath, Bank.BankData())) return;
     WriteOrReport(logPath, Bank.LogFileBytes());
 }
 

@@ -3,6 +3,7 @@
 #include "fonts/font_job.h"
 #include "platform/font_job_input.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
@@ -32,20 +33,13 @@ void Form1color1::Command7MouseDown() {
 
 void Form1color1::Command7Click() {
     BudgetTrigger();
-    std::optional<OutputDialect> dialect;
-    if (Option2->isChecked()) {
-        dialect = OutputDialect::Basic;
-    } else if (Option1->isChecked()) {
-        dialect = OutputDialect::AnsiC;
-    } else if (Option3->isChecked()) {
-        dialect = OutputDialect::AnsiCRgb;
-    }
+    const std::optional<OutputDialect> dialect = CurrentOptions().Dialect;
     if (!dialect) return;  // the red working status stays
     const bool deepScan = Check1->isChecked();
     const FontJobResult result = RunFontJob(
         FontPreview, MakeFontJobInput(CurrentFont, FontTableKindFor(*dialect, deepScan), deepScan));
-    SaveDialog.Filter = QString::fromStdString(result.SaveFilter);
-    SaveDialog.FileName = QString::fromStdString(result.DefaultFileName);
+    PresetSave(QString::fromStdString(result.SaveFilter),
+               QString::fromStdString(result.DefaultFileName));
     SetGeneratedText(result.Text);
     ShowFontPreview();
     SetStatus(QString::fromStdString(result.Status), result.StatusColor);

@@ -3,12 +3,12 @@
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 namespace {
 constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
-constexpr std::uint32_t StatusRed = 0x0000FF;
 }  // namespace
 
 void Form1color1::ConnectIntake() {
@@ -20,10 +20,6 @@ void Form1color1::ConnectIntake() {
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1color1::HScroll1Change);
     connect(Check2, &QCheckBox::clicked, this, &Form1color1::Check2Click);
     connect(Command1, &QPushButton::pressed, this, &Form1color1::Command1MouseDown);
-}
-
-bool Form1color1::IsMonochromeDialect() const {
-    return Option1->isChecked() || Option2->isChecked();
 }
 
 bool Form1color1::LoadPreview(const QString& path) {
@@ -73,12 +69,12 @@ void Form1color1::Command3Click() {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
     } else {
         SetGifSourcePath(CurrentPicturePath);
-        setWindowTitle(QString::fromLatin1(BaseTitle) + QStringLiteral("        ") +
+        setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
                        CurrentPicturePath);
         if (!LoadPreview(CurrentPicturePath)) return;
         if (!Option3->isChecked()) PaintPreview(Threshold);
     }
-    TableName = DeriveTableName(EncodeWindows1252(OpenFileTitle).Bytes, ImageKind);
+    TableName = CurrentPicture().TableName();
 }
 
 void Form1color1::HScroll1Change(int value) {
@@ -93,7 +89,7 @@ void Form1color1::Check2Click() {
     Preview.Restore();
     RichTextBox1->clear();
     Threshold = ThresholdFromSlider(HScroll1->value());
-    if (CurrentPicturePath.isEmpty() || !IsMonochromeDialect()) {
+    if (CurrentPicturePath.isEmpty() || !CurrentOptions().Monochrome()) {
         RefreshPreview();  // colour dialect: the picture's own colours, inversion is in the
                            // encoding
         return;
@@ -102,8 +98,8 @@ void Form1color1::Check2Click() {
 }
 
 void Form1color1::Command1MouseDown() {
-    SetStatus(QString(), StatusRed);
-    SetStatus(QStringLiteral("....Calculando Tabla!"), StatusRed);
+    SetStatus(QString(), WorkingStatusColor);
+    SetStatus(QStringLiteral("....Calculando Tabla!"), WorkingStatusColor);
 }
 
 }  // namespace pemblor

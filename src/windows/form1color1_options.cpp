@@ -14,29 +14,40 @@ void Form1color1::ConnectOptions() {
     connect(Option11, &QRadioButton::clicked, this, &Form1color1::Option11Click);
 }
 
-OutputDialect Form1color1::SelectedDialect() const {
-    if (Option1->isChecked()) return OutputDialect::AnsiC;
-    if (Option3->isChecked()) return OutputDialect::AnsiCRgb;
-    return OutputDialect::Basic;
-}
-
-ColorResolution Form1color1::SelectedResolution() const {
-    if (Option5->isChecked()) return ColorResolution::Bits16;
-    if (Option6->isChecked()) return ColorResolution::Bits24;
-    if (Option7->isChecked()) return ColorResolution::Bits32;
-    return ColorResolution::Bits8;
-}
-
-CheckValue Form1color1::InvertValue() const {
+ChosenOptions Form1color1::CurrentOptions() const {
+    // The selected button of each group, enabled or not: a disabled "8 Bits" still decides the
+    // depth the bank and the colour tables use.
+    ChosenOptions options;
+    if (Option1->isChecked()) {
+        options.Dialect = OutputDialect::AnsiC;
+    } else if (Option2->isChecked()) {
+        options.Dialect = OutputDialect::Basic;
+    } else if (Option3->isChecked()) {
+        options.Dialect = OutputDialect::AnsiCRgb;
+    }
+    if (Option5->isChecked()) {
+        options.Resolution = ColorResolution::Bits16;
+    } else if (Option6->isChecked()) {
+        options.Resolution = ColorResolution::Bits24;
+    } else if (Option7->isChecked()) {
+        options.Resolution = ColorResolution::Bits32;
+    }
     switch (Check2->checkState()) {
         case Qt::Checked:
-            return CheckValue::Checked;
+            options.Inversion = CheckValue::Checked;
+            break;
         case Qt::PartiallyChecked:
-            return CheckValue::Greyed;
+            options.Inversion = CheckValue::Greyed;
+            break;
         case Qt::Unchecked:
             break;
     }
-    return CheckValue::Unchecked;
+    if (Option10->isChecked()) options.Mode = OutputMode::EepromBank;
+    return options;
+}
+
+PictureSource Form1color1::CurrentPicture() const {
+    return PictureSource{CurrentPicturePath, OpenFileTitle, ImageKind};
 }
 
 void Form1color1::SetBankGroupVisible(bool visible) {
@@ -92,7 +103,7 @@ void Form1color1::Option3Click() {
         Command1->setEnabled(false);
         SetBankGroupVisible(true);
         RichTextBox1->clear();
-        Bank.BankData.clear();
+        Bank.ClearData();
     }
     HScroll1->setEnabled(false);
     Option10->setEnabled(true);

@@ -1,16 +1,10 @@
-#include "intake/image_probe.h"
 #include "platform/windows1252.h"
 #include "tables/generate_image_table.h"
 #include "windows/form1color1.h"
 #include "windows/pane_text.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
-
-namespace {
-
-constexpr std::uint32_t StatusOlive = 0x008080;
-
-}  // namespace
 
 void Form1color1::ConnectTables() {
     connect(Command1, &QPushButton::clicked, this, &Form1color1::Command1Click);
@@ -18,24 +12,25 @@ void Form1color1::ConnectTables() {
 }
 
 void Form1color1::Command1Click() {
+    const ChosenOptions options = CurrentOptions();
     if (CurrentPicturePath.isEmpty()) {
         Label6->clear();
+    } else if (!options.Dialect) {
+        return;  // nothing to write in: the red working status stays, as for a font job
     } else {
-        const OutputDialect dialect = SelectedDialect();
         // The monochrome tables are declared under the name of the file last chosen; the colour
         // tables keep the current one.
-        if (dialect != OutputDialect::AnsiCRgb)
-            TableName = DeriveTableName(EncodeWindows1252(OpenFileTitle).Bytes, ImageKind);
-        const std::optional<ImageTable> table =
-            GenerateImageTable(Preview, TableName, dialect, SelectedResolution(), InvertValue());
+        if (options.Monochrome()) TableName = CurrentPicture().TableName();
+        const std::optional<ImageTable> table = GenerateImageTable(
+            Preview, TableName, *options.Dialect, options.Resolution, options.Inversion);
         if (table) {
             if (table->LoopHint) Label7->setText(DecodeWindows1252(*table->LoopHint));
-            SaveDialog.Filter = QString::fromLatin1(table->SaveFilter);
-            SaveDialog.FileName = DecodeWindows1252(table->DefaultFileName);
+            PresetSave(QString::fromLatin1(table->SaveFilter),
+                       DecodeWindows1252(table->DefaultFileName));
             SetGeneratedText(table->Text);
         }
     }
-    SetStatus(QStringLiteral("OK"), StatusOlive);
+    SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
 void Form1color1::Command6Click() { SaveWithDialog(PaneTextWithCrlf(RichTextBox1)); }

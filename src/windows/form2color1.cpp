@@ -9,42 +9,19 @@
 #include "platform/file_io.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
-#include "windows/form1color1.h"
 #include "windows/pane_text.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 namespace {
 
-constexpr std::uint32_t StatusRed = 0x0000FF;
-constexpr std::uint32_t StatusOlive = 0x008080;
 constexpr const char* MessageTitle = "PEMBLOR";
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-PictureBox* MakeBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    return box;
-}
 
 }  // namespace
 
-Form2color1::Form2color1(Form1color1& main) : QWidget(nullptr, Qt::Window), main_(main) {
-    setObjectName(QStringLiteral("Form2color1"));
-    setWindowTitle(QStringLiteral("Separador de Gif"));
-    setFixedSize(800, 369);
-    // The layout was drawn for an 8-point face, like the main window's.
-    QFont face = font();
-    face.setPointSizeF(8);
-    setFont(face);
+Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
+    PrepareWindow(this, "Form2color1", QStringLiteral("Separador de Gif"), QSize(800, 369));
     BuildControls();
     ResetToDesignState();
 
@@ -61,9 +38,7 @@ Form2color1::Form2color1(Form1color1& main) : QWidget(nullptr, Qt::Window), main
 void Form2color1::BuildControls() {
     // Creation order is stacking order: the path box lies under the button, frame view 0 under
     // the working box.
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(64, 8, 249, 19);
+    Text1 = MakeBare<QLineEdit>(this, "Text1", QRect(64, 8, 249, 19));
     Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Procesar Gif Animado"),
                                  QRect(32, 8, 161, 33));
     Label2 = Make<QLabel>(this, "Label2", QStringLiteral("TABLA:"), QRect(296, 32, 49, 17));
@@ -72,21 +47,18 @@ void Form2color1::BuildControls() {
         Make<QPushButton>(this, "Command2", QStringLiteral("&Guardar"), QRect(608, 16, 89, 25));
     Command3 =
         Make<QPushButton>(this, "Command3", QStringLiteral("Volver"), QRect(720, 16, 65, 25));
-    Image1.push_back(MakeBox(this, "Image1", QRect(8, 56, 253, 117)));
+    Image1.push_back(MakeBare<PictureBox>(this, "Image1", QRect(8, 56, 253, 117)));
     Image1[0]->setAutoFillBackground(false);
-    Picture2 = MakeBox(this, "Picture2", QRect(8, 56, 256, 256));
-    RichTextBox1 = new QPlainTextEdit(this);
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(272, 56, 281, 97);
+    Picture2 = MakeBare<PictureBox>(this, "Picture2", QRect(8, 56, 256, 256));
+    RichTextBox1 = MakeBare<QPlainTextEdit>(this, "RichTextBox1", QRect(272, 56, 281, 97));
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Label10 = Make<QLabel>(this, "Label10", QStringLiteral("Info:"), QRect(560, 56, 57, 17));
     Label7 = Make<QLabel>(this, "Label7", QString(), QRect(560, 80, 153, 57));
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Negativo"), QRect(416, 152, 89, 25));
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(280, 160, 113, 17);
+    HScroll1 = MakeBare<QScrollBar>(this, "HScroll1", QRect(280, 160, 113, 17));
+    HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setRange(0, 32767);
     Label1 = Make<QLabel>(this, "Label1", QStringLiteral("El mayor Frame es de:"),
                           QRect(8, 320, 153, 17));
@@ -105,7 +77,7 @@ void Form2color1::ResetToDesignState() {
     Text1->clear();
     RichTextBox1->clear();
     for (QLabel* label : {Label6, Label7, Label4, Label5}) label->clear();
-    Form1color1::SetTextColor(Label6, StatusRed);
+    SetTextColor(Label6, WorkingStatusColor);
     Check1->setChecked(false);
     // The start threshold 6,500,160; the slider's handler does nothing yet, the box being empty.
     HScroll1->setValue(OpenSliderValue);
@@ -127,7 +99,7 @@ void Form2color1::DestroyRunTimeFrameViews() {
 
 void Form2color1::Refuse(const QString& message) {
     Label6->clear();
-    main_.DialogsInUse().Message(QString::fromLatin1(MessageTitle), message);
+    host_.DialogsInUse().Message(QString::fromLatin1(MessageTitle), message);
     SplitFailed = true;
 }
 
@@ -156,7 +128,7 @@ int Form2color1::SplitGif(const QString& path) {
     if (decoded.UndecodableFrame) {
         // A cut or damaged file would otherwise end in "OK" over fewer tables than the animation
         // has frames, and the firmware would loop over a shorter animation without anyone knowing.
-        main_.DialogsInUse().Message(
+        host_.DialogsInUse().Message(
             QString::fromLatin1(MessageTitle),
             QStringLiteral("El cuadro %1 del GIF no se pudo decodificar: el archivo est\u00e1 "
                            "cortado o da\u00f1ado. La separaci\u00f3n se detiene en ese cuadro.")
@@ -172,7 +144,7 @@ int Form2color1::SplitGif(const QString& path) {
             FramePictures[0] = std::move(picture);
             continue;
         }
-        PictureBox* view = MakeBox(this, "Image1", QRect());
+        PictureBox* view = MakeBare<PictureBox>(this, "Image1", QRect());
         view->hide();
         view->setGeometry(origin.x() + decoded.Offsets[k].Left, origin.y() + decoded.Offsets[k].Top,
                           picture.Width(), picture.Height());
@@ -185,7 +157,7 @@ int Form2color1::SplitGif(const QString& path) {
 }
 
 void Form2color1::Command1MouseDown() {
-    Form1color1::SetTextColor(Label6, StatusRed);
+    SetTextColor(Label6, WorkingStatusColor);
     Label6->clear();
     Label6->setText(QStringLiteral("....Calculando Tabla!"));
 }
@@ -194,33 +166,30 @@ void Form2color1::Command1Click() {
     Threshold = ThresholdFromSlider(HScroll1->value());
     bool converted = false;
     FrameRunResult run;
-    if (SplitGif(Text1->text()) >= 1) {
+    const ChosenOptions chosen = host_.CurrentOptions();
+    // With no dialect chosen there is nothing to write in: the frames are cut, the red working
+    // status stays, as for the main window's tables.
+    if (SplitGif(Text1->text()) >= 1 && chosen.Dialect) {
         FrameRunOptions options;
-        options.Dialect = main_.Option1->isChecked()   ? OutputDialect::AnsiC
-                          : main_.Option2->isChecked() ? OutputDialect::Basic
-                                                       : OutputDialect::AnsiCRgb;
-        options.Resolution = main_.Option4->isChecked()   ? ColorResolution::Bits8
-                             : main_.Option5->isChecked() ? ColorResolution::Bits16
-                             : main_.Option6->isChecked() ? ColorResolution::Bits24
-                                                          : ColorResolution::Bits32;
+        options.Dialect = *chosen.Dialect;
+        options.Resolution = chosen.Resolution;
         options.Negative = Check1->isChecked();
         options.Threshold = Threshold;
-        options.TableName =
-            DeriveTableName(EncodeWindows1252(main_.OpenFileTitle).Bytes, main_.ImageKind);
+        options.TableName = host_.CurrentPicture().TableName();
         run = RunFrameTables(FramePictures, options);
         converted = run.FrameCount > 0;
 
         WorkingRaster = std::move(run.WorkingRaster);
         ShowWorkingRaster();
         if (run.SaveFilter) {
-            main_.SaveDialog.Filter =
-                QString::fromLatin1(run.SaveFilter->data(), qsizetype(run.SaveFilter->size()));
-            main_.SaveDialog.FileName = DecodeWindows1252(options.TableName);
+            host_.PresetSave(
+                QString::fromLatin1(run.SaveFilter->data(), qsizetype(run.SaveFilter->size())),
+                DecodeWindows1252(options.TableName));
         }
         RichTextBox1->setPlainText(DecodeWindows1252(run.Text));
         if (run.LoopHint) Label7->setText(DecodeWindows1252(*run.LoopHint));
         if (run.StatusOk) {
-            Form1color1::SetTextColor(Label6, StatusOlive);
+            SetTextColor(Label6, DoneStatusColor);
             Label6->setText(QStringLiteral("OK"));
         }
     }
@@ -248,7 +217,7 @@ void Form2color1::Check1Click() {
     WorkingRaster.Restore();
     const std::int32_t threshold = ThresholdFromSlider(HScroll1->value());
     if (WorkingRaster.Empty()) return;
-    if (!main_.IsMonochromeDialect()) {
+    if (!host_.CurrentOptions().Monochrome()) {
         // The colour dialect: the restored picture in its own colours; the polarity goes into
         // the encoding of the next run.
         ShowWorkingRaster();
@@ -262,7 +231,7 @@ void Form2color1::HScroll1Change(int value) {
     const std::int32_t threshold = ThresholdFromSlider(value);
     // The picture opened in the main window, as a file: for an animated GIF its first image.
     // When the file is gone the box keeps what it showed.
-    DecodedPicture decoded = DecodePictureFile(main_.CurrentPicturePath);
+    DecodedPicture decoded = DecodePictureFile(host_.CurrentPicture().Path);
     if (!decoded) return;
     WorkingRaster = std::move(*decoded.Picture);
     Label4->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
@@ -272,7 +241,7 @@ void Form2color1::HScroll1Change(int value) {
 
 void Form2color1::Command2Click() {
     // The pane's text and one line end more, through the main window's save dialog.
-    main_.SaveWithDialog(PaneTextWithCrlf(RichTextBox1) + QStringLiteral("\r\n"));
+    host_.SaveWithDialog(PaneTextWithCrlf(RichTextBox1) + QStringLiteral("\r\n"));
 }
 
 }  // namespace pemblor

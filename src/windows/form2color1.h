@@ -11,19 +11,18 @@
 #include <vector>
 
 #include "intake/raster.h"
+#include "windows/gif_window_host.h"
 #include "windows/picture_box.h"
 
 namespace pemblor {
 
-class Form1color1;
-
 // The animated-GIF window ("Separador de Gif"): cuts the GIF the main window last opened into
-// frames and writes a table per frame. It reads the main window's options and shares its save
-// dialog. Controls and state are public so tests can drive and inspect them.
+// frames and writes a table per frame. It reads its host's options and shares its save dialog.
+// Controls and state are public so tests can drive and inspect them.
 class Form2color1 : public QWidget {
     Q_OBJECT
   public:
-    explicit Form2color1(Form1color1& main);
+    explicit Form2color1(GifWindowHost& host);
 
     // The main window writes the path of every picture it opens and accepts into Text1.
     void SetSourcePath(const QString& path) { Text1->setText(path); }
@@ -71,7 +70,7 @@ class Form2color1 : public QWidget {
     void PaintWorkingRaster(std::int32_t threshold);
     void Refuse(const QString& message);
 
-    Form1color1& main_;
+    GifWindowHost& host_;
 };
 
 }  // namespace pemblor

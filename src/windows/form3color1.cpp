@@ -4,15 +4,13 @@
 #include <QPainter>
 
 #include "pemblor_settings.h"
-#include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
+    auto* label = Make<QLabel>(parent, name, text, where);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
@@ -20,22 +18,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }  // namespace
 
 Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
-    setObjectName(QStringLiteral("Form3color1"));
-    setWindowTitle(QStringLiteral("Acerca"));
-    setFixedSize(314, 258);
-    QFont face = font();
-    face.setPointSizeF(8);
-    setFont(face);
+    PrepareWindow(this, "Form3color1", QStringLiteral("Acerca"), QSize(314, 258));
 
-    Label1 = MakeLabel(this, "Label1", QString::fromLatin1(Form1color1::BaseTitle),
-                       QRect(8, 16, 298, 17));
+    Label1 = MakeLabel(this, "Label1", QString::fromLatin1(ProgramTitle), QRect(8, 16, 298, 17));
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"),
                        QRect(56, 48, 233, 17));
     Label4 = MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 64, 225, 16));
     Label5 = MakeLabel(this, "Label5", QString::fromUtf8(settings::AboutCredits),
                        QRect(24, 80, 281, 97));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Form1color1::SetTextColor(Label5, 0x0000C0);  // dark red
+    SetTextColor(Label5, 0x0000C0);  // dark red
     Label7 =
         MakeLabel(this, "Label7", QStringLiteral("El conocimiento es de TODOS.... compartanlo!!!!"),
                   QRect(64, 184, 217, 25));

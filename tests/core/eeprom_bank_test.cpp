@@ -61,16 +61,16 @@ TEST(EepromBank, LogLinesKeepTheirExactBlanks) {
     bank.Refresh(Budget("256"));
     ASSERT_EQ(bank.Add(Raster(128, 64), ColorResolution::Bits8, CheckValue::Unchecked, "FOTO"),
               EepromBank::AddResult::Added);
-    EXPECT_EQ(bank.BankRemaining, 24575);
+    EXPECT_EQ(bank.BankRemaining(), 24575);
     ASSERT_EQ(bank.Add(Raster(64, 64), ColorResolution::Bits16, CheckValue::Checked, "LOGO"),
               EepromBank::AddResult::Added);
-    EXPECT_EQ(bank.BankRemaining, 16383);
-    EXPECT_EQ(bank.BankStart, 8192);
-    EXPECT_EQ(bank.BankEnd, 16383);
-    EXPECT_EQ(bank.BankLog,
+    EXPECT_EQ(bank.BankRemaining(), 16383);
+    EXPECT_EQ(bank.BankStart(), 8192);
+    EXPECT_EQ(bank.BankEnd(), 16383);
+    EXPECT_EQ(bank.BankLog(),
               "FOTO  A 8 BITS de Color No invertida X=128 Y=64  Inicia =  0  Termina= 1FFF\r\n"
               "LOGO A 16 BITS de Color invertida X=64 Y=64  Inicia =  2000  Termina= 3FFF\r\n");
-    EXPECT_EQ(bank.BankData.size(), 8192u + 8192u);
+    EXPECT_EQ(bank.BankData().size(), 8192u + 8192u);
 
     std::string other;
     AppendBankLogLine(other, "P", ColorResolution::Bits16, false, 2, 1, 0, 3);
@@ -87,21 +87,21 @@ TEST(EepromBank, CreateMarksTheEndAndTheBankGoesOn) {
     ASSERT_EQ(bank.Add(redWhite, ColorResolution::Bits8, CheckValue::Unchecked, "P"),
               EepromBank::AddResult::Added);
     bank.AppendEndMarker();
-    EXPECT_EQ(bank.BankData, Bytes({0xE0, 0xFF, 0x24}));
+    EXPECT_EQ(bank.BankData(), Bytes({0xE0, 0xFF, 0x24}));
     EXPECT_EQ(bank.LogFileBytes(),
               "P  A 8 BITS de Color No invertida X=2 Y=1  Inicia =  0  Termina= 1\r\n\r\n");
 
     bank.AppendEndMarker();
-    EXPECT_EQ(bank.BankData, Bytes({0xE0, 0xFF, '$', '$'}));
+    EXPECT_EQ(bank.BankData(), Bytes({0xE0, 0xFF, '$', '$'}));
 
     // A picture added afterwards follows the markers, but its addresses count picture bytes
     // only: it starts at 2, two less than its offset in the file.
     ASSERT_EQ(bank.Add(redWhite, ColorResolution::Bits8, CheckValue::Checked, "Q"),
               EepromBank::AddResult::Added);
-    EXPECT_EQ(bank.BankData, Bytes({0xE0, 0xFF, '$', '$', 0x1F, 0x00}));
-    EXPECT_EQ(bank.BankStart, 2);
-    EXPECT_EQ(bank.BankEnd, 3);
-    EXPECT_EQ(bank.BankRemaining, 32763);
+    EXPECT_EQ(bank.BankData(), Bytes({0xE0, 0xFF, '$', '$', 0x1F, 0x00}));
+    EXPECT_EQ(bank.BankStart(), 2);
+    EXPECT_EQ(bank.BankEnd(), 3);
+    EXPECT_EQ(bank.BankRemaining(), 32763);
 }
 
 TEST(EepromBank, ARefusedPictureChangesNothing) {
@@ -109,21 +109,21 @@ TEST(EepromBank, ARefusedPictureChangesNothing) {
     bank.Refresh(Budget("1"));
     ASSERT_EQ(bank.Add(Raster(126, 1), ColorResolution::Bits8, CheckValue::Unchecked, "A"),
               EepromBank::AddResult::Added);
-    EXPECT_EQ(bank.BankStart, 0);
-    EXPECT_EQ(bank.BankEnd, 125);
-    EXPECT_EQ(bank.BankRemaining, 1);
+    EXPECT_EQ(bank.BankStart(), 0);
+    EXPECT_EQ(bank.BankEnd(), 125);
+    EXPECT_EQ(bank.BankRemaining(), 1);
     const EepromBank before = bank;
     EXPECT_EQ(bank.Add(Raster(1, 1), ColorResolution::Bits8, CheckValue::Unchecked, "B"),
               EepromBank::AddResult::Refused);
-    EXPECT_EQ(bank.BankData, before.BankData);
-    EXPECT_EQ(bank.BankLog, before.BankLog);
-    EXPECT_EQ(bank.BankRemaining, before.BankRemaining);
-    EXPECT_EQ(bank.BankStart, before.BankStart);
+    EXPECT_EQ(bank.BankData(), before.BankData());
+    EXPECT_EQ(bank.BankLog(), before.BankLog());
+    EXPECT_EQ(bank.BankRemaining(), before.BankRemaining());
+    EXPECT_EQ(bank.BankStart(), before.BankStart());
 
     // On a fresh bank 127 pixels at 8 bits leave no byte free; 63 at 16 bits (126 bytes) fit.
     bank.Refresh(Budget("1"));
-    EXPECT_TRUE(bank.BankData.empty());
-    EXPECT_TRUE(bank.BankLog.empty());
+    EXPECT_TRUE(bank.BankData().empty());
+    EXPECT_TRUE(bank.BankLog().empty());
     EXPECT_EQ(bank.Add(Raster(127, 1), ColorResolution::Bits8, CheckValue::Unchecked, "C"),
               EepromBank::AddResult::Refused);
     EXPECT_EQ(bank.Add(Raster(63, 1), ColorResolution::Bits16, CheckValue::Unchecked, "D"),
@@ -133,13 +133,13 @@ TEST(EepromBank, ARefusedPictureChangesNothing) {
 TEST(EepromBank, FractionalBudgetRoundsHalvesToEven) {
     EepromBank bank;
     bank.Refresh(Budget("3.3"));
-    EXPECT_EQ(bank.BankCapacity, 412);
-    EXPECT_EQ(bank.BankRemaining, 412.5);
+    EXPECT_EQ(bank.BankCapacity(), 412);
+    EXPECT_EQ(bank.BankRemaining(), 412.5);
     ASSERT_EQ(bank.Add(Raster(100, 1), ColorResolution::Bits8, CheckValue::Unchecked, "A"),
               EepromBank::AddResult::Added);
-    EXPECT_EQ(bank.BankStart, 0);
-    EXPECT_EQ(bank.BankEnd, 99);
-    EXPECT_EQ(bank.BankRemaining, 312);
+    EXPECT_EQ(bank.BankStart(), 0);
+    EXPECT_EQ(bank.BankEnd(), 99);
+    EXPECT_EQ(bank.BankRemaining(), 312);
 }
 
 }  // namespace

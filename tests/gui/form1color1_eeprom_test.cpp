@@ -6,6 +6,7 @@
 #include "platform/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
     w.Check2->click();
     Add(logo);
     EXPECT_EQ(w.Label18->text(), QStringLiteral("16383"));
-    EXPECT_EQ(w.Bank.BankLog,
+    EXPECT_EQ(w.Bank.BankLog(),
               "FOTO  A 8 BITS de Color No invertida X=128 Y=64  Inicia =  0  Termina= 1FFF\r\n"
               "LOGO A 16 BITS de Color invertida X=64 Y=64  Inicia =  2000  Termina= 3FFF\r\n");
 
@@ -110,8 +111,8 @@ TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
     w.Option4->click();
     w.Check2->click();
     Add(Picture("P.bmp"));
-    EXPECT_EQ(w.Bank.BankData.substr(16384), Bytes({'$', '$', 0xE0, 0xFF}));
-    EXPECT_EQ(w.Bank.BankLog.substr(w.Bank.BankLog.rfind("P  A")),
+    EXPECT_EQ(w.Bank.BankData().substr(16384), Bytes({'$', '$', 0xE0, 0xFF}));
+    EXPECT_EQ(w.Bank.BankLog().substr(w.Bank.BankLog().rfind("P  A")),
               "P  A 8 BITS de Color No invertida X=2 Y=1  Inicia =  4000  Termina= 4001\r\n");
 }
 
@@ -127,20 +128,20 @@ TEST_F(Bank, BudgetExamplesOfTheSizeBox) {
           Case{"3.3", "412.5", 412}}) {
         w.Text1->setText(QString::fromLatin1(c.Size));
         EXPECT_EQ(w.Label18->text(), QString::fromLatin1(c.Label)) << c.Size;
-        EXPECT_EQ(w.Bank.BankCapacity, c.Capacity) << c.Size;
+        EXPECT_EQ(w.Bank.BankCapacity(), c.Capacity) << c.Size;
     }
     Add(Filled("cien.png", 100, 1));  // starts at 0 (-0.5 goes to 0), leaves 312.5 -> 312
     EXPECT_EQ(w.Label18->text(), QStringLiteral("312"));
-    EXPECT_EQ(w.Bank.BankStart, 0);
-    EXPECT_EQ(w.Bank.BankEnd, 99);
+    EXPECT_EQ(w.Bank.BankStart(), 0);
+    EXPECT_EQ(w.Bank.BankEnd(), 99);
 }
 
 TEST_F(Bank, TypingASizeStartsAFreshBank) {
     Add(Picture("P.bmp"));
     w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
     w.Text1->setText(QStringLiteral("512"));
-    EXPECT_TRUE(w.Bank.BankData.empty());
-    EXPECT_TRUE(w.Bank.BankLog.empty());
+    EXPECT_TRUE(w.Bank.BankData().empty());
+    EXPECT_TRUE(w.Bank.BankLog().empty());
     EXPECT_TRUE(w.RichTextBox1->toPlainText().isEmpty());
     EXPECT_FALSE(w.Command10->isEnabled());
     EXPECT_EQ(w.Label18->text(), QStringLiteral("65535"));
@@ -156,7 +157,7 @@ TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
     EXPECT_FALSE(w.Command10->isEnabled());
     EXPECT_FALSE(w.Text1->isEnabled());
     EXPECT_EQ(w.Label18->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Bank.BankData.size(), 126u);
+    EXPECT_EQ(w.Bank.BankData().size(), 126u);
     EXPECT_EQ(w.Preview.Width(), 1);  // the refused picture is on show
 
     w.Command11->click();  // ends the over-limit state, keeps the bank
@@ -165,11 +166,11 @@ TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
     EXPECT_TRUE(w.Command10->isEnabled());
     EXPECT_TRUE(w.Text1->isEnabled());
     EXPECT_EQ(w.Label18->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Bank.BankData.size(), 126u);
+    EXPECT_EQ(w.Bank.BankData().size(), 126u);
 
     w.Command11->click();  // now empties it
     EXPECT_EQ(w.Label18->text(), QStringLiteral("127"));
-    EXPECT_TRUE(w.Bank.BankData.empty());
+    EXPECT_TRUE(w.Bank.BankData().empty());
     EXPECT_FALSE(w.Command10->isEnabled());
 
     Add(Filled("c.png", 127, 1));  // a fresh bank cannot take 127 bytes either
@@ -189,8 +190,8 @@ TEST_F(Bank, AnOptionOrAFontButtonEndsTheOverLimitState) {
     w.Option3->click();
     EXPECT_FALSE(OverLimitShown());
     EXPECT_TRUE(w.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_TRUE(w.Bank.BankData.empty());
-    EXPECT_FALSE(w.Bank.BankLog.empty());
+    EXPECT_TRUE(w.Bank.BankData().empty());
+    EXPECT_FALSE(w.Bank.BankLog().empty());
     EXPECT_EQ(w.Label18->text(), QStringLiteral("1000"));
 
     Add(half);
@@ -208,8 +209,8 @@ TEST_F(Bank, CrearWithoutAnyNameOnlyEmptiesTheLog) {
     ASSERT_TRUE(OverLimitShown());
     w.Command11->click();
     w.Command10->click();
-    EXPECT_EQ(w.Bank.BankData, "$");
-    EXPECT_TRUE(w.Bank.BankLog.empty());
+    EXPECT_EQ(w.Bank.BankData(), "$");
+    EXPECT_TRUE(w.Bank.BankLog().empty());
     EXPECT_TRUE(dialogs.SaveRequests.empty());
     EXPECT_TRUE(QDir(out).isEmpty());
 }
@@ -228,7 +229,7 @@ TEST_F(Bank, CancellingTheSaveDialogWritesNeitherFile) {
     w.Command10->click();  // no answer: cancelled
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_TRUE(QDir(out).isEmpty());
-    EXPECT_EQ(w.Bank.BankData, Bytes({0xE0, 0xFF, '$'}));
+    EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF, '$'}));
 }
 
 TEST_F(Bank, AFileThatCannotBeWrittenIsNamedAndTheOtherKept) {
@@ -263,19 +264,19 @@ TEST_F(Bank, AnUnusableSizeKeepsTheBudgetTheBankAndThePane) {
         w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
         w.Text1->setText(QString::fromLatin1(size));
         EXPECT_FALSE(w.SizeBoxUsable);
-        EXPECT_EQ(Form1color1::TextColorOf(w.Text1), 0x0000FFu);  // red
+        EXPECT_EQ(TextColorOf(w.Text1), 0x0000FFu);  // red
         EXPECT_EQ(w.Label18->text(), QStringLiteral("32765"));
-        EXPECT_EQ(w.Bank.BankData, Bytes({0xE0, 0xFF}));
+        EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF}));
         EXPECT_EQ(w.RichTextBox1->toPlainText(), QStringLiteral("tabla"));
         EXPECT_TRUE(w.Command10->isEnabled());
         w.Command11->click();  // "B  o  r  r  a  r" cannot refresh from it either
-        EXPECT_EQ(w.Bank.BankData, Bytes({0xE0, 0xFF}));
+        EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF}));
     }
     w.Text1->setText(QStringLiteral("17179869"));
     EXPECT_TRUE(w.SizeBoxUsable);
-    EXPECT_EQ(Form1color1::TextColorOf(w.Text1), 0x000000u);
+    EXPECT_EQ(TextColorOf(w.Text1), 0x000000u);
     EXPECT_EQ(w.Label18->text(), QStringLiteral("2147483625"));
-    EXPECT_TRUE(w.Bank.BankData.empty());
+    EXPECT_TRUE(w.Bank.BankData().empty());
 }
 
 TEST_F(Bank, PicturesTheProbeRefusesAddNothing) {
@@ -285,8 +286,8 @@ TEST_F(Bank, PicturesTheProbeRefusesAddNothing) {
     EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tama\xC3\xB1o"));
     EXPECT_EQ(dialogs.Messages[0].Text,
               QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
-    EXPECT_EQ(w.windowTitle(), QString::fromLatin1(Form1color1::BaseTitle));
-    EXPECT_TRUE(w.Bank.BankData.empty());
+    EXPECT_EQ(w.windowTitle(), QString::fromLatin1(ProgramTitle));
+    EXPECT_TRUE(w.Bank.BankData().empty());
     EXPECT_FALSE(w.Command10->isEnabled());
 
     // An unrecognised file keeps ImageKind; a PNG signature with an undefined colour type sets
@@ -306,7 +307,7 @@ TEST_F(Bank, PicturesTheProbeRefusesAddNothing) {
     test::WriteBytes(Picture("raro.png"), badPng);
     Add(Picture("raro.png"));
     EXPECT_EQ(w.ImageKind, ImageKind::Png);
-    EXPECT_EQ(w.Bank.BankLog.find("raro"), std::string::npos);
+    EXPECT_EQ(w.Bank.BankLog().find("raro"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/test_files.h"
 #include "tables/round_half_even.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -44,9 +45,13 @@ struct Fonts : ::testing::Test {
         }
         return out;
     }
+    // A bank with one small picture in it.
+    void FillBank() {
+        ASSERT_EQ(window.Bank.Add(Raster(2, 1), ColorResolution::Bits8, CheckValue::Unchecked, "P"),
+                  EepromBank::AddResult::Added);
+    }
     void EnterOverLimit() {
-        window.Bank.BankData = "bytes";
-        window.Bank.BankLog = "log\r\n";
+        FillBank();
         ASSERT_FALSE(window.ReserveBankSpace(10'000'000));
         ASSERT_TRUE(window.OverLimit());
     }
@@ -65,10 +70,10 @@ TEST_F(Fonts, StartsWithDejaVuSansAndAWhitePreview) {
 
 TEST_F(Fonts, ChoosingAFontShowsItsNameAndLeavesThePreview) {
     window.RichTextBox1->setPlainText(QStringLiteral("tabla"));
-    window.Bank.BankLog = "log\r\n";
+    FillBank();
     window.Command5->click();  // cancelled: the reset has already happened
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_TRUE(window.Bank.BankLog.empty());
+    EXPECT_TRUE(window.Bank.BankLog().empty());
     EXPECT_EQ(window.Label14->text(), QStringLiteral("DejaVu Sans"));
 
     FontSelection serif = DejaVu(12, true);
@@ -87,10 +92,10 @@ TEST_F(Fonts, ChoosingAFontShowsItsNameAndLeavesThePreview) {
 TEST_F(Fonts, BasicJobFillsThePaneAndPresetsTheSave) {
     window.Command7->pressed();
     EXPECT_EQ(window.Label6->text(), QStringLiteral("....Escanenado Pixeles!"));
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
     window.Command7->click();
     EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x008080u);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x008080u);
     EXPECT_EQ(window.SaveDialog.Filter, QStringLiteral("FONT|*.fnt"));
     EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("DejaVu_Sans8.25"));
 
@@ -150,7 +155,7 @@ TEST_F(Fonts, NoDialectSelectedLeavesThePaneEmptyAndTheStatusRed) {
     window.Command7->click();
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
     EXPECT_EQ(window.Label6->text(), QStringLiteral("....Escanenado Pixeles!"));
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
     EXPECT_EQ(InkPixels(window.Picture3->Shown()), 0);
 }
 
@@ -159,13 +164,14 @@ TEST_F(Fonts, InTheOverLimitStateAFontButtonEndsItAndKeepsTheBank) {
         EnterOverLimit();
         window.RichTextBox1->setPlainText(QStringLiteral("tabla"));
         const QString remaining = window.Label18->text();
+        const std::string data = window.Bank.BankData(), log = window.Bank.BankLog();
         button->click();
         EXPECT_FALSE(window.OverLimit());
         EXPECT_TRUE(window.Command10->isEnabled());
         EXPECT_TRUE(window.Command9->isEnabled());
         EXPECT_TRUE(window.Text1->isEnabled());
-        EXPECT_EQ(window.Bank.BankData, "bytes");
-        EXPECT_EQ(window.Bank.BankLog, "log\r\n");
+        EXPECT_EQ(window.Bank.BankData(), data);
+        EXPECT_EQ(window.Bank.BankLog(), log);
         EXPECT_EQ(window.Label18->text(), remaining);
         if (button == window.Command5) {
             EXPECT_EQ(window.RichTextBox1->toPlainText(), QStringLiteral("tabla"));

@@ -6,6 +6,7 @@
 #include "support/test_files.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -120,10 +121,10 @@ TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
 TEST_F(Intake, CrearStatusTexts) {
     emit window.Command1->pressed();
     EXPECT_EQ(window.Label6->text(), QStringLiteral("....Calculando Tabla!"));
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
     window.Command1->click();  // no picture open: still OK
     EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x008080u);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x008080u);
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
                 // What the last click may empty.
                 w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
                 w.Label6->setText(QStringLiteral("OK"));
-                w.Bank.BankData = "\xE0\xFF";
-                w.Bank.BankLog = "linea\r\n";
+                ASSERT_EQ(
+                    w.Bank.Add(Raster(2, 1), ColorResolution::Bits8, CheckValue::Unchecked, "P"),
+                    EepromBank::AddResult::Added);
             }
             auto* button = w.findChild<QAbstractButton*>(clicks[i]);
             ASSERT_NE(button, nullptr) << clicks[i].toStdString();
@@ -99,8 +100,8 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
 
         if (clicks.isEmpty()) continue;
         EXPECT_EQ(w.RichTextBox1->toPlainText().isEmpty(), c.Emptied);
-        EXPECT_EQ(w.Bank.BankData.empty(), c.Emptied);
-        EXPECT_EQ(w.Bank.BankLog.empty(), c.Emptied);
+        EXPECT_EQ(w.Bank.BankData().empty(), c.Emptied);
+        EXPECT_EQ(w.Bank.BankLog().empty(), c.Emptied);
         EXPECT_EQ(w.Label6->text().isEmpty(), c.StatusEmptied);
     }
 }

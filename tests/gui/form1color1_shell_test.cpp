@@ -8,6 +8,7 @@
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Shell, StartsWithEveryControlInItsStartState) {
     EXPECT_EQ(window.HScroll1->value(), 0);
     EXPECT_EQ(window.HScroll1->maximum(), 32767);
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label6), 0x0000FFu);
+    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
     EXPECT_EQ(window.Picture3->size(), QSize(153, 124));
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Command3"))->geometry(),
               QRect(8, 8, 57, 33));
@@ -115,24 +116,23 @@ TEST_F(Shell, StartsWithEveryControlInItsStartState) {
 
 TEST_F(Shell, LinksStartGreyAndHoverBlueOneAtATime) {
     for (QLabel* link : {window.Label9, window.Label12, window.Label2})
-        EXPECT_EQ(Form1color1::TextColorOf(link), 0x404040u);
+        EXPECT_EQ(TextColorOf(link), 0x404040u);
     MoveOver(window.Label12);
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label12), 0xFF0000u);
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label9), 0x000000u);
+    EXPECT_EQ(TextColorOf(window.Label12), 0xFF0000u);
+    EXPECT_EQ(TextColorOf(window.Label9), 0x000000u);
     MoveOver(window.Label2);  // straight from one link to the next
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label12), 0x000000u);
-    EXPECT_EQ(Form1color1::TextColorOf(window.Label2), 0xFF0000u);
+    EXPECT_EQ(TextColorOf(window.Label12), 0x000000u);
+    EXPECT_EQ(TextColorOf(window.Label2), 0xFF0000u);
     // Controls have moves of their own; only the window's bare surface turns the links black,
     // even over the option buttons and check boxes that follow the mouse for their hover look.
     for (QWidget* control : std::initializer_list<QWidget*>{
              window.Option1, window.Check2, window.Check1, window.Command3, window.Frame1}) {
         MoveOver(control);
-        EXPECT_EQ(Form1color1::TextColorOf(window.Label2), 0xFF0000u)
-            << control->objectName().toStdString();
+        EXPECT_EQ(TextColorOf(window.Label2), 0xFF0000u) << control->objectName().toStdString();
     }
     MoveOver(&window);
     for (QLabel* link : {window.Label9, window.Label12, window.Label2})
-        EXPECT_EQ(Form1color1::TextColorOf(link), 0x000000u);
+        EXPECT_EQ(TextColorOf(link), 0x000000u);
 }
 
 TEST_F(Shell, ClickingALinkHandsItsTargetToTheDesktop) {
@@ -199,7 +199,7 @@ TEST_F(Shell, AboutWindowLayout) {
             EXPECT_LE(needed.height(), e.Geometry.height()) << name.toStdString();
         }
     }
-    EXPECT_EQ(Form1color1::TextColorOf(about->Label5), 0x0000C0u);
+    EXPECT_EQ(TextColorOf(about->Label5), 0x0000C0u);
     // The title and the place of making, which have no drawn place, stay inside the frame
     // lines and clear of the labels that have one.
     EXPECT_LE(about->Label1->geometry().bottom(), about->Label6->geometry().top());

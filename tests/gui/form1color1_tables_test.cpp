@@ -12,6 +12,7 @@
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
                       ? QStringLiteral("EL bucle necesita un formato: x = 4 ,               Y = 1")
                       : QStringLiteral("antes"));
         EXPECT_EQ(w.Label6->text(), QStringLiteral("OK"));
-        EXPECT_EQ(Form1color1::TextColorOf(w.Label6), 0x008080u);
+        EXPECT_EQ(TextColorOf(w.Label6), 0x008080u);
 
         // What "&Guardar" writes is the generated text, byte for byte.
         const QString path = dir.Path(QString::fromLatin1(c.name) + QStringLiteral(".txt"));

@@ -12,6 +12,7 @@
 #include "support/test_files.h"
 #include "tables/text_format.h"
 #include "windows/form1color1.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
     EXPECT_EQ(gif->HScroll1->minimum(), 0);
     EXPECT_EQ(gif->HScroll1->maximum(), 32767);
     EXPECT_EQ(gif->HScroll1->value(), 27084);
-    EXPECT_EQ(Form1color1::TextColorOf(gif->Label6), 0x0000FFu);
+    EXPECT_EQ(TextColorOf(gif->Label6), 0x0000FFu);
     EXPECT_EQ(gif->Image1.size(), 1u);
 }
 
@@ -235,7 +236,7 @@ TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
               QStringLiteral("EL bucle necesita un formato: x = 65 ,               Y = 6\r\n"
                              "Son 3 Frames en total"));
     EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
-    EXPECT_EQ(Form1color1::TextColorOf(gif->Label6), 0x008080u);
+    EXPECT_EQ(TextColorOf(gif->Label6), 0x008080u);
     EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("INC|*.inc"));
     EXPECT_EQ(main.SaveDialog.FileName, QStringLiteral("anim"));
     // The working box keeps the last frame, painted: black rows set, transparent rows clear.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/dialogs.h"
+#include "windows/current_options.h"
+#include "windows/picture_source.h"
+
+namespace pemblor {
+
+// What the animated-GIF window takes from the window that opens it: the options and the
+// picture chosen there, the dialogs, and the one save dialog both windows share (a table cut
+// from a GIF is offered under the same filter and name whichever window saves next).
+class GifWindowHost {
+  public:
+    virtual ChosenOptions CurrentOptions() const = 0;
+    virtual PictureSource CurrentPicture() const = 0;
+    virtual Dialogs& DialogsInUse() = 0;
+    // The filter and proposed name the next save offers.
+    virtual void PresetSave(const QString& filter, const QString& fileName) = 0;
+    // The shared save flow; the chosen path, or an empty string when nothing was written.
+    virtual QString SaveWithDialog(const QString& text) = 0;
+
+  protected:
+    ~GifWindowHost() = default;
+};
+
+}  // namespace pemblor

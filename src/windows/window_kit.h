@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "intake/pixel_color.h"
+#include "pemblor_settings.h"
+#include "platform/qt_color.h"
+
+// What every window of the program builds its controls with.
+namespace pemblor {
+
+// The program's name and version as every window shows it.
+inline constexpr const char* ProgramTitle =
+    "VORNA Quimbarel PEMBLOR v" PEMBLOR_VERSION_TEXT " beta*";
+
+// The status line's two looks: red while a table is being worked out (the user sees that the
+// click arrived before a long job), olive once it is in the pane. As PixelColor 0x00BBGGRR.
+inline constexpr PixelColor WorkingStatusColor = 0x0000FF;
+inline constexpr PixelColor DoneStatusColor = 0x008080;
+
+// The layouts were drawn in twips; 15 twips make one pixel at 96 dpi.
+inline QRect Twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+
+// A control with a caption, named as drawn (tests and the layout tables find it by that name)
+// and placed where it was drawn.
+template <typename W>
+W* Make(QWidget* parent, const char* name, const QString& text, const QRect& where) {
+    auto* w = new W(text, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(where);
+    return w;
+}
+
+// A control without a caption (text panes, picture boxes, the size box), named and placed the
+// same way.
+template <typename W>
+W* MakeBare(QWidget* parent, const char* name, const QRect& where) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(where);
+    return w;
+}
+
+// What every window does first: its drawn name, its title and its fixed size. The layouts were
+// drawn for an 8-point face; at 8 points every caption fits its place.
+inline void PrepareWindow(QWidget* window, const char* name, const QString& title, QSize size) {
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(title);
+    window->setFixedSize(size);
+    QFont face = window->font();
+    face.setPointSizeF(8);
+    window->setFont(face);
+}
+
+// Captions and box texts take their colour from the palette.
+inline void SetTextColor(QWidget* widget, PixelColor color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, QColor(QRgbFromPixelColor(color)));
+    pal.setColor(QPalette::Text, QColor(QRgbFromPixelColor(color)));
+    widget->setPalette(pal);
+}
+
+inline PixelColor TextColorOf(const QWidget* widget) {
+    return PixelColorFromQRgb(widget->palette().color(QPalette::WindowText).rgb());
+}
+
+}  // namespace pemblor
