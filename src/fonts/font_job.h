@@ -6,7 +6,6 @@
 
 #include "fonts/font_selection.h"
 #include "fonts/text_canvas.h"
-#include "intake/pixel_color.h"
 #include "tables/output_dialect.h"
 
 namespace pemblor {
@@ -24,12 +23,6 @@ inline constexpr FontTableKind FontTableKindFor(OutputDialect dialect, bool deep
     if (dialect == OutputDialect::Basic) return FontTableKind::Basic;
     return deepScan ? FontTableKind::VariableCellC : FontTableKind::FixedCellC;
 }
-
-// Shown while a font job runs, and after it.
-inline constexpr std::string_view FontJobWorkingStatus = "....Escanenado Pixeles!";
-inline constexpr PixelColor FontJobWorkingStatusColor = 0x0000FF;  // red
-inline constexpr std::string_view FontJobDoneStatus = "OK";
-inline constexpr PixelColor FontJobDoneStatusColor = 0x008080;  // olive
 
 // BASIC font tables are include files of their own kind; C font tables are C sources like the
 // image tables (CTableFilter).
@@ -50,8 +43,6 @@ struct FontJobResult {
     std::string Text;             // the whole table, Windows-1252 with CR LF
     std::string SaveFilter;       // preset for the save dialog
     std::string DefaultFileName;  // FontTableName, UTF-8
-    std::string Status{FontJobDoneStatus};
-    PixelColor StatusColor = FontJobDoneStatusColor;
 };
 
 // A whole font job on the preview: draws and scans every glyph, writes the table, and leaves the

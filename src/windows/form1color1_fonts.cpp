@@ -28,7 +28,7 @@ void Form1color1::Command5Click() {
 }
 
 void Form1color1::Command7MouseDown() {
-    SetStatus(QString::fromLatin1(FontJobWorkingStatus), FontJobWorkingStatusColor);
+    SetStatus(QStringLiteral("....Escanenado Pixeles!"), WorkingStatusColor);
 }
 
 void Form1color1::Command7Click() {
@@ -42,7 +42,7 @@ void Form1color1::Command7Click() {
                QString::fromStdString(result.DefaultFileName));
     SetGeneratedText(result.Text);
     ShowFontPreview();
-    SetStatus(QString::fromStdString(result.Status), result.StatusColor);
+    SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
 }  // namespace pemblor

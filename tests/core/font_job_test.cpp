@@ -51,8 +51,6 @@ TEST(BasicFontJob, BandWidthsAndBitsOfEachGlyph) {
 
         EXPECT_EQ(result.SaveFilter, "FONT|*.fnt");
         EXPECT_EQ(result.DefaultFileName, "Sample_Font10");
-        EXPECT_EQ(result.Status, "OK");
-        EXPECT_EQ(result.StatusColor, 0x008080u);
         EXPECT_TRUE(canvas.Font.Bold);
         EXPECT_TRUE(canvas.DisplayedSizes.empty());
         EXPECT_EQ(canvas.Drawn.back(), "ABC 123");
