@@ -47,6 +47,17 @@ void AppendBasicIndex(std::string& out, std::string_view name) {
     }
 }
 
+// The character of a C record as a line comment. A line that ends in a backslash is joined to the
+// next one before comments are stripped, so the backslash glyph's comment would swallow the
+// record after it: the compiler would lose those values and shift every later glyph. Its comment
+// therefore goes on with a word after the backslash.
+void AppendGlyphComment(std::string& out, int code) {
+    out += "          //  ";
+    out.push_back(char(code));
+    if (code == '\\') out += " (barra invertida)";
+    out += Crlf;
+}
+
 void AppendCHeading(std::string& out) {
     AppendLine(out, CCreditLinePlain);
     AppendLine(out, RoutinesLine);
@@ -71,9 +82,7 @@ void AppendCRecords(std::string& out, const std::vector<CFontGlyph>& glyphs) {
             if (!(lastGlyph && lastValue) || lineFull) out.push_back(',');
             if (lineFull && !lastValue) out += Crlf;
         }
-        out += "          //  ";
-        out.push_back(char(FontFirstCode + int(g)));
-        out += Crlf;
+        AppendGlyphComment(out, FontFirstCode + int(g));
     }
     out += "};";
 }

@@ -166,9 +166,17 @@ inline ReadFontTable ReadCFontTable(std::string_view text) {
     constexpr std::string_view comment = "          //  ";
     while (pos < text.size() && text.substr(pos) != "};") {
         std::size_t at = text.find(comment, pos);
-        if (at == std::string_view::npos || at + comment.size() + 3 > text.size() ||
-            text.substr(at + comment.size() + 1, 2) != "\r\n") {
+        const std::size_t lineEnd =
+            at == std::string_view::npos ? at : text.find("\r\n", at + comment.size() + 1);
+        if (lineEnd == std::string_view::npos) {
             table.Error = "record without comment";
+            return table;
+        }
+        // One character, or the backslash followed by its name so that it never ends the line.
+        const std::string_view commentText =
+            text.substr(at + comment.size(), lineEnd - at - comment.size());
+        if (commentText.size() != 1 && commentText != "\\ (barra invertida)") {
+            table.Error = "bad comment: " + std::string(commentText);
             return table;
         }
         std::string body;
@@ -193,7 +201,7 @@ inline ReadFontTable ReadCFontTable(std::string_view text) {
             glyph.Values.push_back(v);
         }
         table.Glyphs.push_back(std::move(glyph));
-        pos = at + comment.size() + 3;
+        pos = lineEnd + 2;
     }
     if (text.substr(pos) != "};") table.Error = "table does not end with };";
     return table;
