@@ -4,7 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStringList>
 
 namespace pemblor {
@@ -36,6 +40,30 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
     return path;
 }
 
+namespace {
+
+// The size box of Qt's font dialog takes whole points only, while the table's name and its
+// glyphs follow the exact size (8.25 points is not 8). This box takes a fraction too, with either
+// decimal mark.
+QLineEdit* WidenSizeBox(QFontDialog& dialog) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QIntValidator*>(edit->validator())) continue;
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,3}([.,][0-9]{0,4})?")), edit));
+        return edit;
+    }
+    return nullptr;
+}
+
+std::optional<float> PointsOf(QString text) {
+    bool ok = false;
+    const double points = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || points < 1.0 || points > 512.0) return std::nullopt;
+    return float(points);
+}
+
+}  // namespace
+
 std::optional<FontSelection> QtDialogs::ChooseFont(const FontSelection& current) {
     QFont initial(QString::fromStdString(current.Name));
     initial.setPointSizeF(current.Size);
@@ -43,14 +71,37 @@ std::optional<FontSelection> QtDialogs::ChooseFont(const FontSelection& current)
     initial.setItalic(current.Italic);
     initial.setUnderline(current.Underline);
     initial.setStrikeOut(current.Strikeout);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent_);
-    if (!ok) return std::nullopt;
+    // Without a style name the dialog picks a style of its own for families whose regular face
+    // is not called "Normal" (DejaVu's is "Book"), often the oblique one. The style the font
+    // really resolves to is the one to show.
+    initial.setStyleName(QFontInfo(initial).styleName());
+
+    QFontDialog dialog(parent_);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(initial);
+    QLineEdit* sizeBox = WidenSizeBox(dialog);
+    if (sizeBox) {
+        // The dialog keeps whole points itself; the box shows the exact size.
+        const QSignalBlocker quiet(sizeBox);
+        sizeBox->setText(QString::number(double(current.Size)));
+    }
+    const QFont shown = dialog.currentFont();
+    const QString shownSize = sizeBox ? sizeBox->text() : QString();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    const QFont font = dialog.selectedFont();
+    const QString typedSize = sizeBox ? sizeBox->text() : QString();
+    // Accepted as it opened: the font the job had, to the last fraction of a point.
+    if (font.family() == shown.family() && font.styleName() == shown.styleName() &&
+        font.pointSize() == shown.pointSize() && font.underline() == shown.underline() &&
+        font.strikeOut() == shown.strikeOut() && typedSize == shownSize)
+        return current;
+
     FontSelection chosen;
     chosen.Name = font.family().toStdString();
-    chosen.Size = float(font.pointSizeF());
+    chosen.Size = PointsOf(typedSize).value_or(float(font.pointSizeF()));
     chosen.Bold = font.bold();
-    chosen.Italic = font.italic();
+    chosen.Italic = font.style() != QFont::StyleNormal;
     chosen.Underline = font.underline();
     chosen.Strikeout = font.strikeOut();
     return chosen;
