@@ -55,7 +55,8 @@ void RunAnimation(benchmark::State& state, OutputDialect dialect, ColorResolutio
     options.Threshold = 27084 * 240;
     options.TableName = "anim";
     const FrameDecoder decode = [](std::span<const std::uint8_t> stream) {
-        return DecodePictureBytes(stream).Picture;
+        Result<Raster> picture = DecodePictureBytes(stream);
+        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
     };
     std::size_t textSize = 0;
     for (auto _ : state) {

@@ -15,8 +15,8 @@ namespace cli = pemblor::cli;
 template <typename Options, typename Parser>
 void Check(const cli::Args& args, Parser parse) {
     Options options;
-    const std::optional<std::string> wrong = parse(args, options);
-    if (wrong && wrong->empty()) std::abort();  // a refusal must say why
+    const pemblor::Status parsed = parse(args, options);
+    if (!parsed.Ok() && parsed.Reason().empty()) std::abort();  // a refusal must say why
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,14 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static char name[] = "picture_decode_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);  // Qt's image plugins need an application
-    const pemblor::DecodedPicture decoded = pemblor::DecodePictureBytes(std::span(data, size));
-    if (decoded) {
-        const pemblor::Raster& r = *decoded.Picture;
+    const pemblor::Result<pemblor::Raster> decoded =
+        pemblor::DecodePictureBytes(std::span(data, size));
+    if (decoded.Ok()) {
+        const pemblor::Raster& r = *decoded;
         if (r.Width() <= 0 || r.Height() <= 0) std::abort();
         if (r.Pixels().size() != std::size_t(r.Width()) * std::size_t(r.Height())) std::abort();
         if (static_cast<long long>(r.Width()) * r.Height() > pemblor::MaxDecodedPixels)
             std::abort();
-    } else if (decoded.Error.isEmpty()) {
+    } else if (decoded.Reason().empty()) {
         std::abort();  // a failure must always say why
     }
     return 0;

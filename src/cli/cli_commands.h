@@ -1,19 +1,25 @@
 #pragma once
 
 #include "cli/args/arg_parsing.h"
+#include "common/result.h"
 
 namespace pemblor::cli {
 
 // Each command replays what a user does in the windows and writes the same bytes the window
-// would save. They return an ExitCode; messages go to standard error, in Spanish like the GUI.
-int RunProbe(const Args& args);
-int RunImage(const Args& args);
-int RunEeprom(const Args& args);
-int RunFont(const Args& args);
-int RunGif(const Args& args);
+// would save. A command that cannot finish returns a Failure whose Code is the ExitCode and
+// whose Reason is the message for standard error, in Spanish like the GUI; main prints it.
+Status RunProbe(const Args& args);
+Status RunImage(const Args& args);
+Status RunEeprom(const Args& args);
+Status RunFont(const Args& args);
+Status RunGif(const Args& args);
 
-// "pemblor-cli: <file>: <reason>" on standard error.
-void ReportFileError(const std::string& file, const std::string& reason);
-void ReportUsageError(const std::string& reason);
+// "<file>: <reason>", the form every message about a file takes.
+Failure FileFailure(const std::string& file, const std::string& reason, int exitCode);
+// Wrong arguments: main adds the usage.
+Failure UsageFailure(const Status& parsed);
+
+// Notes that do not stop the command (the loop hint) go to standard error as they are.
+void Note(const std::string& text);
 
 }  // namespace pemblor::cli

@@ -1,6 +1,3 @@
-#include <QFileInfo>
-#include <QString>
-
 #include "cli/args/eeprom_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
@@ -8,8 +5,6 @@
 #include "intake/image_probe.h"
 #include "platform/bank_files.h"
 #include "platform/file_io.h"
-#include "platform/picture_decoder.h"
-#include "platform/windows1252.h"
 
 namespace pemblor::cli {
 
@@ -20,67 +15,58 @@ constexpr const char* OverLimitText = "A Sobre pasado el limite de Memoria !!";
 // A picture the bank can take, with the name its log line gives it.
 struct BankPicture {
     Raster Picture;
-    QString BaseName;
+    std::string BaseName;       // the file's name less its kind's extension, as bytes
+    std::string BaseNameTitle;  // the same for the log line, Windows-1252
 };
 
 // The open flow of "Agregar": probe, size rule, decoding. Names the file and the reason when the
 // picture cannot be used.
-std::optional<BankPicture> LoadBankPicture(const std::string& file) {
-    std::optional<OpenedPicture> opened = OpenPicture(file);
-    if (!opened) return std::nullopt;
-    const QString path = QString::fromStdString(file);
+Result<BankPicture> LoadBankPicture(const std::string& file) {
+    Result<OpenedPicture> opened = OpenPicture(file);
+    if (!opened.Ok()) return opened.Error();
     // The file title, less its detected kind's extension, as the window names the picture.
-    const std::string title = QFileInfo(path).fileName().toStdString();
-    return BankPicture{std::move(opened->Picture),
-                       QString::fromStdString(DeriveTableName(title, opened->Probe.Kind))};
+    const ImageKind kind = opened->Probe.Kind;
+    return BankPicture{std::move(opened->Picture), DeriveTableName(opened->Input.FileName, kind),
+                       DeriveTableName(opened->Input.FileTitle, kind)};
 }
 
 }  // namespace
 
-int RunEeprom(const Args& args) {
+Status RunEeprom(const Args& args) {
     EepromArgs options;
-    if (auto wrong = ParseEepromArgs(args, options)) {
-        ReportUsageError(*wrong);
-        return ExitUsage;
-    }
+    if (const Status parsed = ParseEepromArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    std::vector<std::string> inputs;
+    for (const EepromImageArg& image : options.Images) inputs.push_back(image.Path);
+    if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok()) return clash;
 
     // "ANSI C RGB", "Bin-I2C" and the size box: a fresh bank with the size's budget.
     EepromBank bank;
     bank.Refresh(options.Budget);
-    QString baseName;
+    std::string baseName;
     for (const EepromImageArg& image : options.Images) {
-        std::optional<BankPicture> picture = LoadBankPicture(image.Path);
-        if (!picture) return ExitBadInput;
-        const EepromBank::AddResult added =
-            bank.Add(picture->Picture, image.Resolution,
-                     image.Inverted ? CheckValue::Checked : CheckValue::Unchecked,
-                     EncodeWindows1252(picture->BaseName).Bytes);
-        if (added != EepromBank::AddResult::Added) {
-            // The window would stop here too; a bank missing a picture is no bank to flash.
-            ReportFileError(image.Path, OverLimitText);
-            return ExitOverLimit;
-        }
+        Result<BankPicture> picture = LoadBankPicture(image.Path);
+        if (!picture.Ok()) return picture.Error();
+        const EepromBank::AddResult added = bank.Add(
+            picture->Picture, image.Resolution,
+            image.Inverted ? CheckValue::Checked : CheckValue::Unchecked, picture->BaseNameTitle);
+        // The window would stop here too; a bank missing a picture is no bank to flash.
+        if (added != EepromBank::AddResult::Added)
+            return FileFailure(image.Path, OverLimitText, ExitOverLimit);
         baseName = picture->BaseName;
     }
 
     // One "Crear", saving to the output.
     bank.AppendEndMarker();
-    const QString dataPath = QString::fromStdString(options.Output);
-    const QString logPath = BankLogPath(dataPath, baseName);
-    const QString clash = BankPathsClash(dataPath, logPath);
-    if (!clash.isEmpty()) {
-        ReportFileError(logPath.toStdString(), clash.toStdString());
-        return ExitCannotWrite;
+    const FilePath dataPath(options.Output);
+    const FilePath logPath = BankLogPath(dataPath, FilePath(baseName));
+    if (Status clash = RefuseOutputOverInputs(logPath.native(), inputs); !clash.Ok()) return clash;
+    const Status saved = WriteBankFiles(dataPath, bank.BankData(), logPath, bank.LogFileBytes());
+    if (!saved.Ok()) {
+        const std::string file = saved.Code() == BankLogFile ? logPath.native() : options.Output;
+        return FileFailure(file, saved.Reason(), ExitCannotWrite);
     }
-    if (const QString why = WriteFileAtomically(dataPath, bank.BankData()); !why.isEmpty()) {
-        ReportFileError(options.Output, why.toStdString());
-        return ExitCannotWrite;
-    }
-    if (const QString why = WriteFileAtomically(logPath, bank.LogFileBytes()); !why.isEmpty()) {
-        ReportFileError(logPath.toStdString(), why.toStdString());
-        return ExitCannotWrite;
-    }
-    return ExitOk;
+    return Done();
 }
 
 }  // namespace pemblor::cli

@@ -1,11 +1,9 @@
 #include <QString>
-#include <iostream>
 
 #include "cli/args/font_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "fonts/font_job.h"
-#include "platform/file_io.h"
 #include "platform/font_job_input.h"
 #include "platform/qt_text_canvas.h"
 
@@ -14,21 +12,16 @@ namespace pemblor::cli {
 // Replays the font road of the main window: "&Tipo de Letra" with this font chosen in the
 // dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
 // which writes the pane's text as it stands.
-int RunFont(const Args& args) {
+Status RunFont(const Args& args) {
     FontArgs options;
-    if (auto wrong = ParseFontArgs(args, options)) {
-        ReportUsageError(*wrong);
-        return ExitUsage;
-    }
+    if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
     const std::optional<QString> family =
         QtTextCanvas::InstalledFontFamily(QString::fromStdString(options.Font.Name));
-    if (!family) {
-        std::cerr << "pemblor-cli: la letra \"" << options.Font.Name
-                  << "\" no est\xC3\xA1 instalada\n";
-        return ExitBadInput;
-    }
+    if (!family)
+        return Fail("la letra \"" + options.Font.Name + "\" no está instalada", ExitBadInput);
     FontSelection font = options.Font;
     font.Name = family->toStdString();
 

@@ -1,6 +1,4 @@
-#include <QFileInfo>
-#include <QString>
-#include <iostream>
+#include <sys/stat.h>
 
 #include "cli/args/gif_args.h"
 #include "cli/cli_commands.h"
@@ -9,15 +7,11 @@
 #include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
 #include "intake/threshold_painting.h"
-#include "platform/file_io.h"
 #include "platform/picture_decoder.h"
-#include "platform/windows1252.h"
 
 namespace pemblor::cli {
 
 namespace {
-
-void ReportRefusal(const std::string& text) { std::cerr << "pemblor-cli: " << text << "\n"; }
 
 // The loop hint as the window's label shows it, one line per line.
 std::string WithNewlines(std::string text) {
@@ -28,61 +22,55 @@ std::string WithNewlines(std::string text) {
     return out;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 // Replays the animated-GIF road of the windows: open FILE in the main window, choose the dialect
 // and resolution there, show the GIF window, set its slider and "Negativo", press "Procesar Gif
 // Animado", then the window's "&Guardar".
-int RunGif(const Args& args) {
+Status RunGif(const Args& args) {
     GifArgs options;
-    if (auto wrong = ParseGifArgs(args, options)) {
-        ReportUsageError(*wrong);
-        return ExitUsage;
-    }
-    const QString path = QString::fromStdString(options.File);
-    if (!QFileInfo(path).isFile()) {
-        ReportRefusal(NoGifSelectedMessage(options.File));
-        return ExitBadInput;
+    if (const Status parsed = ParseGifArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    if (!IsRegularFile(options.File)) return Fail(NoGifSelectedMessage(options.File), ExitBadInput);
+    if (!IsStandardOutput(options.Output)) {
+        if (Status clash = RefuseOutputOverInputs(*options.Output, {options.File}); !clash.Ok())
+            return clash;
     }
 
     // "&Abrir": the probe fixes ImageKind, which decides the extension TableName loses, and the
     // size rule keeps a picture larger than any display out of the GIF window.
-    const std::optional<ProbeResult> probe = ProbePicture(options.File, NotAGifMessage.data());
-    if (!probe) return ExitBadInput;
-    const std::string tableName =
-        DeriveTableName(EncodeWindows1252(QFileInfo(path).fileName()).Bytes, probe->Kind);
+    const Result<InputFile> input = ReadInputFile(options.File);
+    if (!input.Ok()) return input.Error();
+    const Result<ProbeResult> probe = ProbeInput(*input, NotAGifMessage.data());
+    if (!probe.Ok()) return probe.Error();
+    const std::string tableName = DeriveTableName(input->FileTitle, probe->Kind);
 
     // "Procesar Gif Animado".
-    const FileRead file = ReadWholeFile(path);
-    if (!file) {
-        ReportFileError(options.File, file.Error.toStdString());
-        return ExitBadInput;
-    }
-    const GifSplit split = SplitGif(file.Bytes);
-    if (!split.IsGif) {
-        ReportFileError(options.File, std::string(NotAGifMessage));
-        return ExitBadInput;
-    }
+    const GifSplit split = SplitGif(input->Bytes);
+    if (!split.IsGif) return FileFailure(options.File, std::string(NotAGifMessage), ExitBadInput);
     const DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
-        return DecodePictureBytes(stream).Picture;
+        Result<Raster> picture = DecodePictureBytes(stream);
+        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
     });
     if (decoded.UndecodableFrame) {
-        std::cerr << "pemblor-cli: " << options.File << ": el cuadro " << *decoded.UndecodableFrame
-                  << " no se pudo decodificar; se usan los " << decoded.Pictures.size()
-                  << " cuadros anteriores\n";
+        Note("pemblor-cli: " + options.File + ": el cuadro " +
+             std::to_string(*decoded.UndecodableFrame) + " no se pudo decodificar; se usan los " +
+             std::to_string(decoded.Pictures.size()) + " cuadros anteriores");
     }
-    if (split.Streams.size() < 2) {
-        ReportFileError(options.File,
-                        "el GIF tiene un solo cuadro, no hay animaci\xC3\xB3n que separar");
-        return ExitBadInput;
-    }
-    if (decoded.Pictures.size() < 2) {
-        ReportFileError(
+    if (split.Streams.size() < 2)
+        return FileFailure(options.File,
+                           "el GIF tiene un solo cuadro, no hay animación que separar",
+                           ExitBadInput);
+    if (decoded.Pictures.size() < 2)
+        return FileFailure(
             options.File,
-            "menos de dos cuadros del GIF se pudieron decodificar, no hay animaci\xC3\xB3n "
-            "que separar");
-        return ExitBadInput;
-    }
+            "menos de dos cuadros del GIF se pudieron decodificar, no hay animación que separar",
+            ExitBadInput);
 
     FrameRunOptions run;
     run.Dialect = options.Dialect;
@@ -95,8 +83,8 @@ int RunGif(const Args& args) {
     // "&Guardar" writes the pane's text and one line end more. The hint only once it is written.
     std::string bytes = result.Text;
     bytes += "\r\n";
-    const int written = WriteOutput(options.Output, bytes);
-    if (written == ExitOk && result.LoopHint) std::cerr << WithNewlines(*result.LoopHint) << "\n";
+    const Status written = WriteOutput(options.Output, bytes);
+    if (written.Ok() && result.LoopHint) Note(WithNewlines(*result.LoopHint));
     return written;
 }
 

@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "cli/args/image_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
@@ -12,16 +10,18 @@ namespace pemblor::cli {
 // slider moved to --threshold, "Invertir Imagen" ticked, the dialect and resolution chosen,
 // "Crea&r", then "&Guardar". The window would end silently on a bad picture; here the file and
 // the reason are named.
-int RunImage(const Args& args) {
+Status RunImage(const Args& args) {
     ImageArgs options;
-    if (auto wrong = ParseImageArgs(args, options)) {
-        ReportUsageError(*wrong);
-        return ExitUsage;
+    if (const Status parsed = ParseImageArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    if (!IsStandardOutput(options.Output)) {
+        if (Status clash = RefuseOutputOverInputs(*options.Output, {options.File}); !clash.Ok())
+            return clash;
     }
-    std::optional<OpenedPicture> opened = OpenPicture(options.File);
-    if (!opened) return ExitBadInput;
+    Result<OpenedPicture> opened = OpenPicture(options.File);
+    if (!opened.Ok()) return opened.Error();
     Raster preview = std::move(opened->Picture);
-    const std::string tableName = DeriveTableName(opened->FileTitle, opened->Probe.Kind);
+    const std::string tableName = DeriveTableName(opened->Input.FileTitle, opened->Probe.Kind);
 
     // The monochrome dialects read the preview as the open, the slider and the inversion box
     // painted it, each repaint starting from the picture's own colours. "ANSI C RGB" reloads those
@@ -33,10 +33,11 @@ int RunImage(const Args& args) {
     const std::optional<ImageTable> table =
         GenerateImageTable(preview, tableName, options.Dialect, options.Resolution,
                            options.Invert ? CheckValue::Checked : CheckValue::Unchecked);
-    if (!table) return ExitUsage;  // 24 and 32 bits are not offered by the arguments
+    // 24 and 32 bits are not offered by the arguments.
+    if (!table) return Fail("resolución de color no admitida", ExitUsage);
     // The hint tells how to loop over a table that exists: after a failed write there is none.
-    const int written = WriteOutput(options.Output, table->Text);
-    if (written == ExitOk && table->LoopHint) std::cerr << *table->LoopHint << "\n";
+    const Status written = WriteOutput(options.Output, table->Text);
+    if (written.Ok() && table->LoopHint) Note(*table->LoopHint);
     return written;
 }
 

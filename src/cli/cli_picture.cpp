@@ -1,70 +1,109 @@
 #include "cli/cli_picture.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QString>
-#include <iostream>
+#include <QStringDecoder>
+#include <cerrno>
 
 #include "cli/cli_commands.h"
-#include "platform/file_io.h"
 #include "platform/picture_decoder.h"
+#include "platform/system_error_text.h"
 #include "platform/windows1252.h"
 
 namespace pemblor::cli {
 
-std::optional<ProbeResult> ProbePicture(const std::string& file, const char* notRecognised) {
-    const FileRead header = ReadFileStart(QString::fromStdString(file), HeaderSize);
-    if (!header) {
-        ReportFileError(file, header.Error.toStdString());
-        return std::nullopt;
-    }
-    const ProbeResult probe = ImageProbe(MakeHeaderBytes(header.Bytes));
+namespace {
+
+// A table name from a file name's bytes. Most names are UTF-8 and get the window's rule (the
+// characters Windows-1252 has, '?' for the rest); a name that is not UTF-8 comes from an older
+// single-byte system, whose letters are already the Windows-1252 bytes the table wants.
+std::string TitleForTable(const std::string& nameBytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(QByteArray::fromStdString(nameBytes));
+    if (utf8.hasError()) return nameBytes;
+    return EncodeWindows1252(text).Bytes;
+}
+
+}  // namespace
+
+Result<InputFile> ReadInputFile(const std::string& argument) {
+    Result<FileBytes> bytes = ReadWholeFile(FilePath(argument));
+    if (!bytes.Ok()) return FileFailure(argument, bytes.Reason(), ExitBadInput);
+    InputFile input;
+    input.Argument = argument;
+    input.Bytes = std::move(*bytes);
+    input.FileName = FilePath(argument).filename().native();
+    input.FileTitle = TitleForTable(input.FileName);
+    return input;
+}
+
+Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised) {
+    const ProbeResult probe = ImageProbe(MakeHeaderBytes(input.Bytes));
     switch (probe.Status) {
         case ProbeStatus::NotRecognised:
-            ReportFileError(file, notRecognised != nullptr
-                                      ? notRecognised
-                                      : "no es una imagen BMP, JPEG, GIF ni PNG reconocible");
-            return std::nullopt;
+            return FileFailure(input.Argument,
+                               notRecognised != nullptr
+                                   ? notRecognised
+                                   : "no es una imagen BMP, JPEG, GIF ni PNG reconocible",
+                               ExitBadInput);
         case ProbeStatus::DimensionOverflow:
-            ReportFileError(file,
-                            notRecognised != nullptr
-                                ? notRecognised
-                                : "las dimensiones de la imagen se desbordan (mayores de 32767)");
-            return std::nullopt;
+            return FileFailure(input.Argument,
+                               notRecognised != nullptr
+                                   ? notRecognised
+                                   : "las dimensiones de la imagen se desbordan (mayores de 32767)",
+                               ExitBadInput);
         case ProbeStatus::Recognised:
             break;
     }
-    if (RefusedBySizeRule(probe)) {
-        ReportFileError(file, SizeRuleText);
-        return std::nullopt;
-    }
+    if (RefusedBySizeRule(probe)) return FileFailure(input.Argument, SizeRuleText, ExitBadInput);
     return probe;
 }
 
-std::optional<OpenedPicture> OpenPicture(const std::string& file) {
-    const std::optional<ProbeResult> probe = ProbePicture(file);
-    if (!probe) return std::nullopt;
-    const QString path = QString::fromStdString(file);
-    DecodedPicture decoded = DecodePictureFile(path);
-    if (!decoded) {
-        ReportFileError(file, decoded.Error.toStdString());
-        return std::nullopt;
-    }
-    return OpenedPicture{*probe, std::move(*decoded.Picture),
-                         EncodeWindows1252(QFileInfo(path).fileName()).Bytes};
+Result<OpenedPicture> OpenPicture(const std::string& file) {
+    Result<InputFile> input = ReadInputFile(file);
+    if (!input.Ok()) return input.Error();
+    const Result<ProbeResult> probe = ProbeInput(*input);
+    if (!probe.Ok()) return probe.Error();
+    Result<Raster> decoded = DecodePictureBytes(input->Bytes);
+    if (!decoded.Ok()) return FileFailure(file, decoded.Reason(), ExitBadInput);
+    return OpenedPicture{*probe, std::move(*decoded), std::move(*input)};
 }
 
-int WriteOutput(const std::optional<std::string>& output, const std::string& bytes) {
-    if (!output) {
-        std::cout.write(bytes.data(), std::streamsize(bytes.size()));
-        std::cout.flush();
-        return std::cout ? ExitOk : ExitCannotWrite;
+bool IsStandardOutput(const std::optional<std::string>& output) {
+    return !output || *output == "-";
+}
+
+Status RefuseOutputOverInputs(const std::string& output, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        if (SameFile(FilePath(output), FilePath(input)))
+            return Fail("la salida " + output + " es el mismo archivo que la entrada " + input +
+                            "; escribirla destruiría la entrada",
+                        ExitUsage);
     }
-    const QString why = WriteFileAtomically(QString::fromStdString(*output), bytes);
-    if (!why.isEmpty()) {
-        ReportFileError(*output, why.toStdString());
-        return ExitCannotWrite;
+    return Done();
+}
+
+Status WriteStandardOutput(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return FileFailure("salida estándar", "no se puede escribir: " + SystemErrorText(errno),
+                               ExitCannotWrite);
+        }
+        done += std::size_t(n);
     }
-    return ExitOk;
+    return Done();
+}
+
+Status WriteOutput(const std::optional<std::string>& output, const std::string& bytes) {
+    if (IsStandardOutput(output)) return WriteStandardOutput(bytes);
+    const Status written = WriteFileAtomically(FilePath(*output), bytes);
+    if (!written.Ok()) return FileFailure(*output, written.Reason(), ExitCannotWrite);
+    return Done();
 }
 
 }  // namespace pemblor::cli

@@ -2,28 +2,49 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/result.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
+#include "platform/file_io.h"
 
 namespace pemblor::cli {
 
-// "&Abrir" without the window: read the file's header, probe it and apply the size rule. Where
-// the window would end silently, the file and the reason go to standard error and nothing is
-// returned. notRecognised replaces the generic reason for a file the probe does not know.
-std::optional<ProbeResult> ProbePicture(const std::string& file,
-                                        const char* notRecognised = nullptr);
+// One input named on the command line, read once and whole. Its name is taken as the bytes
+// given, so a name in any encoding opens the file it names.
+struct InputFile {
+    std::string Argument;  // as given, for messages
+    FileBytes Bytes;
+    std::string FileTitle;  // the name without its folder, as a table name takes it (Windows-1252)
+    std::string FileName;   // the name without its folder, as bytes (for names of files beside it)
+};
+// Refuses what is no regular file or is larger than any picture, before reading it.
+Result<InputFile> ReadInputFile(const std::string& argument);
+
+// "&Abrir" without the window: probe the header and apply the size rule. Where the window would
+// end silently, the failure names the file and the reason. notRecognised replaces the generic
+// reason for a file the probe does not know.
+Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised = nullptr);
 
 struct OpenedPicture {
     ProbeResult Probe;
     Raster Picture;
-    std::string FileTitle;  // the file's name without its folder, Windows-1252
+    InputFile Input;
 };
-// The probe, then the decoding into the preview raster.
-std::optional<OpenedPicture> OpenPicture(const std::string& file);
+// The read, the probe, then the decoding into the preview raster.
+Result<OpenedPicture> OpenPicture(const std::string& file);
+
+// A table must never be written over the picture it was made from: links and other spellings
+// of the same file are found by device and inode.
+Status RefuseOutputOverInputs(const std::string& output, const std::vector<std::string>& inputs);
+
+// "-o -" and no -o at all both mean standard output.
+bool IsStandardOutput(const std::optional<std::string>& output);
 
 // "&Guardar" without the dialog: the bytes to the file atomically, or to standard output.
-// Returns the exit code.
-int WriteOutput(const std::optional<std::string>& output, const std::string& bytes);
+Status WriteOutput(const std::optional<std::string>& output, const std::string& bytes);
+// Writes to standard output, saying why when it is closed or full.
+Status WriteStandardOutput(const std::string& bytes);
 
 }  // namespace pemblor::cli

@@ -1,20 +1,22 @@
-#include <iostream>
-
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "platform/file_io.h"
 
 namespace pemblor::cli {
 
-int RunProbe(const Args& args) {
+Status RunProbe(const Args& args) {
     ProbeArgs options;
-    if (auto wrong = ParseProbeArgs(args, options)) {
-        ReportUsageError(*wrong);
-        return ExitUsage;
-    }
-    const std::optional<ProbeResult> probe = ProbePicture(options.File);
-    if (!probe) return ExitBadInput;
-    std::cout << KindName(probe->Kind) << ' ' << probe->Width << 'x' << probe->Height << '\n';
-    return ExitOk;
+    if (const Status parsed = ParseProbeArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    // Only the header: probe answers for a file of any size.
+    Result<FileBytes> header = ReadFileStart(FilePath(options.File), HeaderSize);
+    if (!header.Ok()) return FileFailure(options.File, header.Reason(), ExitBadInput);
+    const Result<ProbeResult> probe =
+        ProbeInput(InputFile{options.File, std::move(*header), {}, {}});
+    if (!probe.Ok()) return probe.Error();
+    return WriteStandardOutput(std::string(KindName(probe->Kind)) + ' ' +
+                               std::to_string(probe->Width) + 'x' + std::to_string(probe->Height) +
+                               '\n');
 }
 
 }  // namespace pemblor::cli

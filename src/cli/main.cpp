@@ -18,7 +18,7 @@ namespace {
 
 struct Command {
     const char* Name;
-    int (*Run)(const Args&);
+    Status (*Run)(const Args&);
     bool NeedsFonts;
 };
 
@@ -40,18 +40,33 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::cerr << "pemblor-cli: error interno de Qt: " << message.toStdString() << "\n";
 }
 
-}  // namespace
-
-void ReportFileError(const std::string& file, const std::string& reason) {
-    std::cerr << "pemblor-cli: " << file << ": " << reason << "\n";
-}
-
 // One line: a build log shows the reason, not a page of usage that buries it.
 void ReportUsageError(const std::string& reason) {
     std::cerr << "pemblor-cli: " << reason << ". Uso: pemblor-cli ";
     if (!currentCommand.empty()) std::cerr << currentCommand << ' ';
     std::cerr << "--help\n";
 }
+
+int Finish(const Status& done) {
+    if (done.Ok()) return ExitOk;
+    const int code = done.Code() == ExitOk ? ExitBadInput : done.Code();
+    if (done.Code() == ExitUsage) {
+        ReportUsageError(done.Reason());
+    } else {
+        std::cerr << "pemblor-cli: " << done.Reason() << "\n";
+    }
+    return code;
+}
+
+}  // namespace
+
+Failure FileFailure(const std::string& file, const std::string& reason, int exitCode) {
+    return Fail(file + ": " + reason, exitCode);
+}
+
+Failure UsageFailure(const Status& parsed) { return Fail(parsed.Reason(), ExitUsage); }
+
+void Note(const std::string& text) { std::cerr << text << "\n"; }
 
 int Main(int argc, char** argv) {
     // A file-size limit (or a full quota) must fail the write, not kill the process halfway
@@ -98,7 +113,7 @@ int Main(int argc, char** argv) {
         } else {
             app = std::make_unique<QCoreApplication>(qtArgc, argv);
         }
-        return command.Run(args);
+        return Finish(command.Run(args));
     }
     ReportUsageError("orden desconocida: " + name);
     return ExitUsage;

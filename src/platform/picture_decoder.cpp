@@ -16,8 +16,6 @@ namespace pemblor {
 
 namespace {
 
-DecodedPicture Failure(const QString& why) { return DecodedPicture{std::nullopt, why}; }
-
 struct MemoryReader {
     std::span<const std::uint8_t> Bytes;
     std::size_t Position = 0;
@@ -39,24 +37,23 @@ struct GifCloser {
     }
 };
 
-DecodedPicture DecodeGif(std::span<const std::uint8_t> bytes) {
+Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes) {
     MemoryReader reader{bytes};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));
-    if (!gif) return Failure(QStringLiteral("el encabezado GIF no es válido"));
+    if (!gif) return Fail("el encabezado GIF no es válido");
 
     int transparentIndex = NO_TRANSPARENT_COLOR;
     while (true) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR)
-            return Failure(QStringLiteral("el GIF está truncado o dañado"));
-        if (record == TERMINATE_RECORD_TYPE)
-            return Failure(QStringLiteral("el GIF no contiene ninguna imagen"));
+            return Fail("el GIF está truncado o dañado");
+        if (record == TERMINATE_RECORD_TYPE) return Fail("el GIF no contiene ninguna imagen");
         if (record == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* block = nullptr;
             if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR)
-                return Failure(QStringLiteral("el GIF está truncado o dañado"));
+                return Fail("el GIF está truncado o dañado");
             if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
                 GraphicsControlBlock gcb;
                 if (DGifExtensionToGCB(block[0], block + 1, &gcb) == GIF_OK)
@@ -64,22 +61,21 @@ DecodedPicture DecodeGif(std::span<const std::uint8_t> bytes) {
             }
             while (block != nullptr) {
                 if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR)
-                    return Failure(QStringLiteral("el GIF está truncado o dañado"));
+                    return Fail("el GIF está truncado o dañado");
             }
             continue;
         }
         if (record != IMAGE_DESC_RECORD_TYPE) continue;
 
-        if (DGifGetImageDesc(gif.get()) == GIF_ERROR)
-            return Failure(QStringLiteral("el GIF está truncado o dañado"));
+        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return Fail("el GIF está truncado o dañado");
         const GifImageDesc& desc = gif->Image;
         const int width = desc.Width;
         const int height = desc.Height;
-        if (width <= 0 || height <= 0) return Failure(QStringLiteral("la imagen no tiene píxeles"));
+        if (width <= 0 || height <= 0) return Fail("la imagen no tiene píxeles");
         if (static_cast<long long>(width) * height > MaxDecodedPixels)
-            return Failure(QStringLiteral("la imagen es demasiado grande"));
+            return Fail("la imagen es demasiado grande");
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-        if (map == nullptr) return Failure(QStringLiteral("el GIF no tiene tabla de colores"));
+        if (map == nullptr) return Fail("el GIF no tiene tabla de colores");
 
         std::vector<GifPixelType> indices(std::size_t(width) * std::size_t(height), 0);
         // Interlaced rows arrive in four passes: every 8th row from 0, every 8th from 4,
@@ -97,7 +93,7 @@ DecodedPicture DecodeGif(std::span<const std::uint8_t> bytes) {
         for (int y : rowOrder) {
             if (DGifGetLine(gif.get(), indices.data() + std::size_t(y) * std::size_t(width),
                             width) == GIF_ERROR)
-                return Failure(QStringLiteral("los datos de la imagen GIF están truncados"));
+                return Fail("los datos de la imagen GIF están truncados");
         }
 
         std::vector<PixelColor> pixels(indices.size());
@@ -112,7 +108,7 @@ DecodedPicture DecodeGif(std::span<const std::uint8_t> bytes) {
                 pixels[i] = InkColor;  // an index past the table: the decoder's own black
             }
         }
-        return DecodedPicture{Raster(width, height, std::move(pixels)), {}};
+        return Raster(width, height, std::move(pixels));
     }
 }
 
@@ -148,7 +144,7 @@ bool JpegIsCutShort(std::span<const std::uint8_t> b) {
     return true;
 }
 
-DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
+Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -156,21 +152,21 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
-        return Failure(QStringLiteral("el formato de la imagen no es BMP, JPEG, GIF ni PNG"));
+        return Fail("el formato de la imagen no es BMP, JPEG, GIF ni PNG");
     if ((format == "bmp" && BmpIsCutShort(bytes)) || (format == "jpeg" && JpegIsCutShort(bytes)))
-        return Failure(QStringLiteral("el archivo está truncado: faltan datos de la imagen"));
+        return Fail("el archivo está truncado: faltan datos de la imagen");
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
-        return Failure(QStringLiteral("la imagen es demasiado grande"));
+        return Fail("la imagen es demasiado grande");
     // A header may hide its true size until the pixels are read; the reader's own limit then
     // refuses the allocation (four bytes a pixel) before it happens.
     reader.setAllocationLimit(int(MaxDecodedPixels * 4 / (1024 * 1024)));
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return Failure(
-            QStringLiteral("no se pudo decodificar la imagen (%1)").arg(reader.errorString()));
+        return Fail("no se pudo decodificar la imagen (" + reader.errorString().toStdString() +
+                    ")");
     if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
-        return Failure(QStringLiteral("la imagen es demasiado grande"));
+        return Fail("la imagen es demasiado grande");
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
@@ -181,7 +177,7 @@ DecodedPicture DecodeWithQt(std::span<const std::uint8_t> bytes) {
             pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
                 CompositeOverBackdrop(line[x]);
     }
-    return DecodedPicture{Raster(width, height, std::move(pixels)), {}};
+    return Raster(width, height, std::move(pixels));
 }
 
 }  // namespace
@@ -196,17 +192,21 @@ std::span<const std::uint8_t> SkipJpegPrefix(std::span<const std::uint8_t> b) {
     return b;
 }
 
-DecodedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return Failure(QStringLiteral("el archivo está vacío"));
+Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return Fail("el archivo está vacío");
     if (bytes.size() >= 3 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F')
         return DecodeGif(bytes);
     return DecodeWithQt(SkipJpegPrefix(bytes));
 }
 
-DecodedPicture DecodePictureFile(const QString& path) {
-    FileRead file = ReadWholeFile(path);
-    if (!file) return Failure(file.Error);
-    return DecodePictureBytes(file.Bytes);
+Result<Raster> DecodePictureFile(const FilePath& path) {
+    const Result<FileBytes> file = ReadWholeFile(path);
+    if (!file.Ok()) return file.Error();
+    return DecodePictureBytes(*file);
+}
+
+Result<Raster> DecodePictureFile(const QString& path) {
+    return DecodePictureFile(NativePath(path));
 }
 
 }  // namespace pemblor

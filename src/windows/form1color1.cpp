@@ -309,8 +309,9 @@ std::optional<QString> Form1color1::AskSavePath() {
 }
 
 bool Form1color1::WriteOrReport(const QString& path, const std::string& bytes) {
-    const QString why = WriteFileAtomically(path, bytes);
-    if (why.isEmpty()) return true;
+    const Status written = WriteFileAtomically(path, bytes);
+    if (written.Ok()) return true;
+    const QString why = QString::fromStdString(written.Reason());
     dialogs_.Message(QStringLiteral("Error al guardar"),
                      QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
                                     "El archivo anterior, si exist\u00eda, no se ha modificado.")

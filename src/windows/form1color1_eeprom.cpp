@@ -136,16 +136,15 @@ void Form1color1::Command10Click() {
     const std::optional<QString> dataPath = AskSavePath();
     if (!dataPath) return;
     const QString logPath = BankLogPath(*dataPath, BankBaseName);
-    const QString clash = BankPathsClash(*dataPath, logPath);
-    if (!clash.isEmpty()) {
-        DialogsInUse().Message(QStringLiteral("Error al guardar"),
-                               QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
-                                              "No se ha escrito ninguno de los dos archivos.")
-                                   .arg(QDir::toNativeSeparators(logPath), clash));
-        return;
+    const Status saved = WriteBankFiles(*dataPath, Bank.BankData(), logPath, Bank.LogFileBytes());
+    if (!saved.Ok()) {
+        const QString failed = saved.Code() == BankLogFile ? logPath : *dataPath;
+        DialogsInUse().Message(
+            QStringLiteral("Error al guardar"),
+            QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
+                           "No se ha escrito ninguno de los dos archivos.")
+                .arg(QDir::toNativeSeparators(failed), QString::fromStdString(saved.Reason())));
     }
-    if (!WriteOrReport(*dataPath, Bank.BankData())) return;
-    WriteOrReport(logPath, Bank.LogFileBytes());
 }
 
 }  // namespace pemblor

@@ -23,9 +23,9 @@ void Form1color1::ConnectIntake() {
 }
 
 bool Form1color1::LoadPreview(const QString& path) {
-    DecodedPicture decoded = DecodePictureFile(path);
-    if (!decoded) return false;
-    Preview = std::move(*decoded.Picture);
+    Result<Raster> decoded = DecodePictureFile(path);
+    if (!decoded.Ok()) return false;
+    Preview = std::move(*decoded);
     Picture2->resize(Preview.Width(), Preview.Height());
     Label4->setText(QStringLiteral("X=%1").arg(Preview.Width()));
     Label5->setText(QStringLiteral("Y=%1").arg(Preview.Height()));
@@ -50,9 +50,9 @@ std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
     CurrentPicturePath = choice->Path;
     OpenFileTitle = choice->FileTitle;
 
-    const FileRead header = ReadFileStart(CurrentPicturePath, HeaderSize);
-    if (!header) return std::nullopt;
-    return MakeHeaderBytes(header.Bytes);
+    const Result<FileBytes> header = ReadFileStart(CurrentPicturePath, HeaderSize);
+    if (!header.Ok()) return std::nullopt;
+    return MakeHeaderBytes(*header);
 }
 
 void Form1color1::Command3Click() {

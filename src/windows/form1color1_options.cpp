@@ -88,8 +88,8 @@ void Form1color1::Option3Click() {
     // monochrome dialects. The size labels keep what they show.
     if (CurrentPicturePath.isEmpty()) {
         Preview = Raster(Picture2->width(), Picture2->height(), TransparentBackdrop);
-    } else if (DecodedPicture decoded = DecodePictureFile(CurrentPicturePath)) {
-        Preview = std::move(*decoded.Picture);
+    } else if (Result<Raster> decoded = DecodePictureFile(CurrentPicturePath); decoded.Ok()) {
+        Preview = std::move(*decoded);
         Picture2->resize(Preview.Width(), Preview.Height());
     } else {
         // The file is gone or never was a picture: the last loaded picture, in its own colours.

@@ -109,12 +109,13 @@ int Form2color1::SplitGif(const QString& path) {
         return 0;
     }
     DestroyRunTimeFrameViews();
-    const FileRead file = ReadWholeFile(path);
-    if (!file) {
-        Refuse(QStringLiteral("No se pudo leer %1: %2").arg(path, file.Error));
+    const Result<FileBytes> file = ReadWholeFile(path);
+    if (!file.Ok()) {
+        Refuse(QStringLiteral("No se pudo leer %1: %2")
+                   .arg(path, QString::fromStdString(file.Reason())));
         return 0;
     }
-    const pemblor::GifSplit split = pemblor::SplitGif(file.Bytes);
+    const pemblor::GifSplit split = pemblor::SplitGif(*file);
     if (!split.IsGif) {
         Refuse(QString::fromLatin1(NotAGifMessage.data(), qsizetype(NotAGifMessage.size())));
         return 0;
@@ -123,7 +124,8 @@ int Form2color1::SplitGif(const QString& path) {
     // Each frame is decoded from memory on its own, never composed over the ones before it. A
     // stream that cannot be decoded ends the split there, keeping the frames before it.
     DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
-        return DecodePictureBytes(stream).Picture;
+        Result<Raster> picture = DecodePictureBytes(stream);
+        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
     });
     if (decoded.UndecodableFrame) {
         // A cut or damaged file would otherwise end in "OK" over fewer tables than the animation
@@ -231,9 +233,9 @@ void Form2color1::HScroll1Change(int value) {
     const std::int32_t threshold = ThresholdFromSlider(value);
     // The picture opened in the main window, as a file: for an animated GIF its first image.
     // When the file is gone the box keeps what it showed.
-    DecodedPicture decoded = DecodePictureFile(host_.CurrentPicture().Path);
-    if (!decoded) return;
-    WorkingRaster = std::move(*decoded.Picture);
+    Result<Raster> decoded = DecodePictureFile(host_.CurrentPicture().Path);
+    if (!decoded.Ok()) return;
+    WorkingRaster = std::move(*decoded);
     Label4->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
     Label5->setText(QStringLiteral("Y=%1").arg(WorkingRaster.Height()));
     PaintWorkingRaster(threshold);

@@ -9,10 +9,11 @@ namespace {
 
 TEST(EepromArgs, ImageOptionsApplyToTheImagesAfterThem) {
     EepromArgs a;
-    ASSERT_FALSE(
+    ASSERT_TRUE(
         ParseEepromArgs({"a.png", "--kbits", " 3.3 ", "--bits", "16", "b.bmp", "--invert", "c.gif",
                          "-o", "bank.bin", "--bits", "8", "--no-invert", "--", "-d.png"},
-                        a));
+                        a)
+            .Ok());
     EXPECT_EQ(a.Output, "bank.bin");
     EXPECT_EQ(a.Budget.Capacity, 412);
     EXPECT_EQ(a.Budget.Shown, 412.5);
@@ -54,9 +55,9 @@ TEST(EepromArgs, WrongArgumentsAreRefusedWithAReason) {
         for (const std::string& s : args) joined += "[" + s + "]";
         SCOPED_TRACE(joined);
         EepromArgs a;
-        const std::optional<std::string> why = ParseEepromArgs(args, a);
-        ASSERT_TRUE(why.has_value());
-        EXPECT_FALSE(why->empty());
+        const Status why = ParseEepromArgs(args, a);
+        ASSERT_FALSE(why.Ok());
+        EXPECT_FALSE(why.Reason().empty());
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(FontArgs, DefaultsAreTheWindowsStartOptions) {
     FontArgs a;
-    ASSERT_EQ(ParseFontArgs({"--family", "DejaVu Sans", "--size", "10"}, a), std::nullopt);
+    ASSERT_TRUE(ParseFontArgs({"--family", "DejaVu Sans", "--size", "10"}, a).Ok());
     EXPECT_EQ(a.Font.Name, "DejaVu Sans");
     EXPECT_EQ(a.Font.Size, 10.0f);
     EXPECT_FALSE(a.Font.Bold || a.Font.Italic || a.Font.Underline || a.Font.Strikeout);
@@ -18,10 +18,11 @@ TEST(FontArgs, DefaultsAreTheWindowsStartOptions) {
 
 TEST(FontArgs, EveryOptionInAnyOrder) {
     FontArgs a;
-    ASSERT_EQ(ParseFontArgs({"-o", "f.c", "--deep", "--strikeout", "--size", "8.25", "--underline",
-                             "--dialect", "c", "--italic", "--family", "-Rara", "--bold"},
-                            a),
-              std::nullopt);
+    ASSERT_TRUE(
+        ParseFontArgs({"-o", "f.c", "--deep", "--strikeout", "--size", "8.25", "--underline",
+                       "--dialect", "c", "--italic", "--family", "-Rara", "--bold"},
+                      a)
+            .Ok());
     EXPECT_EQ(a.Font.Name, "-Rara");
     EXPECT_EQ(a.Font.Size, 8.25f);
     EXPECT_TRUE(a.Font.Bold && a.Font.Italic && a.Font.Underline && a.Font.Strikeout);
@@ -30,11 +31,10 @@ TEST(FontArgs, EveryOptionInAnyOrder) {
     EXPECT_EQ(a.Output, "f.c");
 
     for (const char* size : {"1", "512", "7.", "10.1", "0012"}) {
-        EXPECT_EQ(ParseFontArgs({"--family", "F", "--size", size}, a), std::nullopt) << size;
+        EXPECT_TRUE(ParseFontArgs({"--family", "F", "--size", size}, a).Ok()) << size;
     }
     EXPECT_EQ(a.Font.Size, 12.0f);
-    ASSERT_EQ(ParseFontArgs({"--family", "F", "--size", "10.1", "--dialect", "basic"}, a),
-              std::nullopt);
+    ASSERT_TRUE(ParseFontArgs({"--family", "F", "--size", "10.1", "--dialect", "basic"}, a).Ok());
     EXPECT_EQ(a.Font.Size, 10.1f);
 }
 
@@ -72,8 +72,8 @@ TEST(FontArgs, WrongArgumentsAreRefusedWithAReason) {
     for (const Args& args : wrong) {
         FontArgs a;
         const auto reason = ParseFontArgs(args, a);
-        ASSERT_TRUE(reason.has_value()) << ::testing::PrintToString(args);
-        EXPECT_FALSE(reason->empty());
+        ASSERT_FALSE(reason.Ok()) << ::testing::PrintToString(args);
+        EXPECT_FALSE(reason.Reason().empty());
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(GifArgs, DefaultsAreTheWindowsStartState) {
     GifArgs a;
-    ASSERT_EQ(ParseGifArgs({"anim.gif"}, a), std::nullopt);
+    ASSERT_TRUE(ParseGifArgs({"anim.gif"}, a).Ok());
     EXPECT_EQ(a.File, "anim.gif");
     EXPECT_EQ(a.Dialect, OutputDialect::Basic);
     EXPECT_EQ(a.Resolution, ColorResolution::Bits8);
@@ -18,17 +18,17 @@ TEST(GifArgs, DefaultsAreTheWindowsStartState) {
 
 TEST(GifArgs, EveryOptionInAnyOrder) {
     GifArgs a;
-    ASSERT_EQ(ParseGifArgs({"-o", "out.c", "--negative", "--dialect", "rgb", "--bits", "16", "--",
-                            "-raro.gif"},
-                           a),
-              std::nullopt);
+    ASSERT_TRUE(
+        ParseGifArgs(
+            {"-o", "out.c", "--negative", "--dialect", "rgb", "--bits", "16", "--", "-raro.gif"}, a)
+            .Ok());
     EXPECT_EQ(a.File, "-raro.gif");
     EXPECT_EQ(a.Dialect, OutputDialect::AnsiCRgb);
     EXPECT_EQ(a.Resolution, ColorResolution::Bits16);
     EXPECT_TRUE(a.Negative);
     EXPECT_EQ(a.Output, "out.c");
 
-    ASSERT_EQ(ParseGifArgs({"a.gif", "--dialect", "c", "--threshold", "0"}, a), std::nullopt);
+    ASSERT_TRUE(ParseGifArgs({"a.gif", "--dialect", "c", "--threshold", "0"}, a).Ok());
     EXPECT_EQ(a.Dialect, OutputDialect::AnsiC);
     EXPECT_EQ(a.Threshold, 0);
 }
@@ -53,8 +53,8 @@ TEST(GifArgs, WrongArgumentsAreRefusedWithAReason) {
     for (const Args& args : wrong) {
         GifArgs a;
         const auto why = ParseGifArgs(args, a);
-        ASSERT_TRUE(why.has_value()) << (args.empty() ? "(none)" : args.back());
-        EXPECT_FALSE(why->empty());
+        ASSERT_FALSE(why.Ok()) << (args.empty() ? "(none)" : args.back());
+        EXPECT_FALSE(why.Reason().empty());
     }
 }
 

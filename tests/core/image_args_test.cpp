@@ -7,7 +7,7 @@ namespace {
 
 TEST(ImageArgs, DefaultsAreTheWindowsStartOptions) {
     ImageArgs a;
-    ASSERT_EQ(ParseImageArgs({"logo.png"}, a), std::nullopt);
+    ASSERT_TRUE(ParseImageArgs({"logo.png"}, a).Ok());
     EXPECT_EQ(a.File, "logo.png");
     EXPECT_EQ(a.Dialect, OutputDialect::Basic);
     EXPECT_EQ(a.Resolution, ColorResolution::Bits8);
@@ -18,20 +18,20 @@ TEST(ImageArgs, DefaultsAreTheWindowsStartOptions) {
 
 TEST(ImageArgs, EveryOptionInAnyOrder) {
     ImageArgs a;
-    ASSERT_EQ(
+    ASSERT_TRUE(
         ParseImageArgs(
-            {"-o", "out.c", "--invert", "--dialect", "rgb", "--bits", "16", "--", "-raro.bmp"}, a),
-        std::nullopt);
+            {"-o", "out.c", "--invert", "--dialect", "rgb", "--bits", "16", "--", "-raro.bmp"}, a)
+            .Ok());
     EXPECT_EQ(a.File, "-raro.bmp");
     EXPECT_EQ(a.Dialect, OutputDialect::AnsiCRgb);
     EXPECT_EQ(a.Resolution, ColorResolution::Bits16);
     EXPECT_TRUE(a.Invert);
     EXPECT_EQ(a.Output, "out.c");
 
-    ASSERT_EQ(ParseImageArgs({"a.bmp", "--dialect", "c", "--threshold", "0"}, a), std::nullopt);
+    ASSERT_TRUE(ParseImageArgs({"a.bmp", "--dialect", "c", "--threshold", "0"}, a).Ok());
     EXPECT_EQ(a.Dialect, OutputDialect::AnsiC);
     EXPECT_EQ(a.Threshold, 0);
-    ASSERT_EQ(ParseImageArgs({"a.bmp", "--threshold", "32767"}, a), std::nullopt);
+    ASSERT_TRUE(ParseImageArgs({"a.bmp", "--threshold", "32767"}, a).Ok());
     EXPECT_EQ(a.Threshold, 32767);
 }
 
@@ -60,8 +60,8 @@ TEST(ImageArgs, WrongArgumentsAreRefusedWithAReason) {
     for (const Args& args : wrong) {
         ImageArgs a;
         const auto reason = ParseImageArgs(args, a);
-        ASSERT_TRUE(reason.has_value()) << testing::PrintToString(args);
-        EXPECT_FALSE(reason->empty());
+        ASSERT_FALSE(reason.Ok()) << testing::PrintToString(args);
+        EXPECT_FALSE(reason.Reason().empty());
     }
 }
 

@@ -249,12 +249,13 @@ TEST_F(Bank, AFileThatCannotBeWrittenIsNamedAndTheOtherKept) {
     EXPECT_TRUE(dialogs.Messages[1].Text.contains(QStringLiteral("P.log")));
     EXPECT_FALSE(QFileInfo::exists(Saved("P.log")));
 
-    // The log cannot be written (a folder has its name): the data file is, and the log is named.
+    // The log cannot be written (a folder has its name): the two files go together, so the old
+    // data file stays as it was, and the log is named.
     ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("P.log")));
     Create("viejo.bin");
     ASSERT_EQ(dialogs.Messages.size(), 3u);
     EXPECT_TRUE(dialogs.Messages[2].Text.contains(QStringLiteral("P.log")));
-    EXPECT_EQ(test::ReadBytes(Saved("viejo.bin")), Bytes({0xE0, 0xFF, '$', '$', '$'}));
+    EXPECT_EQ(test::ReadBytes(Saved("viejo.bin")), "viejo");
 }
 
 TEST_F(Bank, AnUnusableSizeKeepsTheBudgetTheBankAndThePane) {

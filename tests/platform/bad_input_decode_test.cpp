@@ -10,9 +10,9 @@ namespace {
 TEST(BadInputDecodeTest, EveryBrokenPictureIsRefusedWithAReason) {
     test::ScratchDir dir;
     for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QString()))) {
-        const DecodedPicture decoded = DecodePictureFile(bad.Path);
-        EXPECT_FALSE(decoded) << bad.Name.toStdString();
-        EXPECT_FALSE(decoded.Error.isEmpty()) << bad.Name.toStdString();
+        const Result<Raster> decoded = DecodePictureFile(bad.Path);
+        EXPECT_FALSE(decoded.Ok()) << bad.Name.toStdString();
+        EXPECT_FALSE(decoded.Reason().empty()) << bad.Name.toStdString();
     }
 }
 

@@ -16,12 +16,12 @@ TEST(FuzzRegressionTest, PicturesThatOnceCrashedTheDecoderAreRefusedCalmly) {
     int seen = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        const FileRead file = ReadWholeFile(path);
-        ASSERT_TRUE(file) << path.toStdString();
-        const DecodedPicture decoded = DecodePictureBytes(file.Bytes);
-        EXPECT_TRUE(decoded || !decoded.Error.isEmpty()) << path.toStdString();
-        if (decoded) {
-            EXPECT_LE(static_cast<long long>(decoded.Picture->Pixels().size()), MaxDecodedPixels)
+        const Result<FileBytes> file = ReadWholeFile(path);
+        ASSERT_TRUE(file.Ok()) << path.toStdString();
+        const Result<Raster> decoded = DecodePictureBytes(*file);
+        EXPECT_TRUE(decoded.Ok() || !decoded.Reason().empty()) << path.toStdString();
+        if (decoded.Ok()) {
+            EXPECT_LE(static_cast<long long>(decoded->Pixels().size()), MaxDecodedPixels)
                 << path.toStdString();
         }
         ++seen;

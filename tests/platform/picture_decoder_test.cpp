@@ -21,9 +21,9 @@ QImage Stripes() {
     return image;
 }
 
-void ExpectStripes(const DecodedPicture& decoded) {
-    ASSERT_TRUE(decoded) << decoded.Error.toStdString();
-    const Raster& r = *decoded.Picture;
+void ExpectStripes(const Result<Raster>& decoded) {
+    ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
+    const Raster& r = *decoded;
     EXPECT_EQ(r.Width(), 3);
     EXPECT_EQ(r.Height(), 2);
     EXPECT_EQ(r.Get(0, 1), 0x0000FFu);
@@ -48,25 +48,25 @@ TEST(PictureDecoderTest, PrimaryColoursReachTheRasterAsBgrFromEveryFormat) {
                                   : qRgb(0, 0, 255));
     const QString jpg = dir.Path(QStringLiteral("s.jpg"));
     test::SaveImage(big, jpg, "JPG", 100);
-    const DecodedPicture decoded = DecodePictureFile(jpg);
-    ASSERT_TRUE(decoded);
+    const Result<Raster> decoded = DecodePictureFile(jpg);
+    ASSERT_TRUE(decoded.Ok());
     auto near = [](PixelColor got, PixelColor want) {
         for (int shift : {0, 8, 16})
             if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 8)
                 return false;
         return true;
     };
-    EXPECT_TRUE(near(decoded.Picture->Get(8, 8), 0x0000FF));
-    EXPECT_TRUE(near(decoded.Picture->Get(24, 8), 0x00FF00));
-    EXPECT_TRUE(near(decoded.Picture->Get(40, 8), 0xFF0000));
+    EXPECT_TRUE(near(decoded->Get(8, 8), 0x0000FF));
+    EXPECT_TRUE(near(decoded->Get(24, 8), 0x00FF00));
+    EXPECT_TRUE(near(decoded->Get(40, 8), 0xFF0000));
 
     // The same JPEG behind 100 bytes of junk, as some cameras write it.
     std::string prefixed(100, '\x11');
     prefixed += test::ReadBytes(jpg);
     const std::vector<std::uint8_t> prefixedBytes(prefixed.begin(), prefixed.end());
-    const DecodedPicture fromPrefixed = DecodePictureBytes(prefixedBytes);
-    ASSERT_TRUE(fromPrefixed) << fromPrefixed.Error.toStdString();
-    EXPECT_EQ(fromPrefixed.Picture->Width(), 48);
+    const Result<Raster> fromPrefixed = DecodePictureBytes(prefixedBytes);
+    ASSERT_TRUE(fromPrefixed.Ok()) << fromPrefixed.Reason();
+    EXPECT_EQ(fromPrefixed->Width(), 48);
 
     const auto gif =
         test::MakeGif(3, 2, 0, 0, 3, 2, {0, 1, 2, 0, 1, 2}, {0xFF0000, 0x00FF00, 0x0000FF});
@@ -77,11 +77,11 @@ TEST(PictureDecoderTest, GifGivesItsFirstImageAtItsOwnSize) {
     // A 20x10 screen holding a 3x2 image at (5, 4): the table is of the image, not the screen.
     const auto gif = test::MakeGif(20, 10, 5, 4, 3, 2, {0, 1, 2, 2, 1, 0},
                                    {0xFF0000, 0x00FF00, 0x0000FF}, -1, false, true);
-    const DecodedPicture decoded = DecodePictureBytes(gif);
-    ASSERT_TRUE(decoded) << decoded.Error.toStdString();
-    EXPECT_EQ(decoded.Picture->Width(), 3);
-    EXPECT_EQ(decoded.Picture->Height(), 2);
-    EXPECT_EQ(decoded.Picture->Get(0, 1), 0xFF0000u);  // blue, from the local table
+    const Result<Raster> decoded = DecodePictureBytes(gif);
+    ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
+    EXPECT_EQ(decoded->Width(), 3);
+    EXPECT_EQ(decoded->Height(), 2);
+    EXPECT_EQ(decoded->Get(0, 1), 0xFF0000u);  // blue, from the local table
 }
 
 TEST(PictureDecoderTest, InterlacedGifRowsComeBackInOrder) {
@@ -89,43 +89,43 @@ TEST(PictureDecoderTest, InterlacedGifRowsComeBackInOrder) {
     for (int y = 0; y < 9; ++y) indices.push_back(std::uint8_t(y % 3));
     const auto gif =
         test::MakeGif(1, 9, 0, 0, 1, 9, indices, {0x000000, 0xFFFFFF, 0xFF0000}, -1, true);
-    const DecodedPicture decoded = DecodePictureBytes(gif);
-    ASSERT_TRUE(decoded);
+    const Result<Raster> decoded = DecodePictureBytes(gif);
+    ASSERT_TRUE(decoded.Ok());
     for (int y = 0; y < 9; ++y) {
         const PixelColor want = y % 3 == 0 ? 0x000000 : y % 3 == 1 ? 0xFFFFFF : 0x0000FF;
-        EXPECT_EQ(decoded.Picture->Get(0, y), want) << y;
+        EXPECT_EQ(decoded->Get(0, y), want) << y;
     }
 }
 
 TEST(PictureDecoderTest, TransparentPixelsShowTheBoxGrey) {
     const auto gif = test::MakeGif(2, 1, 0, 0, 2, 1, {0, 1}, {0x000000, 0xFFFFFF}, 1);
-    const DecodedPicture fromGif = DecodePictureBytes(gif);
-    ASSERT_TRUE(fromGif);
-    EXPECT_EQ(fromGif.Picture->Get(0, 0), 0x000000u);
-    EXPECT_EQ(fromGif.Picture->Get(1, 0), 0xE0E0E0u);
+    const Result<Raster> fromGif = DecodePictureBytes(gif);
+    ASSERT_TRUE(fromGif.Ok());
+    EXPECT_EQ(fromGif->Get(0, 0), 0x000000u);
+    EXPECT_EQ(fromGif->Get(1, 0), 0xE0E0E0u);
 
     ScratchDir dir;
     const QString png = dir.Path(QStringLiteral("t.png"));
     test::SaveImage(test::FilledImage(2, 2, qRgba(255, 0, 0, 0)), png, "PNG");
-    const DecodedPicture fromPng = DecodePictureFile(png);
-    ASSERT_TRUE(fromPng);
-    EXPECT_EQ(fromPng.Picture->Get(1, 1), 0xE0E0E0u);
+    const Result<Raster> fromPng = DecodePictureFile(png);
+    ASSERT_TRUE(fromPng.Ok());
+    EXPECT_EQ(fromPng->Get(1, 1), 0xE0E0E0u);
 }
 
 TEST(PictureDecoderTest, BrokenInputIsAnErrorNotACrash) {
     ScratchDir dir;
-    EXPECT_FALSE(DecodePictureFile(dir.Path(QStringLiteral("missing.png"))));
-    EXPECT_FALSE(DecodePictureFile(dir.Path(QString())));
+    EXPECT_FALSE(DecodePictureFile(dir.Path(QStringLiteral("missing.png"))).Ok());
+    EXPECT_FALSE(DecodePictureFile(dir.Path(QString())).Ok());
     const auto gif =
         test::MakeGif(4, 4, 0, 0, 4, 4, std::vector<std::uint8_t>(16, 1), {0, 0xFFFFFF});
     for (std::size_t cut : {std::size_t(0), std::size_t(4), std::size_t(13), gif.size() - 4}) {
         const std::vector<std::uint8_t> truncated(gif.begin(), gif.begin() + long(cut));
-        const DecodedPicture decoded = DecodePictureBytes(truncated);
-        EXPECT_FALSE(decoded) << cut;
-        EXPECT_FALSE(decoded.Error.isEmpty());
+        const Result<Raster> decoded = DecodePictureBytes(truncated);
+        EXPECT_FALSE(decoded.Ok()) << cut;
+        EXPECT_FALSE(decoded.Reason().empty());
     }
     const std::vector<std::uint8_t> junk = {'B', 'M', 1, 2, 3};
-    EXPECT_FALSE(DecodePictureBytes(junk));
+    EXPECT_FALSE(DecodePictureBytes(junk).Ok());
 }
 
 TEST(QtColorTest, SwapsChannelsInOnePlace) {

@@ -19,12 +19,12 @@ std::optional<std::string> TakeValue(const Args& args, std::size_t& i) {
     return args[++i];
 }
 
-std::optional<std::string> ParseProbeArgs(const Args& args, ProbeArgs& out) {
-    if (args.size() != 1) return std::string("probe necesita exactamente un ARCHIVO");
+Status ParseProbeArgs(const Args& args, ProbeArgs& out) {
+    if (args.size() != 1) return Fail("probe necesita exactamente un ARCHIVO");
     if (!args[0].empty() && args[0][0] == '-' && args[0] != "-")
-        return "opci\xC3\xB3n desconocida: " + args[0];
+        return Fail("opción desconocida: " + args[0]);
     out.File = args[0];
-    return std::nullopt;
+    return Done();
 }
 
 }  // namespace pemblor::cli

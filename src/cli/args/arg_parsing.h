@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+
 namespace pemblor::cli {
 
 // Exit codes shared by every command, so build scripts can tell the failures apart.
@@ -28,6 +30,6 @@ struct ProbeArgs {
     std::string File;
 };
 // Fills out or returns the reason the arguments are wrong (Spanish).
-std::optional<std::string> ParseProbeArgs(const Args& args, ProbeArgs& out);
+Status ParseProbeArgs(const Args& args, ProbeArgs& out);
 
 }  // namespace pemblor::cli

@@ -2,7 +2,7 @@
 
 namespace pemblor::cli {
 
-std::optional<std::string> ParseEepromArgs(const Args& args, EepromArgs& out) {
+Status ParseEepromArgs(const Args& args, EepromArgs& out) {
     out = EepromArgs{};
     bool haveSize = false;
     bool haveOutput = false;
@@ -15,7 +15,7 @@ std::optional<std::string> ParseEepromArgs(const Args& args, EepromArgs& out) {
         const std::string& a = args[i];
         const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
         if (!looksLikeOption) {
-            if (a.empty()) return std::string("nombre de IMAGEN vac\xC3\xADo");
+            if (a.empty()) return Fail("nombre de IMAGEN vacío");
             out.Images.push_back({a, resolution, inverted});
             pictureOptionPending = false;
             continue;
@@ -23,21 +23,24 @@ std::optional<std::string> ParseEepromArgs(const Args& args, EepromArgs& out) {
         if (a == "--") {
             optionsEnded = true;
         } else if (a == "--kbits") {
-            if (haveSize) return std::string("--kbits dado m\xC3\xA1s de una vez");
+            if (haveSize) return Fail("--kbits dado más de una vez");
             const std::optional<std::string> v = TakeValue(args, i);
-            if (!v) return std::string("--kbits necesita un TAMA\xC3\x91O en kilobits");
+            if (!v) return Fail("--kbits necesita un TAMAÑO en kilobits");
             const std::optional<SizeBudget> budget = BudgetForSizeText(*v, ".");
             if (!budget)
-                return "tama\xC3\xB1o de EEPROM inutilizable: \"" + *v +
-                       "\" (un n\xC3\xBAmero de kilobits, con \".\" decimal, cuyo espacio "
-                       "quepa en 2147483647 bytes)";
+                return Fail("tamaño de EEPROM inutilizable: \"" + *v +
+                            "\" (un número de kilobits, con \".\" decimal, cuyo espacio "
+                            "quepa en 2147483647 bytes)");
             out.SizeText = *v;
             out.Budget = *budget;
             haveSize = true;
         } else if (a == "-o") {
-            if (haveOutput) return std::string("-o dado m\xC3\xA1s de una vez");
+            if (haveOutput) return Fail("-o dado más de una vez");
             const std::optional<std::string> v = TakeValue(args, i);
-            if (!v || v->empty()) return std::string("-o necesita el archivo BANCO.bin");
+            if (!v || v->empty()) return Fail("-o necesita el archivo BANCO.bin");
+            // The address log is written beside the data file; standard output has no folder.
+            if (*v == "-")
+                return Fail("eeprom necesita un archivo para -o: el registro va junto a él");
             out.Output = *v;
             haveOutput = true;
         } else if (a == "--bits") {
@@ -47,24 +50,24 @@ std::optional<std::string> ParseEepromArgs(const Args& args, EepromArgs& out) {
             } else if (v && *v == "16") {
                 resolution = ColorResolution::Bits16;
             } else {
-                return std::string("--bits admite 8 o 16");
+                return Fail("--bits admite 8 o 16");
             }
             pictureOptionPending = true;
         } else if (a == "--invert" || a == "--no-invert") {
             inverted = a == "--invert";
             pictureOptionPending = true;
         } else {
-            return "opci\xC3\xB3n desconocida: " + a;
+            return Fail("opción desconocida: " + a);
         }
     }
-    if (!haveSize) return std::string("eeprom necesita --kbits TAMA\xC3\x91O");
-    if (!haveOutput) return std::string("eeprom necesita -o BANCO.bin");
-    if (out.Images.empty()) return std::string("eeprom necesita al menos una IMAGEN");
+    if (!haveSize) return Fail("eeprom necesita --kbits TAMAÑO");
+    if (!haveOutput) return Fail("eeprom necesita -o BANCO.bin");
+    if (out.Images.empty()) return Fail("eeprom necesita al menos una IMAGEN");
     if (pictureOptionPending)
-        return std::string(
-            "--bits, --invert y --no-invert valen para las im\xC3\xA1genes que los siguen; "
-            "tras la \xC3\xBAltima IMAGEN no afectan a ninguna");
-    return std::nullopt;
+        return Fail(
+            "--bits, --invert y --no-invert valen para las imágenes que los siguen; "
+            "tras la última IMAGEN no afectan a ninguna");
+    return Done();
 }
 
 }  // namespace pemblor::cli

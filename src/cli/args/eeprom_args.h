@@ -31,6 +31,6 @@ struct EepromArgs {
 // whose name starts with "-" can follow. Fills out or returns the reason the arguments are
 // wrong (Spanish, UTF-8). An image option after the last image is refused: it would change
 // nothing, which is never what the caller meant.
-std::optional<std::string> ParseEepromArgs(const Args& args, EepromArgs& out);
+Status ParseEepromArgs(const Args& args, EepromArgs& out);
 
 }  // namespace pemblor::cli

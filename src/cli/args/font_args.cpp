@@ -27,27 +27,27 @@ std::optional<float> ParsePoints(std::string_view text) {
     return value;
 }
 
-std::string Twice(const std::string& option) { return option + " dado m\xC3\xA1s de una vez"; }
+Failure Twice(const std::string& option) { return Fail(option + " dado más de una vez"); }
 
 }  // namespace
 
-std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out) {
+Status ParseFontArgs(const Args& args, FontArgs& out) {
     out = FontArgs{};
     bool haveFamily = false, haveSize = false, haveDialect = false, haveDeep = false;
     bool haveBold = false, haveItalic = false, haveUnderline = false, haveStrikeout = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto flag = [&](bool& seen, bool& value) -> std::optional<std::string> {
+        auto flag = [&](bool& seen, bool& value) -> Status {
             if (seen) return Twice(a);
             seen = value = true;
-            return std::nullopt;
+            return Done();
         };
-        std::optional<std::string> wrong;
+        Status wrong;
         if (a == "--family") {
             if (haveFamily) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);
-            if (!v || v->empty()) return std::string("--family necesita el NOMBRE de la letra");
+            if (!v || v->empty()) return Fail("--family necesita el NOMBRE de la letra");
             out.Font.Name = *v;
             haveFamily = true;
         } else if (a == "--size") {
@@ -55,7 +55,7 @@ std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out) {
             const std::optional<std::string> v = TakeValue(args, i);
             const std::optional<float> points = v ? ParsePoints(*v) : std::nullopt;
             if (!points)
-                return std::string(
+                return Fail(
                     "--size necesita los PUNTOS de la letra, de 1 a 512, con punto decimal "
                     "(por ejemplo 8.25)");
             out.Font.Size = *points;
@@ -68,7 +68,7 @@ std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out) {
             } else if (v && *v == "c") {
                 out.Dialect = OutputDialect::AnsiC;
             } else {
-                return std::string("--dialect admite basic o c");
+                return Fail("--dialect admite basic o c");
             }
             haveDialect = true;
         } else if (a == "--bold") {
@@ -84,18 +84,18 @@ std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out) {
         } else if (a == "-o") {
             if (out.Output) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);
-            if (!v || v->empty()) return std::string("-o necesita el archivo de SALIDA");
+            if (!v || v->empty()) return Fail("-o necesita el archivo de SALIDA");
             out.Output = *v;
         } else if (!a.empty() && a[0] == '-') {
-            return "opci\xC3\xB3n desconocida: " + a;
+            return Fail("opción desconocida: " + a);
         } else {
-            return "font no admite archivos; sobra: " + a;
+            return Fail("font no admite archivos; sobra: " + a);
         }
-        if (wrong) return wrong;
+        if (!wrong.Ok()) return wrong;
     }
-    if (!haveFamily) return std::string("font necesita --family NOMBRE");
-    if (!haveSize) return std::string("font necesita --size PUNTOS");
-    return std::nullopt;
+    if (!haveFamily) return Fail("font necesita --family NOMBRE");
+    if (!haveSize) return Fail("font necesita --size PUNTOS");
+    return Done();
 }
 
 }  // namespace pemblor::cli

@@ -25,6 +25,6 @@ inline constexpr float MaxFontPoints = 512.0f;
 // Each option at most once. POINTS is a decimal number with a point whatever the locale (8.25),
 // so a build script gives the same table everywhere. Fills out or returns the reason the
 // arguments are wrong (Spanish, UTF-8).
-std::optional<std::string> ParseFontArgs(const Args& args, FontArgs& out);
+Status ParseFontArgs(const Args& args, FontArgs& out);
 
 }  // namespace pemblor::cli

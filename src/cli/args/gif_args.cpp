@@ -4,20 +4,20 @@
 
 namespace pemblor::cli {
 
-std::optional<std::string> ParseGifArgs(const Args& args, GifArgs& out) {
+Status ParseGifArgs(const Args& args, GifArgs& out) {
     PictureTableArgs common;
-    auto wrong =
+    const Status wrong =
         ParsePictureTableArgs(args, "gif", "--negative",
                               "las tablas a color usan los colores propios de cada cuadro", common);
     out = GifArgs{};
-    if (wrong) return wrong;
+    if (!wrong.Ok()) return wrong;
     out.File = common.File;
     out.Dialect = common.Dialect;
     out.Resolution = common.Resolution;
     out.Negative = common.Flag;
     out.Threshold = common.Threshold.value_or(out.Threshold);
     out.Output = common.Output;
-    return std::nullopt;
+    return Done();
 }
 
 }  // namespace pemblor::cli

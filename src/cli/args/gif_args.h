@@ -22,6 +22,6 @@ struct GifArgs {
 // "--threshold" only without it: the monochrome frames have no resolution and the colour frames
 // are read in their own colours, so such an option would change nothing. Fills out or returns
 // the reason the arguments are wrong (Spanish, UTF-8).
-std::optional<std::string> ParseGifArgs(const Args& args, GifArgs& out);
+Status ParseGifArgs(const Args& args, GifArgs& out);
 
 }  // namespace pemblor::cli

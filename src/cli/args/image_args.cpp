@@ -4,19 +4,19 @@
 
 namespace pemblor::cli {
 
-std::optional<std::string> ParseImageArgs(const Args& args, ImageArgs& out) {
+Status ParseImageArgs(const Args& args, ImageArgs& out) {
     PictureTableArgs common;
-    auto wrong = ParsePictureTableArgs(
+    const Status wrong = ParsePictureTableArgs(
         args, "image", "--invert", "la tabla a color usa los colores propios de la imagen", common);
     out = ImageArgs{};
-    if (wrong) return wrong;
+    if (!wrong.Ok()) return wrong;
     out.File = common.File;
     out.Dialect = common.Dialect;
     out.Resolution = common.Resolution;
     out.Invert = common.Flag;
     out.Threshold = common.Threshold;
     out.Output = common.Output;
-    return std::nullopt;
+    return Done();
 }
 
 }  // namespace pemblor::cli

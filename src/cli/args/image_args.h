@@ -23,6 +23,6 @@ struct ImageArgs {
 // have no resolution, the colour table reads the picture's own colours, and an option that
 // changes nothing is never what the caller meant. Fills out or returns the reason the
 // arguments are wrong (Spanish, UTF-8).
-std::optional<std::string> ParseImageArgs(const Args& args, ImageArgs& out);
+Status ParseImageArgs(const Args& args, ImageArgs& out);
 
 }  // namespace pemblor::cli

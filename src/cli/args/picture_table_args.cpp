@@ -3,15 +3,13 @@
 namespace pemblor::cli {
 
 namespace {
-std::string Repeated(std::string_view option) {
-    return std::string(option) + " dado m\xC3\xA1s de una vez";
+Failure Repeated(std::string_view option) {
+    return Fail(std::string(option) + " dado más de una vez");
 }
 }  // namespace
 
-std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_view command,
-                                                 std::string_view flag,
-                                                 std::string_view colourReason,
-                                                 PictureTableArgs& out) {
+Status ParsePictureTableArgs(const Args& args, std::string_view command, std::string_view flag,
+                             std::string_view colourReason, PictureTableArgs& out) {
     out = PictureTableArgs{};
     bool haveFile = false, haveDialect = false, haveBits = false, haveFlag = false;
     bool optionsEnded = false;
@@ -20,8 +18,9 @@ std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_v
         const std::string& a = args[i];
         const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
         if (!looksLikeOption) {
-            if (haveFile) return std::string(command) + " admite un solo ARCHIVO; sobra: " + a;
-            if (a.empty()) return std::string("nombre de ARCHIVO vac\xC3\xADo");
+            if (haveFile)
+                return Fail(std::string(command) + " admite un solo ARCHIVO; sobra: " + a);
+            if (a.empty()) return Fail("nombre de ARCHIVO vacío");
             out.File = a;
             haveFile = true;
             continue;
@@ -38,7 +37,7 @@ std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_v
             } else if (v && *v == "rgb") {
                 out.Dialect = OutputDialect::AnsiCRgb;
             } else {
-                return std::string("--dialect admite basic, c o rgb");
+                return Fail("--dialect admite basic, c o rgb");
             }
             haveDialect = true;
         } else if (a == "--bits") {
@@ -49,7 +48,7 @@ std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_v
             } else if (v && *v == "16") {
                 out.Resolution = ColorResolution::Bits16;
             } else {
-                return std::string("--bits admite 8 o 16");
+                return Fail("--bits admite 8 o 16");
             }
             haveBits = true;
         } else if (a == flag) {
@@ -60,25 +59,25 @@ std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_v
             if (out.Threshold) return Repeated(a);
             const std::optional<std::string> v = TakeValue(args, i);
             const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 32767) : std::nullopt;
-            if (!n) return std::string("--threshold necesita un n\xC3\xBAmero entero de 0 a 32767");
+            if (!n) return Fail("--threshold necesita un número entero de 0 a 32767");
             out.Threshold = int(*n);
         } else if (a == "-o") {
             if (out.Output) return Repeated(a);
             const std::optional<std::string> v = TakeValue(args, i);
-            if (!v || v->empty()) return std::string("-o necesita el archivo de SALIDA");
+            if (!v || v->empty()) return Fail("-o necesita el archivo de SALIDA");
             out.Output = *v;
         } else {
-            return "opci\xC3\xB3n desconocida: " + a;
+            return Fail("opción desconocida: " + a);
         }
     }
-    if (!haveFile) return std::string(command) + " necesita un ARCHIVO";
+    if (!haveFile) return Fail(std::string(command) + " necesita un ARCHIVO");
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
-        return std::string(
-            "--bits solo vale con --dialect rgb (las tablas monocrom\xC3\xA1ticas no "
-            "tienen resoluci\xC3\xB3n de color)");
+        return Fail(
+            "--bits solo vale con --dialect rgb (las tablas monocromáticas no "
+            "tienen resolución de color)");
     if (out.Threshold && out.Dialect == OutputDialect::AnsiCRgb)
-        return "--threshold no vale con --dialect rgb (" + std::string(colourReason) + ")";
-    return std::nullopt;
+        return Fail("--threshold no vale con --dialect rgb (" + std::string(colourReason) + ")");
+    return Done();
 }
 
 }  // namespace pemblor::cli

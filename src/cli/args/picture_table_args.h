@@ -27,9 +27,7 @@ struct PictureTableArgs {
 
 // Fills out or returns the reason the arguments are wrong (Spanish, UTF-8). colourReason ends
 // the refusal of --threshold with --dialect rgb.
-std::optional<std::string> ParsePictureTableArgs(const Args& args, std::string_view command,
-                                                 std::string_view flag,
-                                                 std::string_view colourReason,
-                                                 PictureTableArgs& out);
+Status ParsePictureTableArgs(const Args& args, std::string_view command, std::string_view flag,
+                             std::string_view colourReason, PictureTableArgs& out);
 
 }  // namespace pemblor::cli
