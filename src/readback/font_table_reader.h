@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "readback/decoded_table.h"
+#include "readback/table_lines.h"
+
+namespace pemblor {
+
+// The three font tables, glyph by glyph: the BASIC table (one band of pages for every glyph,
+// each as wide as its ink plus one column), and the two C layouts (each glyph over its own text
+// cell, or every glyph over the font's largest cell less one column). A glyph comes back with
+// exactly the columns and whole 8-row pages its record holds, so what the page rule cut off is
+// missing from it as it is on the display.
+TableReading ReadBasicFontTable(const std::vector<TableLine>& lines);
+TableReading ReadCFontTable(const std::vector<TableLine>& lines);
+
+// Column-major page bytes (each column's pages from the top) into a glyph of `columns` x
+// 8 * pages pixels.
+DecodedGlyph DecodeGlyphPages(int code, int columns, int pages, const std::uint8_t* bytes);
+
+}  // namespace pemblor

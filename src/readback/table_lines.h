@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace pemblor {
+
+// The pieces every table reader shares: numbered lines and the value forms the generators write.
+
+struct TableLine {
+    int Number = 0;  // from 1, as an editor counts them
+    std::string_view Text;
+};
+
+// The lines of a table text. Tables are written with CR LF, but a file that went through an
+// editor or a version-control checkout may hold bare LF, so both end a line. A last line without
+// a line end is kept (a table cut short must still be reported at its last line).
+std::vector<TableLine> SplitTableLines(std::string_view text);
+
+// Blanks and tabs off both ends.
+std::string_view TrimBlanks(std::string_view s);
+
+// The comma-separated pieces of s, each trimmed; "a,b," gives "a", "b", "".
+std::vector<std::string_view> SplitValues(std::string_view s);
+
+// A BASIC byte: decimal 0 to 255.
+std::optional<unsigned> ParseDecimalValue(std::string_view s, unsigned max);
+
+// A C literal "0x" followed by 1 to maxDigits hexadecimal digits (either case).
+std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits);
+
+}  // namespace pemblor

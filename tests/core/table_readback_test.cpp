@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eeprom/eeprom_bank.h"
+#include "fonts/font_job.h"
+#include "fonts/font_table_text.h"
+#include "fonts/glyph_scan.h"
+#include "gif/frame_tables.h"
+#include "intake/threshold_painting.h"
+#include "readback/color_table_reader.h"
+#include "readback/eeprom_bank_reader.h"
+#include "readback/table_reader.h"
+#include "support/rect_text_canvas.h"
+#include "tables/color_encoding.h"
+#include "tables/color_table.h"
+#include "tables/mono_table.h"
+
+namespace pemblor {
+namespace {
+
+// A fixed pseudo-random sequence, so a failing case is the same on every run.
+class Noise {
+  public:
+    explicit Noise(std::uint32_t seed) : state_(seed) {}
+    std::uint32_t Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return state_ >> 8;
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+Raster PaintedPicture(int w, int h, std::uint32_t seed) {
+    Noise noise(seed);
+    std::vector<PixelColor> px(std::size_t(w) * std::size_t(h));
+    for (PixelColor& c : px) c = noise.Next() % 3 == 0 ? InkColor : PaperColor;
+    return Raster(w, h, std::move(px));
+}
+
+Raster ColourPicture(int w, int h, std::uint32_t seed) {
+    Noise noise(seed);
+    std::vector<PixelColor> px(std::size_t(w) * std::size_t(h));
+    for (PixelColor& c : px) c = noise.Next() & 0xFFFFFF;
+    // The corners hold the extremes, where a widening that loses the low bits shows.
+    px.front() = 0xFFFFFF;
+    px.back() = 0x000000;
+    return Raster(w, h, std::move(px));
+}
+
+PixelColor Quantised(PixelColor c, bool sixteen) {
+    return sixteen ? Widen565(Encode565(c)) : Widen332(Encode332(c));
+}
+
+// The decoded picture shows exactly the raster's ink over its columns and whole pages; the rows
+// below the raster, padding of the last page, are clear.
+void ExpectShowsInk(const DecodedPicture& picture, const Raster& painted, int columns) {
+    ASSERT_EQ(picture.Pixels, DecodedPixels::Mono);
+    ASSERT_EQ(picture.Width, columns);
+    ASSERT_EQ(picture.Height, 8 * PageCount(painted.Height()));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            ASSERT_EQ(picture.IsLit(x, y), painted.Get(x, y) == InkColor) << x << "," << y;
+}
+
+void ExpectShowsColours(const DecodedPicture& picture, const Raster& source, bool sixteen) {
+    ASSERT_EQ(picture.Pixels, sixteen ? DecodedPixels::Color565 : DecodedPixels::Color332);
+    ASSERT_EQ(picture.Width, source.Width());
+    ASSERT_EQ(picture.Height, source.Height());
+    for (int y = 0; y < source.Height(); ++y)
+        for (int x = 0; x < source.Width(); ++x)
+            ASSERT_EQ(picture.Colors[std::size_t(y * source.Width() + x)],
+                      Quantised(source.Get(x, y), sixteen))
+                << x << "," << y;
+}
+
+TEST(Widening, FullScaleStaysFullScaleAndEachFieldRepeatsItsHighBits) {
+    EXPECT_EQ(Widen565(0xF800), MakePixelColor(0xFF, 0, 0));
+    EXPECT_EQ(Widen565(0x07E0), MakePixelColor(0, 0xFF, 0));
+    EXPECT_EQ(Widen565(0x001F), MakePixelColor(0, 0, 0xFF));
+    EXPECT_EQ(Widen565(0x8410), MakePixelColor(0x84, 0x82, 0x84));
+    EXPECT_EQ(Widen332(0xE0), MakePixelColor(0xFF, 0, 0));
+    EXPECT_EQ(Widen332(0x1C), MakePixelColor(0, 0xFF, 0));
+    EXPECT_EQ(Widen332(0x03), MakePixelColor(0, 0, 0xFF));
+    EXPECT_EQ(Widen332(0x49), MakePixelColor(0x49, 0x49, 0x55));
+    EXPECT_EQ(Widen332(0x00), 0x000000u);
+}
+
+struct PictureCase {
+    const char* Label;
+    int Width, Height;
+    enum { Basic, C, Rgb8, Rgb16 } Kind;
+    bool Inverted;
+};
+
+class PictureRoundTrip : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureRoundTrip, GivesBackThePixelsTheGeneratorRead) {
+    const PictureCase& c = GetParam();
+    const bool mono = c.Kind == PictureCase::Basic || c.Kind == PictureCase::C;
+    const Raster source =
+        mono ? PaintedPicture(c.Width, c.Height, std::uint32_t(c.Width * 7 + c.Height))
+             : ColourPicture(c.Width, c.Height, std::uint32_t(c.Width + c.Height));
+    std::string text;
+    if (c.Kind == PictureCase::Basic) text = BasicMonoTable(source, "logo").Text;
+    if (c.Kind == PictureCase::C) text = CMonoTable(source, "logo").Text;
+    if (!mono)
+        text = ColorTable(source, "logo",
+                          c.Kind == PictureCase::Rgb16 ? ColorDepth::Bits16 : ColorDepth::Bits8,
+                          c.Inverted)
+                   .Text;
+
+    const TableReading read = ReadTable(text);
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Kind, DecodedKind::Picture);
+    ASSERT_EQ(read.Table->Pictures.size(), 1u);
+    EXPECT_EQ(read.Table->Name, "logo");
+    const DecodedPicture& picture = read.Table->Pictures[0];
+    if (mono) {
+        ExpectShowsInk(picture, source, c.Width);
+        EXPECT_EQ(picture.ByteCount, c.Width * PageCount(c.Height));
+    } else {
+        ExpectShowsColours(picture, source, c.Kind == PictureCase::Rgb16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PictureRoundTrip,
+    ::testing::Values(PictureCase{"BasicOnePixel", 1, 1, PictureCase::Basic, false},
+                      PictureCase{"BasicPaddedLastPage", 13, 9, PictureCase::Basic, false},
+                      PictureCase{"BasicWidestTallest", 255, 255, PictureCase::Basic, false},
+                      PictureCase{"COnePixel", 1, 1, PictureCase::C, false},
+                      // 85 columns: every third page ends exactly where a 255-byte array closes.
+                      PictureCase{"CPageEndsWithArray", 85, 24, PictureCase::C, false},
+                      PictureCase{"CPagesInsideArrays", 130, 17, PictureCase::C, false},
+                      PictureCase{"CWidestTallest", 255, 255, PictureCase::C, false},
+                      PictureCase{"Rgb8", 17, 5, PictureCase::Rgb8, false},
+                      PictureCase{"Rgb8Inverted", 3, 4, PictureCase::Rgb8, true},
+                      PictureCase{"Rgb16", 255, 255, PictureCase::Rgb16, false},
+                      PictureCase{"Rgb16Inverted", 1, 7, PictureCase::Rgb16, true}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+struct FrameCase {
+    const char* Label;
+    OutputDialect Dialect;
+    ColorResolution Bits;
+    bool Negative;
+    int Frames;
+};
+
+class FrameRoundTrip : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameRoundTrip, EveryFrameInOrderAtItsNumber) {
+    const FrameCase& c = GetParam();
+    // Frames of different sizes: the monochrome tables scan them all at the largest size.
+    std::vector<Raster> frames;
+    for (int i = 0; i < c.Frames; ++i)
+        frames.push_back(ColourPicture(i % 2 ? 120 : 7, i % 3 ? 11 : 20, std::uint32_t(i + 1)));
+    FrameRunOptions options;
+    options.Dialect = c.Dialect;
+    options.Resolution = c.Bits;
+    options.Negative = c.Negative;
+    options.Threshold = ThresholdFromSlider(OpenSliderValue);
+    options.TableName = "anim";
+    const FrameRunResult run = RunFrameTables(frames, options);
+
+    const TableReading read = ReadTable(run.Text);
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Kind, DecodedKind::Frames);
+    EXPECT_EQ(read.Table->Name, "anim");
+    ASSERT_EQ(read.Table->Pictures.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const DecodedPicture& picture = read.Table->Pictures[i];
+        EXPECT_EQ(picture.Number, int(i + 1));
+        EXPECT_EQ(picture.Name, "anim" + std::to_string(i + 1));
+        if (c.Dialect == OutputDialect::AnsiCRgb) {
+            ExpectShowsColours(picture, frames[i], c.Bits == ColorResolution::Bits16);
+        } else {
+            Raster painted = frames[i];
+            PaintBlackAndWhite(painted, options.Threshold, c.Negative);
+            ASSERT_EQ(picture.Height, 8 * run.PageCount);
+            Raster padded(run.W + 2, run.H, PaperColor);
+            for (int y = 0; y < painted.Height(); ++y)
+                for (int x = 0; x < painted.Width(); ++x) padded.Set(x, y, painted.Get(x, y));
+            ExpectShowsInk(picture, padded, run.W + 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FrameRoundTrip,
+    ::testing::Values(
+        FrameCase{"Basic", OutputDialect::Basic, ColorResolution::Bits8, false, 3},
+        // Eleven frames: "anim11" must not be taken for frame 1's second array.
+        FrameCase{"BasicNegativeElevenFrames", OutputDialect::Basic, ColorResolution::Bits8, true,
+                  11},
+        FrameCase{"C", OutputDialect::AnsiC, ColorResolution::Bits8, false, 3},
+        FrameCase{"CElevenFrames", OutputDialect::AnsiC, ColorResolution::Bits8, false, 11},
+        FrameCase{"Rgb8", OutputDialect::AnsiCRgb, ColorResolution::Bits8, false, 3},
+        FrameCase{"Rgb8Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits8, true, 2},
+        FrameCase{"Rgb16", OutputDialect::AnsiCRgb, ColorResolution::Bits16, false, 2},
+        // The negative 16-bit frames repeat their routines line.
+        FrameCase{"Rgb16Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits16, true, 3}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+// Rectangles for glyphs, one of them taller than two pages, so the fixed cell's page rule cuts
+// it and the BASIC band stretches.
+testing::RectTextCanvas FontCanvas() {
+    testing::RectTextCanvas canvas;
+    canvas.LineHeight = 17;
+    canvas.DefaultAdvance = 6;
+    canvas.Glyphs['A'] = {7, {{1, 3, 4, 9}}, -1};
+    canvas.Glyphs['g'] = {6.5f, {{0, 6, 3, 14}, {4, 2, 1, 1}}, 21};
+    canvas.Glyphs['|'] = {3, {{1, 0, 1, 17}}, -1};
+    canvas.Glyphs['~'] = {9, {{0, 4, 8, 2}}, -1};
+    return canvas;
+}
+
+struct FontCase {
+    const char* Label;
+    FontTableKind Kind;
+    bool Deep;
+};
+
+class FontRoundTrip : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
+    const FontCase& c = GetParam();
+    testing::RectTextCanvas canvas = FontCanvas();
+    FontJobInput input;
+    input.Kind = c.Kind;
+    input.DeepScan = c.Deep;
+    const FontJobResult job = RunFontJob(canvas, input);
+
+    const TableReading read = ReadTable(job.Text);
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Kind, DecodedKind::Font);
+    EXPECT_EQ(read.Table->Name, job.DefaultFileName);
+    ASSERT_EQ(read.Table->Glyphs.size(), std::size_t(FontGlyphCount));
+
+    // Where each layout scans a glyph: the BASIC band's first row, or the cell's top.
+    testing::RectTextCanvas probe = FontCanvas();
+    probe.Clear();
+    const int top = c.Kind == FontTableKind::Basic ? MeasureInkBand(probe).Top : 0;
+    const InkTest test =
+        c.Kind == FontTableKind::VariableCellC || c.Deep ? InkTest::NonWhite : InkTest::Threshold;
+    for (std::size_t i = 0; i < read.Table->Glyphs.size(); ++i) {
+        const DecodedGlyph& glyph = read.Table->Glyphs[i];
+        const int code = FontFirstCode + int(i);
+        ASSERT_EQ(glyph.Code, code);
+        probe.Clear();
+        // The space is never drawn: it keeps the width of "!" and no ink.
+        if (code != ' ') probe.DrawText(std::string(1, char(code)));
+        for (int y = 0; y < glyph.Height; ++y)
+            for (int x = 0; x < glyph.Width; ++x)
+                ASSERT_EQ(glyph.Lit[std::size_t(y * glyph.Width + x)] != 0,
+                          IsInkAt(probe, x, top + y, test))
+                    << "code " << code << " at " << x << "," << y;
+    }
+    const DecodedGlyph& a = read.Table->Glyphs['A' - FontFirstCode];
+    const DecodedGlyph& g = read.Table->Glyphs['g' - FontFirstCode];
+    switch (c.Kind) {
+        case FontTableKind::Basic:  // ink to column 4, one clear column after it
+            EXPECT_EQ(a.Width, 6);
+            EXPECT_EQ(g.Height, a.Height);
+            break;
+        case FontTableKind::VariableCellC:  // its own advance; 21 rows take three pages
+            EXPECT_EQ(a.Width, 7);
+            EXPECT_EQ(g.Height, 24);
+            break;
+        case FontTableKind::FixedCellC:  // the widest advance less one; 21 rows keep two pages
+            EXPECT_EQ(a.Width, 8);
+            EXPECT_EQ(g.Height, 16);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FontRoundTrip,
+                         ::testing::Values(FontCase{"Basic", FontTableKind::Basic, false},
+                                           FontCase{"BasicDeep", FontTableKind::Basic, true},
+                                           FontCase{"VariableCell", FontTableKind::VariableCellC,
+                                                    true},
+                                           FontCase{"FixedCell", FontTableKind::FixedCellC, false}),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+EepromBank TwoPictureBank(const Raster& first, const Raster& second) {
+    EepromBank bank;
+    bank.Add(first, ColorResolution::Bits8, CheckValue::Unchecked, "foto uno");
+    bank.Add(second, ColorResolution::Bits16, CheckValue::Checked, "LOGO");
+    bank.AppendEndMarker();
+    return bank;
+}
+
+TEST(EepromBankReadBack, EachPictureAtItsLogAddressInItsOwnCoding) {
+    const Raster first = ColourPicture(5, 3, 11);
+    const Raster second = ColourPicture(4, 6, 12);
+    const EepromBank bank = TwoPictureBank(first, second);
+
+    const TableReading read = ReadEepromBank(bank.BankData, bank.LogFileBytes());
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Pictures.size(), 2u);
+    EXPECT_EQ(read.Table->Pictures[0].Name, "foto uno");
+    EXPECT_EQ(read.Table->Pictures[1].Name, "LOGO");
+    ExpectShowsColours(read.Table->Pictures[0], first, false);
+    ExpectShowsColours(read.Table->Pictures[1], second, true);
+    EXPECT_TRUE(LogFitsBank(bank.BankData, bank.LogFileBytes()));
+    EXPECT_FALSE(
+        LogFitsBank(bank.BankData.substr(0, bank.BankData.size() - 1), bank.LogFileBytes()));
+}
+
+int LineOf(const std::string& text, std::size_t at) {
+    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to,
+                     std::size_t after = 0) {
+    const std::size_t at = text.find(from, after);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+// The text without the value after the first comma from `after` on.
+std::string WithoutValue(std::string text, std::size_t after) {
+    const std::size_t comma = text.find(',', after);
+    const std::size_t next = text.find_first_of(",\r", comma + 1);
+    return text.erase(comma, next - comma);
+}
+
+struct Damage {
+    const char* Label;
+    std::string Text;
+    int Line;  // the line the refusal must name
+};
+
+std::vector<Damage> DamagedTables() {
+    std::vector<Damage> cases;
+    const Raster mono = PaintedPicture(20, 20, 5);
+    const std::string basic = BasicMonoTable(mono, "logo").Text;
+    const std::size_t secondPage = basic.find("LDATA ", basic.find("LDATA ") + 1);
+    // A value gone from the middle of the second page: that page is reported.
+    cases.push_back({"BasicValueMissing", WithoutValue(basic, basic.find("\n", secondPage) + 1),
+                     LineOf(basic, secondPage)});
+    cases.push_back({"BasicLineCut", basic.substr(0, basic.find(",_", secondPage) + 2),
+                     LineOf(basic, secondPage)});
+
+    const std::string c = CMonoTable(PaintedPicture(130, 17, 3), "logo").Text;
+    const std::size_t array1 = c.find("BYTE CONST logo1");
+    cases.push_back(
+        {"CValueMissing", WithoutValue(c, c.find("\n", array1) + 1), LineOf(c, array1)});
+    cases.push_back(
+        {"CNameChanged", Replaced(c, "BYTE CONST logo1", "BYTE CONST lago1"), LineOf(c, array1)});
+    cases.push_back({"CLineCut", c.substr(0, c.find("\n", array1 + 40)),
+                     LineOf(c, c.find("\n", array1 + 40) - 1)});
+
+    const std::string rgb =
+        ColorTable(ColourPicture(6, 5, 1), "foto", ColorDepth::Bits16, false).Text;
+    const std::size_t row3 =
+        rgb.find("\n", rgb.find("\n", rgb.find("\n", rgb.find("={")) + 1) + 1) + 1;
+    cases.push_back({"RgbValueMissing", WithoutValue(rgb, row3), LineOf(rgb, row3)});
+    cases.push_back({"RgbLineCut", rgb.substr(0, row3 + 10), LineOf(rgb, row3)});
+
+    FrameRunOptions options;
+    options.Dialect = OutputDialect::AnsiCRgb;
+    options.TableName = "anim";
+    const std::vector<Raster> frames = {ColourPicture(3, 2, 1), ColourPicture(3, 2, 2),
+                                        ColourPicture(3, 2, 3)};
+    const std::string rgbFrames = RunFrameTables(frames, options).Text;
+    cases.push_back({"FrameNameChanged", Replaced(rgbFrames, "anim3 [", "anim4 ["),
+                     LineOf(rgbFrames, rgbFrames.find("anim3 ["))});
+    options.Dialect = OutputDialect::Basic;
+    const std::string basicFrames = RunFrameTables(frames, options).Text;
+    cases.push_back({"BasicFrameNameChanged", Replaced(basicFrames, "anim2:", "anim:"),
+                     LineOf(basicFrames, basicFrames.find("anim2:"))});
+
+    testing::RectTextCanvas canvas = FontCanvas();
+    FontJobInput input;
+    const std::string font = RunFontJob(canvas, input).Text;
+    const std::string name = "DejaVu_Sans8.25";
+    const std::size_t heading = font.find(name + "_33:-");
+    cases.push_back(
+        {"FontHeadingRenamed", Replaced(font, name + "_33:-", "otra_33:-"), LineOf(font, heading)});
+    const std::size_t index = font.find(name + "_20,");
+    cases.push_back(
+        {"FontIndexRenamed", Replaced(font, name + "_20,", name + "_2O,"), LineOf(font, index)});
+    const std::size_t values = font.find("CDATA ", heading);
+    cases.push_back({"FontValueMissing", WithoutValue(font, values), LineOf(font, heading)});
+
+    input.Kind = FontTableKind::FixedCellC;
+    const std::string fixed = RunFontJob(canvas, input).Text;
+    const std::size_t record = fixed.find("\n", fixed.find("//  @")) + 1;
+    cases.push_back({"FixedCellValueMissing", WithoutValue(fixed, record), LineOf(fixed, record)});
+    cases.push_back({"FixedCellCut", fixed.substr(0, record), LineOf(fixed, record - 1)});
+
+    cases.push_back({"NotATable", "Hola\r\nmundo\r\n", 1});
+    cases.push_back({"OnlyComments", "// nada\r\n", 0});
+    return cases;
+}
+
+TEST(DamagedTables, AreRefusedWithTheLineNamed) {
+    for (const Damage& d : DamagedTables()) {
+        const TableReading read = ReadTable(d.Text);
+        EXPECT_FALSE(read) << d.Label;
+        EXPECT_EQ(read.Error.Line, d.Line) << d.Label << ": " << DescribeReadError(read.Error);
+        EXPECT_FALSE(read.Error.Reason.empty()) << d.Label;
+    }
+}
+
+TEST(DamagedTables, ABankWhoseLogDoesNotFitItsDataIsRefusedAtThePicturesLine) {
+    const EepromBank bank = TwoPictureBank(ColourPicture(5, 3, 1), ColourPicture(4, 6, 2));
+    const std::string log = bank.LogFileBytes();
+    const TableReading cut = ReadEepromBank(bank.BankData.substr(0, 40), log);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(cut.Error.Line, 2);
+    const TableReading wrongEnd =
+        ReadEepromBank(bank.BankData, Replaced(log, "Termina= E", "Termina= F"));
+    EXPECT_FALSE(wrongEnd);
+    EXPECT_EQ(wrongEnd.Error.Line, 1);
+}
+
+}  // namespace
+}  // namespace pemblor
