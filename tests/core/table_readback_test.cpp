@@ -300,16 +300,16 @@ TEST(EepromBankReadBack, EachPictureAtItsLogAddressInItsOwnCoding) {
     const Raster second = ColourPicture(4, 6, 12);
     const EepromBank bank = TwoPictureBank(first, second);
 
-    const TableReading read = ReadEepromBank(bank.BankData, bank.LogFileBytes());
+    const TableReading read = ReadEepromBank(bank.BankData(), bank.LogFileBytes());
     ASSERT_TRUE(read) << DescribeReadError(read.Error);
     ASSERT_EQ(read.Table->Pictures.size(), 2u);
     EXPECT_EQ(read.Table->Pictures[0].Name, "foto uno");
     EXPECT_EQ(read.Table->Pictures[1].Name, "LOGO");
     ExpectShowsColours(read.Table->Pictures[0], first, false);
     ExpectShowsColours(read.Table->Pictures[1], second, true);
-    EXPECT_TRUE(LogFitsBank(bank.BankData, bank.LogFileBytes()));
+    EXPECT_TRUE(LogFitsBank(bank.BankData(), bank.LogFileBytes()));
     EXPECT_FALSE(
-        LogFitsBank(bank.BankData.substr(0, bank.BankData.size() - 1), bank.LogFileBytes()));
+        LogFitsBank(bank.BankData().substr(0, bank.BankData().size() - 1), bank.LogFileBytes()));
 }
 
 int LineOf(const std::string& text, std::size_t at) {
@@ -412,11 +412,11 @@ TEST(DamagedTables, AreRefusedWithTheLineNamed) {
 TEST(DamagedTables, ABankWhoseLogDoesNotFitItsDataIsRefusedAtThePicturesLine) {
     const EepromBank bank = TwoPictureBank(ColourPicture(5, 3, 1), ColourPicture(4, 6, 2));
     const std::string log = bank.LogFileBytes();
-    const TableReading cut = ReadEepromBank(bank.BankData.substr(0, 40), log);
+    const TableReading cut = ReadEepromBank(bank.BankData().substr(0, 40), log);
     EXPECT_FALSE(cut);
     EXPECT_EQ(cut.Error.Line, 2);
     const TableReading wrongEnd =
-        ReadEepromBank(bank.BankData, Replaced(log, "Termina= E", "Termina= F"));
+        ReadEepromBank(bank.BankData(), Replaced(log, "Termina= E", "Termina= F"));
     EXPECT_FALSE(wrongEnd);
     EXPECT_EQ(wrongEnd.Error.Line, 1);
 }
