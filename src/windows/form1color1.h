@@ -48,34 +48,74 @@ class Form1color1 : public QWidget, public GifWindowHost {
     Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
     ~Form1color1() override;
 
-    // ---- controls (names and objectNames as the system names them) ----
-    QPushButton *Command3, *Command1, *Command8, *Command6, *Command2, *Command4;
-    QRadioButton *Option3, *Option1, *Option2;  // ANSI C RGB, ANSI C, BASIC
-    QButtonGroup* DialectGroup;
-    QGroupBox* Frame1;
-    QRadioButton *Option4, *Option5, *Option6, *Option7;  // 8, 16, 24, 32 Bits
-    QButtonGroup* ResolutionGroup;
-    QScrollBar* HScroll1;
-    QLabel* Label11;
-    QCheckBox* Check2;
-    QGroupBox* Frame2;
-    QRadioButton *Option11, *Option10;  // "Tabla  ", "Bin-I2C"
-    QButtonGroup* ModeGroup;
-    QPushButton *Command9, *Command10, *Command11;
-    QLineEdit* Text1;
-    QLabel *Label21, *Label18, *Label19, *Label22, *Label20, *Label23;
-    PictureBox* Picture2;
-    QLabel *Label17, *Label16, *Label4, *Label5;
-    QLabel* Label3;
-    PictureBox* Picture3;
-    QCheckBox* Check1;
-    QLabel* Label8;
-    QPushButton *Command5, *Command7;
-    QLabel *Label15, *Label14;
-    QLabel *Label10, *Label7;
-    QLabel *Label1, *Label6;
-    QPlainTextEdit* RichTextBox1;
-    QLabel *Label13, *Label9, *Label12, *Label2;
+    // ---- controls: role names; the drawn name is each one's objectName (tests and the layout
+    // tables find them by it), src/windows/README.md has the whole legend ----
+    // the operation buttons, top to bottom
+    QPushButton* openButton_;         // Command3: "&Abrir"
+    QPushButton* createTableButton_;  // Command1: "Crea&r"
+    QPushButton* gifWindowButton_;    // Command8: "GI&F"
+    QPushButton* saveButton_;         // Command6: "&Guardar"
+    QPushButton* quitButton_;         // Command2: "&Salir"
+    QPushButton* aboutButton_;        // Command4: "Acerca"
+    // dialect
+    QRadioButton* ansiCRgbOption_;  // Option3: "ANSI C RGB"
+    QRadioButton* ansiCOption_;     // Option1: "ANSI C"
+    QRadioButton* basicOption_;     // Option2: "BASIC"
+    QButtonGroup* dialectGroup_;    // one exclusive group for the three
+    // colour resolution
+    QGroupBox* resolutionFrame_;     // Frame1: "Resolucion"
+    QRadioButton* bits8Option_;      // Option4: "8 Bits"
+    QRadioButton* bits16Option_;     // Option5: "16 Bits"
+    QRadioButton* bits24Option_;     // Option6: "24 Bits"
+    QRadioButton* bits32Option_;     // Option7: "32 Bits"
+    QButtonGroup* resolutionGroup_;  // ResolutionGroup: the four resolution buttons
+    // threshold
+    QScrollBar* thresholdSlider_;  // HScroll1: the black-and-white threshold, 0 to 32767
+    QLabel* thresholdCaption_;     // Label11: "B/W"
+    // mode and inversion
+    QGroupBox* modeFrame_;           // Frame2: "Modo"
+    QRadioButton* tableModeOption_;  // Option11: "Tabla  "
+    QRadioButton* bankModeOption_;   // Option10: "Bin-I2C"
+    QButtonGroup* modeGroup_;        // one exclusive group for the two
+    QCheckBox* invertCheck_;         // Check2: "Invertir Imagen"
+    // EEPROM bank
+    QPushButton* bankAddButton_;      // Command9: "Agregar"
+    QPushButton* bankCreateButton_;   // Command10: "Crear"
+    QPushButton* bankClearButton_;    // Command11: "B  o  r  r  a  r"
+    QLabel* bankSizeCaption_;         // Label21: "Espacio Total"
+    QLineEdit* bankSizeBox_;          // Text1: the EEPROM size in KBits, "256" at start
+    QLabel* bankSizeUnitLabel_;       // Label19: "KBits"
+    QLabel* bankRemainingCaption_;    // Label22: "Espacio Restante"
+    QLabel* bankRemainingLabel_;      // Label18: the bytes still free, "32767" at start
+    QLabel* bankRemainingUnitLabel_;  // Label20: "Bytes"
+    QLabel* overLimitLabel_;          // Label23: "A Sobre pasado el limite de Memoria !!"
+    // picture preview
+    QLabel* previewCaption_;        // Label17: "Vista Preliminar:"
+    QLabel* previewPixelsCaption_;  // Label16: "Pixeles"
+    QLabel* previewWidthLabel_;     // Label4: "X=0"
+    QLabel* previewHeightLabel_;    // Label5: "Y=0"
+    PictureBox* previewBox_;        // Picture2: the picture preview
+    // font
+    QLabel* fontPreviewCaption_;  // Label3: "Vista Preliminar de Letra"
+    PictureBox* fontPreviewBox_;  // Picture3: the font preview
+    QCheckBox* deepScanCheck_;    // Check1: "Escaneo Profundo" (the caption is deepScanLabel_)
+    QLabel* deepScanLabel_;       // Label8: "Escaneo Profundo"
+    QPushButton* fontButton_;     // Command5: "&Tipo de Letra"
+    QPushButton* fontJobButton_;  // Command7: "Procesar &Letra"
+    QLabel* currentFontCaption_;  // Label15: "Letra Actual:"
+    QLabel* currentFontLabel_;    // Label14: the chosen font's name
+    // loop hint
+    QLabel* loopHintCaption_;  // Label10: "Info:"
+    QLabel* loopHintLabel_;    // Label7: the loop hint for the firmware
+    // table pane and status line
+    QLabel* tableCaption_;       // Label1: "TABLA:"
+    QLabel* statusLabel_;        // Label6: the status line
+    QPlainTextEdit* tablePane_;  // RichTextBox1: the generated table
+    // links
+    QLabel* linksCaption_;  // Label13: "Sitios Importantes:"
+    QLabel* link1Label_;    // Label9: the first link (build setting)
+    QLabel* link2Label_;    // Label12: the second link (build setting)
+    QLabel* link3Label_;    // Label2: the third link (build setting)
 
     // ---- shell (form1color1.cpp) ----
     Form2color1* GifWindow();    // created on first use, then kept
@@ -104,7 +144,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     bool WriteOrReport(const QString& path, const std::string& bytes);
     SaveDialogState SaveDialog;
 
-    // Status line (StatusLabel = Label6): colour as PixelColor 0x00BBGGRR.
+    // Status line (statusLabel_): colour as PixelColor 0x00BBGGRR.
     void SetStatus(const QString& caption, std::uint32_t pixelColor);
 
     // ---- picture intake (form1color1_intake.cpp) ----
@@ -115,10 +155,10 @@ class Form1color1 : public QWidget, public GifWindowHost {
     std::string TableName;  // Windows-1252, as it lands in the tables
     std::int32_t Threshold = 0;
     QString GifSourcePath;  // the animated-GIF window's path box
-    void Command3Click();
-    void HScroll1Change(int value);
-    void Check2Click();
-    void Command1MouseDown();
+    void OnOpenClicked();
+    void OnThresholdChanged(int value);
+    void OnInvertClicked();
+    void OnCreateTablePressed();
     // The first steps "&Abrir" and "Agregar" share: the slider back to the open value, the
     // open dialog, and the header of the chosen file. Nothing when cancelled or unreadable.
     std::optional<HeaderBytes> ChoosePictureFile();
@@ -129,18 +169,19 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void SetGifSourcePath(const QString& path);
 
     // ---- image tables (form1color1_tables.cpp) ----
-    void Command1Click();
-    void Command6Click();
+    void OnCreateTableClicked();
+    void OnSaveClicked();
 
     // ---- output options (form1color1_options.cpp) ----
     // The five dialect and mode buttons; each runs BudgetTrigger first, then its own rules.
     // "8 Bits" and "16 Bits" have no click rules; "24 Bits" and "32 Bits" are never enabled.
-    void Option1Click();   // "ANSI C"
-    void Option2Click();   // "BASIC"
-    void Option3Click();   // "ANSI C RGB"
-    void Option10Click();  // "Bin-I2C"
-    void Option11Click();  // "Tabla  "
-    // The nine controls "Bin-I2C" shows: buttons, size box and budget display (not Label23).
+    void OnAnsiCClicked();      // "ANSI C"
+    void OnBasicClicked();      // "BASIC"
+    void OnAnsiCRgbClicked();   // "ANSI C RGB"
+    void OnBankModeClicked();   // "Bin-I2C"
+    void OnTableModeClicked();  // "Tabla  "
+    // The nine controls "Bin-I2C" shows: buttons, size box and budget display (not
+    // overLimitLabel_).
     void SetBankGroupVisible(bool visible);
 
     // ---- EEPROM budget and bank (form1color1_eeprom.cpp) ----
@@ -155,25 +196,25 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // False while the size box holds no usable size; the box then shows it in red and the
     // previous budget, bank and pane stay.
     bool SizeBoxUsable = true;
-    bool OverLimit() const;  // Label23 on show
+    bool OverLimit() const;  // overLimitLabel_ on show
     void RefreshBankBudget();
     void ClearOverLimit();
     // Charges byteCount bytes, or enters the over-limit state and returns nothing.
     std::optional<BankReservation> ReserveBankSpace(std::int64_t byteCount);
-    void Command9Click();   // "Agregar"
-    void Command10Click();  // "Crear"
-    void Command11Click();  // "B  o  r  r  a  r"
-    void Text1Change();
+    void OnBankAddClicked();     // "Agregar"
+    void OnBankCreateClicked();  // "Crear"
+    void OnBankClearClicked();   // "B  o  r  r  a  r"
+    void OnBankSizeChanged();
     // The decimal separator the user's locale writes numbers with.
     QString DecimalSeparator() const;
 
     // ---- font tables (form1color1_fonts.cpp) ----
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
-    QtTextCanvas FontPreview;   // what Picture3 shows, and what the glyph scans read
-    void Command5Click();       // "&Tipo de Letra"
-    void Command7MouseDown();   // "Procesar &Letra" pressed: the working status
-    void Command7Click();       // "Procesar &Letra"
-    void ShowFontPreview();     // Picture3 shows FontPreview at its displayed size
+    QtTextCanvas FontPreview;   // what fontPreviewBox_ shows, and what the glyph scans read
+    void OnFontClicked();       // "&Tipo de Letra"
+    void OnFontJobPressed();    // "Procesar &Letra" pressed: the working status
+    void OnFontJobClicked();    // "Procesar &Letra"
+    void ShowFontPreview();     // fontPreviewBox_ shows FontPreview at its displayed size
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -21,15 +21,15 @@ bool HasPngSignature(const HeaderBytes& b) { return b[0] == 0x89 && b[1] == 0x50
 }  // namespace
 
 void Form1color1::ConnectEeprom() {
-    connect(Command9, &QPushButton::clicked, this, &Form1color1::Command9Click);
-    connect(Command10, &QPushButton::clicked, this, &Form1color1::Command10Click);
-    connect(Command11, &QPushButton::clicked, this, &Form1color1::Command11Click);
-    connect(Text1, &QLineEdit::textChanged, this, &Form1color1::Text1Change);
+    connect(bankAddButton_, &QPushButton::clicked, this, &Form1color1::OnBankAddClicked);
+    connect(bankCreateButton_, &QPushButton::clicked, this, &Form1color1::OnBankCreateClicked);
+    connect(bankClearButton_, &QPushButton::clicked, this, &Form1color1::OnBankClearClicked);
+    connect(bankSizeBox_, &QLineEdit::textChanged, this, &Form1color1::OnBankSizeChanged);
 }
 
 QString Form1color1::DecimalSeparator() const { return QLocale().decimalPoint(); }
 
-bool Form1color1::OverLimit() const { return !Label23->isHidden(); }
+bool Form1color1::OverLimit() const { return !overLimitLabel_->isHidden(); }
 
 void Form1color1::BudgetTrigger() {
     if (OverLimit()) {
@@ -41,52 +41,52 @@ void Form1color1::BudgetTrigger() {
 
 void Form1color1::RefreshBankBudget() {
     const std::optional<SizeBudget> budget =
-        BudgetForSizeText(Text1->text().toStdString(), DecimalSeparator().toStdString());
+        BudgetForSizeText(bankSizeBox_->text().toStdString(), DecimalSeparator().toStdString());
     SizeBoxUsable = budget.has_value();
-    SetTextColor(Text1, SizeBoxUsable ? UsableSizeColor : UnusableSizeColor);
-    Text1->setToolTip(SizeBoxUsable
-                          ? QString()
-                          : QStringLiteral("Tama\u00f1o no v\u00e1lido: escriba los KBits de la "
-                                           "EEPROM (hasta 17179869)"));
+    SetTextColor(bankSizeBox_, SizeBoxUsable ? UsableSizeColor : UnusableSizeColor);
+    bankSizeBox_->setToolTip(
+        SizeBoxUsable ? QString()
+                      : QStringLiteral("Tama\u00f1o no v\u00e1lido: escriba los KBits de la "
+                                       "EEPROM (hasta 17179869)"));
     // No usable size: the bank the user built so far and the text pane are worth more than a
     // budget that cannot be computed.
     if (!SizeBoxUsable) return;
-    Command10->setEnabled(false);
-    Label18->setText(QString::fromStdString(
+    bankCreateButton_->setEnabled(false);
+    bankRemainingLabel_->setText(QString::fromStdString(
         FormatBudgetNumber(budget->Shown, DecimalSeparator().toStdString())));
     Bank.Refresh(*budget);
-    RichTextBox1->clear();
+    tablePane_->clear();
 }
 
 void Form1color1::ClearOverLimit() {
-    Label23->setVisible(false);
-    Command10->setEnabled(true);
-    Command9->setEnabled(true);
-    Text1->setEnabled(true);
+    overLimitLabel_->setVisible(false);
+    bankCreateButton_->setEnabled(true);
+    bankAddButton_->setEnabled(true);
+    bankSizeBox_->setEnabled(true);
 }
 
 std::optional<BankReservation> Form1color1::ReserveBankSpace(std::int64_t byteCount) {
     std::optional<BankReservation> place = Bank.Reserve(byteCount);
     if (!place) {
         // The pictures that did fit stay in the bank; "B  o  r  r  a  r" lets "Crear" save them.
-        Command10->setEnabled(false);
-        Command9->setEnabled(false);
-        Text1->setEnabled(false);
-        Label23->setVisible(true);
+        bankCreateButton_->setEnabled(false);
+        bankAddButton_->setEnabled(false);
+        bankSizeBox_->setEnabled(false);
+        overLimitLabel_->setVisible(true);
         return std::nullopt;
     }
     Bank.TakeAddresses(*place);
     return place;
 }
 
-void Form1color1::Text1Change() {
+void Form1color1::OnBankSizeChanged() {
     // The size box is disabled in the over-limit state, so only a normal bank can be here.
     if (!OverLimit()) RefreshBankBudget();
 }
 
-void Form1color1::Command11Click() { BudgetTrigger(); }
+void Form1color1::OnBankClearClicked() { BudgetTrigger(); }
 
-void Form1color1::Command9Click() {
+void Form1color1::OnBankAddClicked() {
     // The open flow, except that the text pane and ImageKind stay until a file is recognised.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
     if (!header) return;
@@ -115,7 +115,7 @@ void Form1color1::Command9Click() {
     const CheckValue inverted = options.Inversion;
     if (!HasBankEncoding(resolution, inverted)) return;
 
-    Label18->setText(QString::fromStdString(
+    bankRemainingLabel_->setText(QString::fromStdString(
         FormatBudgetNumber(place->Remaining, DecimalSeparator().toStdString())));
     // Extension rule of TableName, on the UTF-8 title: the extensions are ASCII, so removing
     // them never splits a character.
@@ -123,10 +123,10 @@ void Form1color1::Command9Click() {
     PresetSave(QString::fromLatin1(BankFilter), BankBaseName);
     Bank.Append(*place, Preview, resolution, inverted == CheckValue::Checked,
                 EncodeWindows1252(BankBaseName).Bytes);
-    Command10->setEnabled(true);
+    bankCreateButton_->setEnabled(true);
 }
 
-void Form1color1::Command10Click() {
+void Form1color1::OnBankCreateClicked() {
     // One end marker per press, whatever follows, so the firmware always finds the bank's end.
     Bank.AppendEndMarker();
     if (SaveDialog.FileName.isEmpty()) {

@@ -8,34 +8,34 @@
 namespace pemblor {
 
 void Form1color1::ConnectFonts() {
-    connect(Command5, &QPushButton::clicked, this, &Form1color1::Command5Click);
-    connect(Command7, &QPushButton::pressed, this, &Form1color1::Command7MouseDown);
-    connect(Command7, &QPushButton::clicked, this, &Form1color1::Command7Click);
+    connect(fontButton_, &QPushButton::clicked, this, &Form1color1::OnFontClicked);
+    connect(fontJobButton_, &QPushButton::pressed, this, &Form1color1::OnFontJobPressed);
+    connect(fontJobButton_, &QPushButton::clicked, this, &Form1color1::OnFontJobClicked);
     ShowFontPreview();
 }
 
 void Form1color1::ShowFontPreview() {
-    Picture3->resize(FontPreview.DisplayedSize());
-    Picture3->ShowImage(FontPreview.Image());
+    fontPreviewBox_->resize(FontPreview.DisplayedSize());
+    fontPreviewBox_->ShowImage(FontPreview.Image());
 }
 
-void Form1color1::Command5Click() {
+void Form1color1::OnFontClicked() {
     BudgetTrigger();
     const std::optional<FontSelection> chosen = DialogsInUse().ChooseFont(CurrentFont);
     if (!chosen) return;
     CurrentFont = *chosen;
-    Label14->setText(QString::fromStdString(CurrentFont.Name));
+    currentFontLabel_->setText(QString::fromStdString(CurrentFont.Name));
 }
 
-void Form1color1::Command7MouseDown() {
+void Form1color1::OnFontJobPressed() {
     SetStatus(QStringLiteral("....Escanenado Pixeles!"), WorkingStatusColor);
 }
 
-void Form1color1::Command7Click() {
+void Form1color1::OnFontJobClicked() {
     BudgetTrigger();
     const std::optional<OutputDialect> dialect = CurrentOptions().Dialect;
     if (!dialect) return;  // the red working status stays
-    const bool deepScan = Check1->isChecked();
+    const bool deepScan = deepScanCheck_->isChecked();
     const FontJobResult result = RunFontJob(
         FontPreview, MakeFontJobInput(CurrentFont, FontTableKindFor(*dialect, deepScan), deepScan));
     PresetSave(QString::fromStdString(result.SaveFilter),

@@ -13,36 +13,37 @@ constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
 
 void Form1color1::ConnectIntake() {
     // Until a picture loads, the preview is the empty box: its own size, nothing black in it.
-    Preview = Raster(Picture2->width(), Picture2->height(), TransparentBackdrop);
+    Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
     // Repaint once per settled value, not for every pixel the thumb passes while dragged.
-    HScroll1->setTracking(false);
-    connect(Command3, &QPushButton::clicked, this, &Form1color1::Command3Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1color1::HScroll1Change);
-    connect(Check2, &QCheckBox::clicked, this, &Form1color1::Check2Click);
-    connect(Command1, &QPushButton::pressed, this, &Form1color1::Command1MouseDown);
+    thresholdSlider_->setTracking(false);
+    connect(openButton_, &QPushButton::clicked, this, &Form1color1::OnOpenClicked);
+    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form1color1::OnThresholdChanged);
+    connect(invertCheck_, &QCheckBox::clicked, this, &Form1color1::OnInvertClicked);
+    connect(createTableButton_, &QPushButton::pressed, this, &Form1color1::OnCreateTablePressed);
 }
 
 bool Form1color1::LoadPreview(const QString& path) {
     Result<Raster> decoded = DecodePictureFile(path);
     if (!decoded.Ok()) return false;
     Preview = std::move(*decoded);
-    Picture2->resize(Preview.Width(), Preview.Height());
-    Label4->setText(QStringLiteral("X=%1").arg(Preview.Width()));
-    Label5->setText(QStringLiteral("Y=%1").arg(Preview.Height()));
+    previewBox_->resize(Preview.Width(), Preview.Height());
+    previewWidthLabel_->setText(QStringLiteral("X=%1").arg(Preview.Width()));
+    previewHeightLabel_->setText(QStringLiteral("Y=%1").arg(Preview.Height()));
     RefreshPreview();
     return true;
 }
 
 void Form1color1::PaintPreview(std::int32_t threshold) {
-    PaintBlackAndWhite(Preview, threshold, Check2->checkState() == Qt::Checked);
+    PaintBlackAndWhite(Preview, threshold, invertCheck_->checkState() == Qt::Checked);
     RefreshPreview();
 }
 
-void Form1color1::RefreshPreview() { Picture2->ShowRaster(Preview); }
+void Form1color1::RefreshPreview() { previewBox_->ShowRaster(Preview); }
 
 std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
-    HScroll1->setValue(OpenSliderValue);  // repaints the previous picture when the value moves
-    Threshold = ThresholdFromSlider(HScroll1->value());
+    thresholdSlider_->setValue(
+        OpenSliderValue);  // repaints the previous picture when the value moves
+    Threshold = ThresholdFromSlider(thresholdSlider_->value());
 
     const std::optional<OpenChoice> choice =
         DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
@@ -55,8 +56,8 @@ std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
     return MakeHeaderBytes(*header);
 }
 
-void Form1color1::Command3Click() {
-    RichTextBox1->clear();
+void Form1color1::OnOpenClicked() {
+    tablePane_->clear();
     ImageKind = pemblor::ImageKind::Png;
     // From here on every failure ends the open silently, keeping what was already changed.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
@@ -72,12 +73,12 @@ void Form1color1::Command3Click() {
         setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
                        CurrentPicturePath);
         if (!LoadPreview(CurrentPicturePath)) return;
-        if (!Option3->isChecked()) PaintPreview(Threshold);
+        if (!ansiCRgbOption_->isChecked()) PaintPreview(Threshold);
     }
     TableName = CurrentPicture().TableName();
 }
 
-void Form1color1::HScroll1Change(int value) {
+void Form1color1::OnThresholdChanged(int value) {
     if (CurrentPicturePath.isEmpty()) return;
     // This threshold paints this once; the stored Threshold changes only on open and inversion.
     const std::int32_t threshold = ThresholdFromSlider(value);
@@ -85,10 +86,10 @@ void Form1color1::HScroll1Change(int value) {
     PaintPreview(threshold);
 }
 
-void Form1color1::Check2Click() {
+void Form1color1::OnInvertClicked() {
     Preview.Restore();
-    RichTextBox1->clear();
-    Threshold = ThresholdFromSlider(HScroll1->value());
+    tablePane_->clear();
+    Threshold = ThresholdFromSlider(thresholdSlider_->value());
     if (CurrentPicturePath.isEmpty() || !CurrentOptions().Monochrome()) {
         RefreshPreview();  // colour dialect: the picture's own colours, inversion is in the
                            // encoding
@@ -97,7 +98,7 @@ void Form1color1::Check2Click() {
     PaintPreview(Threshold);
 }
 
-void Form1color1::Command1MouseDown() {
+void Form1color1::OnCreateTablePressed() {
     SetStatus(QString(), WorkingStatusColor);
     SetStatus(QStringLiteral("....Calculando Tabla!"), WorkingStatusColor);
 }

@@ -7,32 +7,32 @@ void Form1color1::ConnectOptions() {
     // "8 Bits" and "16 Bits" have no click rules: the resolution only matters when a table is
     // generated or a picture added. "24 Bits" and "32 Bits" stay disabled: no colour LCD
     // routine takes those depths.
-    connect(Option1, &QRadioButton::clicked, this, &Form1color1::Option1Click);
-    connect(Option2, &QRadioButton::clicked, this, &Form1color1::Option2Click);
-    connect(Option3, &QRadioButton::clicked, this, &Form1color1::Option3Click);
-    connect(Option10, &QRadioButton::clicked, this, &Form1color1::Option10Click);
-    connect(Option11, &QRadioButton::clicked, this, &Form1color1::Option11Click);
+    connect(ansiCOption_, &QRadioButton::clicked, this, &Form1color1::OnAnsiCClicked);
+    connect(basicOption_, &QRadioButton::clicked, this, &Form1color1::OnBasicClicked);
+    connect(ansiCRgbOption_, &QRadioButton::clicked, this, &Form1color1::OnAnsiCRgbClicked);
+    connect(bankModeOption_, &QRadioButton::clicked, this, &Form1color1::OnBankModeClicked);
+    connect(tableModeOption_, &QRadioButton::clicked, this, &Form1color1::OnTableModeClicked);
 }
 
 ChosenOptions Form1color1::CurrentOptions() const {
     // The selected button of each group, enabled or not: a disabled "8 Bits" still decides the
     // depth the bank and the colour tables use.
     ChosenOptions options;
-    if (Option1->isChecked()) {
+    if (ansiCOption_->isChecked()) {
         options.Dialect = OutputDialect::AnsiC;
-    } else if (Option2->isChecked()) {
+    } else if (basicOption_->isChecked()) {
         options.Dialect = OutputDialect::Basic;
-    } else if (Option3->isChecked()) {
+    } else if (ansiCRgbOption_->isChecked()) {
         options.Dialect = OutputDialect::AnsiCRgb;
     }
-    if (Option5->isChecked()) {
+    if (bits16Option_->isChecked()) {
         options.Resolution = ColorResolution::Bits16;
-    } else if (Option6->isChecked()) {
+    } else if (bits24Option_->isChecked()) {
         options.Resolution = ColorResolution::Bits24;
-    } else if (Option7->isChecked()) {
+    } else if (bits32Option_->isChecked()) {
         options.Resolution = ColorResolution::Bits32;
     }
-    switch (Check2->checkState()) {
+    switch (invertCheck_->checkState()) {
         case Qt::Checked:
             options.Inversion = CheckValue::Checked;
             break;
@@ -42,7 +42,7 @@ ChosenOptions Form1color1::CurrentOptions() const {
         case Qt::Unchecked:
             break;
     }
-    if (Option10->isChecked()) options.Mode = OutputMode::EepromBank;
+    if (bankModeOption_->isChecked()) options.Mode = OutputMode::EepromBank;
     return options;
 }
 
@@ -51,8 +51,10 @@ PictureSource Form1color1::CurrentPicture() const {
 }
 
 void Form1color1::SetBankGroupVisible(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Command11, Label18, Label19, Label20, Label21,
-                                                      Label22, Text1, Command9, Command10})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             bankClearButton_, bankRemainingLabel_, bankSizeUnitLabel_, bankRemainingUnitLabel_,
+             bankSizeCaption_, bankRemainingCaption_, bankSizeBox_, bankAddButton_,
+             bankCreateButton_})
         w->setVisible(visible);
 }
 
@@ -61,36 +63,37 @@ namespace {
 // The monochrome dialects paint the preview black and green and need the slider; there is no
 // colour resolution and no EEPROM bank for them.
 void MonochromeRules(Form1color1& w) {
-    for (QWidget* c :
-         std::initializer_list<QWidget*>{w.Command8, w.Command3, w.Command1, w.HScroll1})
+    for (QWidget* c : std::initializer_list<QWidget*>{w.gifWindowButton_, w.openButton_,
+                                                      w.createTableButton_, w.thresholdSlider_})
         c->setEnabled(true);
     w.SetBankGroupVisible(false);
-    for (QWidget* c : std::initializer_list<QWidget*>{w.Option10, w.Option11, w.Option4, w.Option5,
-                                                      w.Option6, w.Option7})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.bankModeOption_, w.tableModeOption_, w.bits8Option_,
+                                         w.bits16Option_, w.bits24Option_, w.bits32Option_})
         c->setEnabled(false);
-    w.Label6->clear();
+    w.statusLabel_->clear();
 }
 
 }  // namespace
 
-void Form1color1::Option1Click() {
+void Form1color1::OnAnsiCClicked() {
     BudgetTrigger();
     MonochromeRules(*this);
 }
 
-void Form1color1::Option2Click() {
+void Form1color1::OnBasicClicked() {
     BudgetTrigger();
     MonochromeRules(*this);
 }
 
-void Form1color1::Option3Click() {
+void Form1color1::OnAnsiCRgbClicked() {
     // Colour tables read the picture's own colours, not the black-and-green preview of the
     // monochrome dialects. The size labels keep what they show.
     if (CurrentPicturePath.isEmpty()) {
-        Preview = Raster(Picture2->width(), Picture2->height(), TransparentBackdrop);
+        Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
     } else if (Result<Raster> decoded = DecodePictureFile(CurrentPicturePath); decoded.Ok()) {
         Preview = std::move(*decoded);
-        Picture2->resize(Preview.Width(), Preview.Height());
+        previewBox_->resize(Preview.Width(), Preview.Height());
     } else {
         // The file is gone or never was a picture: the last loaded picture, in its own colours.
         Preview.Restore();
@@ -98,34 +101,34 @@ void Form1color1::Option3Click() {
     RefreshPreview();
 
     BudgetTrigger();
-    if (Option10->isChecked()) {
-        Command3->setEnabled(false);
-        Command1->setEnabled(false);
+    if (bankModeOption_->isChecked()) {
+        openButton_->setEnabled(false);
+        createTableButton_->setEnabled(false);
         SetBankGroupVisible(true);
-        RichTextBox1->clear();
+        tablePane_->clear();
         Bank.ClearData();
     }
-    HScroll1->setEnabled(false);
-    Option10->setEnabled(true);
-    Option11->setEnabled(true);
-    Option4->setEnabled(true);
-    Option5->setEnabled(true);
-    Command8->setEnabled(false);
-    Label6->clear();
+    thresholdSlider_->setEnabled(false);
+    bankModeOption_->setEnabled(true);
+    tableModeOption_->setEnabled(true);
+    bits8Option_->setEnabled(true);
+    bits16Option_->setEnabled(true);
+    gifWindowButton_->setEnabled(false);
+    statusLabel_->clear();
 }
 
-void Form1color1::Option10Click() {
+void Form1color1::OnBankModeClicked() {
     BudgetTrigger();
     // In the bank mode pictures enter only through "Agregar".
-    Command3->setEnabled(false);
-    Command1->setEnabled(false);
+    openButton_->setEnabled(false);
+    createTableButton_->setEnabled(false);
     SetBankGroupVisible(true);
 }
 
-void Form1color1::Option11Click() {
+void Form1color1::OnTableModeClicked() {
     BudgetTrigger();
-    Command3->setEnabled(true);
-    Command1->setEnabled(true);
+    openButton_->setEnabled(true);
+    createTableButton_->setEnabled(true);
     SetBankGroupVisible(false);
 }
 

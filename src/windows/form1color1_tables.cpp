@@ -7,14 +7,14 @@
 namespace pemblor {
 
 void Form1color1::ConnectTables() {
-    connect(Command1, &QPushButton::clicked, this, &Form1color1::Command1Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1color1::Command6Click);
+    connect(createTableButton_, &QPushButton::clicked, this, &Form1color1::OnCreateTableClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &Form1color1::OnSaveClicked);
 }
 
-void Form1color1::Command1Click() {
+void Form1color1::OnCreateTableClicked() {
     const ChosenOptions options = CurrentOptions();
     if (CurrentPicturePath.isEmpty()) {
-        Label6->clear();
+        statusLabel_->clear();
     } else if (!options.Dialect) {
         return;  // nothing to write in: the red working status stays, as for a font job
     } else {
@@ -24,7 +24,7 @@ void Form1color1::Command1Click() {
         const std::optional<ImageTable> table = GenerateImageTable(
             Preview, TableName, *options.Dialect, options.Resolution, options.Inversion);
         if (table) {
-            if (table->LoopHint) Label7->setText(DecodeWindows1252(*table->LoopHint));
+            if (table->LoopHint) loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
             PresetSave(QString::fromLatin1(table->SaveFilter),
                        DecodeWindows1252(table->DefaultFileName));
             SetGeneratedText(table->Text);
@@ -33,6 +33,6 @@ void Form1color1::Command1Click() {
     SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
-void Form1color1::Command6Click() { SaveWithDialog(PaneTextWithCrlf(RichTextBox1)); }
+void Form1color1::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
 
 }  // namespace pemblor

@@ -17,18 +17,19 @@ TEST(BadInputOpenTest, ABrokenPictureLeavesThePreviousPictureInPlace) {
     Form1color1 window(dialogs, links);
     for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QStringLiteral("malos")))) {
         dialogs.AnswerOpen(good);
-        window.Command3->click();
+        window.openButton_->click();
         ASSERT_EQ(window.Preview.Width(), 5);
         dialogs.AnswerOpen(bad.Path);
-        window.Command3->click();
+        window.openButton_->click();
         const std::string what = bad.Name.toStdString();
         EXPECT_EQ(window.Preview.Width(), 5) << what;
         EXPECT_EQ(window.Preview.Height(), 3) << what;
         EXPECT_EQ(window.Preview.Get(0, 0), PaperColor) << what;
-        EXPECT_EQ(window.Label4->text(), QStringLiteral("X=5")) << what;
+        EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=5")) << what;
         EXPECT_EQ(window.CurrentPicturePath, bad.Path) << what;
         EXPECT_TRUE(dialogs.Messages.empty()) << what;  // a failed open is silent in the window
-        window.HScroll1->setValue(window.HScroll1->value() == 100 ? 200 : 100);  // reload fails too
+        window.thresholdSlider_->setValue(
+            window.thresholdSlider_->value() == 100 ? 200 : 100);  // reload fails too
         EXPECT_EQ(window.Preview.Width(), 5) << what;
     }
 }

@@ -39,20 +39,20 @@ TEST(EepromWindowAndCli, TheSameStepsGiveTheSameTwoFiles) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
     Form1color1 w(dialogs, links);
-    w.Option3->click();
-    w.Option10->click();
-    w.Text1->setText(QStringLiteral("8"));
+    w.ansiCRgbOption_->click();
+    w.bankModeOption_->click();
+    w.bankSizeBox_->setText(QStringLiteral("8"));
     dialogs.AnswerOpen(a);
-    w.Command9->click();
-    w.Option5->click();
-    w.Check2->click();
+    w.bankAddButton_->click();
+    w.bits16Option_->click();
+    w.invertCheck_->click();
     dialogs.AnswerOpen(b);
-    w.Command9->click();
-    w.Option4->click();
+    w.bankAddButton_->click();
+    w.bits8Option_->click();
     dialogs.AnswerOpen(c);
-    w.Command9->click();
+    w.bankAddButton_->click();
     dialogs.AnswerSave(QDir(windowDir).filePath(QStringLiteral("banco.bin")));
-    w.Command10->click();
+    w.bankCreateButton_->click();
     ASSERT_TRUE(dialogs.Messages.empty());
 
     const auto run =

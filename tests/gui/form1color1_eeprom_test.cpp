@@ -38,8 +38,8 @@ struct Bank : ::testing::Test {
         out = dir.Path(QStringLiteral("destino"));
         ASSERT_TRUE(QDir().mkpath(out));
         test::SaveImage(RedWhite(), Picture("P.bmp"), "BMP");
-        w.Option3->click();
-        w.Option10->click();
+        w.ansiCRgbOption_->click();
+        w.bankModeOption_->click();
     }
     QString Picture(const char* name) const { return dir.Path(QString::fromLatin1(name)); }
     QString Saved(const char* name) const { return QDir(out).filePath(QString::fromLatin1(name)); }
@@ -50,23 +50,23 @@ struct Bank : ::testing::Test {
     }
     void Add(const QString& path) {
         dialogs.AnswerOpen(path);
-        w.Command9->click();
+        w.bankAddButton_->click();
     }
     void Create(const char* dataName) {
         dialogs.AnswerSave(Saved(dataName));
-        w.Command10->click();
+        w.bankCreateButton_->click();
     }
-    bool OverLimitShown() const { return w.Label23->isVisibleTo(&w); }
+    bool OverLimitShown() const { return w.overLimitLabel_->isVisibleTo(&w); }
 };
 
 TEST_F(Bank, OnePictureMakesThreeBytesAndItsLogBesideThem) {
-    w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
+    w.tablePane_->setPlainText(QStringLiteral("tabla"));
     Add(Picture("P.bmp"));
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("32765"));
-    EXPECT_TRUE(w.Command10->isEnabled());
-    EXPECT_EQ(w.RichTextBox1->toPlainText(), QStringLiteral("tabla"));  // not emptied
-    EXPECT_EQ(w.TableName, "");                                         // not derived
-    EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));          // not painted
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("32765"));
+    EXPECT_TRUE(w.bankCreateButton_->isEnabled());
+    EXPECT_EQ(w.tablePane_->toPlainText(), QStringLiteral("tabla"));  // not emptied
+    EXPECT_EQ(w.TableName, "");                                       // not derived
+    EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));        // not painted
     EXPECT_EQ(w.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + Picture("P.bmp"));
     EXPECT_EQ(w.GifSourcePath, Picture("P.bmp"));
@@ -80,7 +80,7 @@ TEST_F(Bank, OnePictureMakesThreeBytesAndItsLogBesideThem) {
     EXPECT_EQ(test::ReadBytes(Saved("P.log")), std::string(FirstLine) + "\r\n");
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("P.log"))));
     EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_TRUE(w.Command10->isEnabled());  // the bank goes on
+    EXPECT_TRUE(w.bankCreateButton_->isEnabled());  // the bank goes on
 }
 
 TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
@@ -90,11 +90,11 @@ TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
     test::WriteBytes(
         logo, test::MakeGif(64, 64, 0, 0, 64, 64, std::vector<std::uint8_t>(4096, 0), {0x00FF00}));
     Add(foto);
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("24575"));
-    w.Option5->click();
-    w.Check2->click();
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("24575"));
+    w.bits16Option_->click();
+    w.invertCheck_->click();
     Add(logo);
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("16383"));
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("16383"));
     EXPECT_EQ(w.Bank.BankLog(),
               "FOTO  A 8 BITS de Color No invertida X=128 Y=64  Inicia =  0  Termina= 1FFF\r\n"
               "LOGO A 16 BITS de Color invertida X=64 Y=64  Inicia =  2000  Termina= 3FFF\r\n");
@@ -108,8 +108,8 @@ TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, Saved("a.bin"));  // the dialog remembers
 
     // After "Crear" a picture follows the markers; its address counts picture bytes only.
-    w.Option4->click();
-    w.Check2->click();
+    w.bits8Option_->click();
+    w.invertCheck_->click();
     Add(Picture("P.bmp"));
     EXPECT_EQ(w.Bank.BankData().substr(16384), Bytes({'$', '$', 0xE0, 0xFF}));
     EXPECT_EQ(w.Bank.BankLog().substr(w.Bank.BankLog().rfind("P  A")),
@@ -126,89 +126,89 @@ TEST_F(Bank, BudgetExamplesOfTheSizeBox) {
          {Case{"512", "65535", 65535}, Case{"1", "127", 127}, Case{" 256.0 ", "32767", 32767},
           Case{"1000", "125000", 125000}, Case{"24", "3000", 3000}, Case{"3", "375", 375},
           Case{"3.3", "412.5", 412}}) {
-        w.Text1->setText(QString::fromLatin1(c.Size));
-        EXPECT_EQ(w.Label18->text(), QString::fromLatin1(c.Label)) << c.Size;
+        w.bankSizeBox_->setText(QString::fromLatin1(c.Size));
+        EXPECT_EQ(w.bankRemainingLabel_->text(), QString::fromLatin1(c.Label)) << c.Size;
         EXPECT_EQ(w.Bank.BankCapacity(), c.Capacity) << c.Size;
     }
     Add(Filled("cien.png", 100, 1));  // starts at 0 (-0.5 goes to 0), leaves 312.5 -> 312
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("312"));
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("312"));
     EXPECT_EQ(w.Bank.BankStart(), 0);
     EXPECT_EQ(w.Bank.BankEnd(), 99);
 }
 
 TEST_F(Bank, TypingASizeStartsAFreshBank) {
     Add(Picture("P.bmp"));
-    w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
-    w.Text1->setText(QStringLiteral("512"));
+    w.tablePane_->setPlainText(QStringLiteral("tabla"));
+    w.bankSizeBox_->setText(QStringLiteral("512"));
     EXPECT_TRUE(w.Bank.BankData().empty());
     EXPECT_TRUE(w.Bank.BankLog().empty());
-    EXPECT_TRUE(w.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_FALSE(w.Command10->isEnabled());
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("65535"));
+    EXPECT_TRUE(w.tablePane_->toPlainText().isEmpty());
+    EXPECT_FALSE(w.bankCreateButton_->isEnabled());
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("65535"));
 }
 
 TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
-    w.Text1->setText(QStringLiteral("1"));
+    w.bankSizeBox_->setText(QStringLiteral("1"));
     Add(Filled("a.png", 126, 1));
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("1"));
     Add(Filled("b.png", 1, 1));  // nothing fits in the last byte
     EXPECT_TRUE(OverLimitShown());
-    EXPECT_FALSE(w.Command9->isEnabled());
-    EXPECT_FALSE(w.Command10->isEnabled());
-    EXPECT_FALSE(w.Text1->isEnabled());
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("1"));
+    EXPECT_FALSE(w.bankAddButton_->isEnabled());
+    EXPECT_FALSE(w.bankCreateButton_->isEnabled());
+    EXPECT_FALSE(w.bankSizeBox_->isEnabled());
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("1"));
     EXPECT_EQ(w.Bank.BankData().size(), 126u);
     EXPECT_EQ(w.Preview.Width(), 1);  // the refused picture is on show
 
-    w.Command11->click();  // ends the over-limit state, keeps the bank
+    w.bankClearButton_->click();  // ends the over-limit state, keeps the bank
     EXPECT_FALSE(OverLimitShown());
-    EXPECT_TRUE(w.Command9->isEnabled());
-    EXPECT_TRUE(w.Command10->isEnabled());
-    EXPECT_TRUE(w.Text1->isEnabled());
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.bankAddButton_->isEnabled());
+    EXPECT_TRUE(w.bankCreateButton_->isEnabled());
+    EXPECT_TRUE(w.bankSizeBox_->isEnabled());
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("1"));
     EXPECT_EQ(w.Bank.BankData().size(), 126u);
 
-    w.Command11->click();  // now empties it
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("127"));
+    w.bankClearButton_->click();  // now empties it
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("127"));
     EXPECT_TRUE(w.Bank.BankData().empty());
-    EXPECT_FALSE(w.Command10->isEnabled());
+    EXPECT_FALSE(w.bankCreateButton_->isEnabled());
 
     Add(Filled("c.png", 127, 1));  // a fresh bank cannot take 127 bytes either
     EXPECT_TRUE(OverLimitShown());
 }
 
 TEST_F(Bank, AnOptionOrAFontButtonEndsTheOverLimitState) {
-    w.Text1->setText(QStringLiteral("24"));  // 3000 bytes
+    w.bankSizeBox_->setText(QStringLiteral("24"));  // 3000 bytes
     const QString half = Filled("a.png", 50, 40);
     Add(half);
     Add(half);
     ASSERT_TRUE(OverLimitShown());
-    w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
+    w.tablePane_->setPlainText(QStringLiteral("tabla"));
 
     // "ANSI C RGB" with "Bin-I2C" selected still empties the pane and the bytes, not the log or
     // the budget.
-    w.Option3->click();
+    w.ansiCRgbOption_->click();
     EXPECT_FALSE(OverLimitShown());
-    EXPECT_TRUE(w.RichTextBox1->toPlainText().isEmpty());
+    EXPECT_TRUE(w.tablePane_->toPlainText().isEmpty());
     EXPECT_TRUE(w.Bank.BankData().empty());
     EXPECT_FALSE(w.Bank.BankLog().empty());
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("1000"));
 
     Add(half);
     ASSERT_TRUE(OverLimitShown());
     w.BudgetTrigger();  // what both font buttons run first
     EXPECT_FALSE(OverLimitShown());
-    EXPECT_TRUE(w.Command9->isEnabled());
+    EXPECT_TRUE(w.bankAddButton_->isEnabled());
     Add(Filled("b.png", 20, 20));
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("600"));
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("600"));
 }
 
 TEST_F(Bank, CrearWithoutAnyNameOnlyEmptiesTheLog) {
-    w.Text1->setText(QStringLiteral("1"));
+    w.bankSizeBox_->setText(QStringLiteral("1"));
     Add(Filled("grande.png", 127, 1));
     ASSERT_TRUE(OverLimitShown());
-    w.Command11->click();
-    w.Command10->click();
+    w.bankClearButton_->click();
+    w.bankCreateButton_->click();
     EXPECT_EQ(w.Bank.BankData(), "$");
     EXPECT_TRUE(w.Bank.BankLog().empty());
     EXPECT_TRUE(dialogs.SaveRequests.empty());
@@ -226,7 +226,7 @@ TEST_F(Bank, UpperCaseExtensionStaysInTheLogName) {
 
 TEST_F(Bank, CancellingTheSaveDialogWritesNeitherFile) {
     Add(Picture("P.bmp"));
-    w.Command10->click();  // no answer: cancelled
+    w.bankCreateButton_->click();  // no answer: cancelled
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_TRUE(QDir(out).isEmpty());
     EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF, '$'}));
@@ -238,7 +238,7 @@ TEST_F(Bank, AFileThatCannotBeWrittenIsNamedAndTheOtherKept) {
 
     // The data file's folder is missing: nothing written, the user told which file.
     dialogs.AnswerSave(QDir(out).filePath(QStringLiteral("falta/b.bin")));
-    w.Command10->click();
+    w.bankCreateButton_->click();
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_TRUE(dialogs.Messages[0].Text.contains(QStringLiteral("b.bin")));
     EXPECT_FALSE(QFileInfo::exists(Saved("P.log")));
@@ -262,21 +262,21 @@ TEST_F(Bank, AnUnusableSizeKeepsTheBudgetTheBankAndThePane) {
     Add(Picture("P.bmp"));
     for (const char* size : {"abc", "", "1e3", "17179870"}) {
         SCOPED_TRACE(size);
-        w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
-        w.Text1->setText(QString::fromLatin1(size));
+        w.tablePane_->setPlainText(QStringLiteral("tabla"));
+        w.bankSizeBox_->setText(QString::fromLatin1(size));
         EXPECT_FALSE(w.SizeBoxUsable);
-        EXPECT_EQ(TextColorOf(w.Text1), 0x0000FFu);  // red
-        EXPECT_EQ(w.Label18->text(), QStringLiteral("32765"));
+        EXPECT_EQ(TextColorOf(w.bankSizeBox_), 0x0000FFu);  // red
+        EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("32765"));
         EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF}));
-        EXPECT_EQ(w.RichTextBox1->toPlainText(), QStringLiteral("tabla"));
-        EXPECT_TRUE(w.Command10->isEnabled());
-        w.Command11->click();  // "B  o  r  r  a  r" cannot refresh from it either
+        EXPECT_EQ(w.tablePane_->toPlainText(), QStringLiteral("tabla"));
+        EXPECT_TRUE(w.bankCreateButton_->isEnabled());
+        w.bankClearButton_->click();  // "B  o  r  r  a  r" cannot refresh from it either
         EXPECT_EQ(w.Bank.BankData(), Bytes({0xE0, 0xFF}));
     }
-    w.Text1->setText(QStringLiteral("17179869"));
+    w.bankSizeBox_->setText(QStringLiteral("17179869"));
     EXPECT_TRUE(w.SizeBoxUsable);
-    EXPECT_EQ(TextColorOf(w.Text1), 0x000000u);
-    EXPECT_EQ(w.Label18->text(), QStringLiteral("2147483625"));
+    EXPECT_EQ(TextColorOf(w.bankSizeBox_), 0x000000u);
+    EXPECT_EQ(w.bankRemainingLabel_->text(), QStringLiteral("2147483625"));
     EXPECT_TRUE(w.Bank.BankData().empty());
 }
 
@@ -289,7 +289,7 @@ TEST_F(Bank, PicturesTheProbeRefusesAddNothing) {
               QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
     EXPECT_EQ(w.windowTitle(), QString::fromLatin1(ProgramTitle));
     EXPECT_TRUE(w.Bank.BankData().empty());
-    EXPECT_FALSE(w.Command10->isEnabled());
+    EXPECT_FALSE(w.bankCreateButton_->isEnabled());
 
     // An unrecognised file keeps ImageKind; a PNG signature with an undefined colour type sets
     // it to PNG.

@@ -27,7 +27,7 @@ struct Intake : ::testing::Test {
     }
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        window.Command3->click();
+        window.openButton_->click();
     }
     std::vector<PixelColor> Row0() const {
         std::vector<PixelColor> row;
@@ -40,10 +40,10 @@ const std::vector<PixelColor> Painted = {PaperColor, InkColor, PaperColor, InkCo
 const std::vector<PixelColor> PaintedInverted = {InkColor, PaperColor, InkColor, PaperColor};
 
 TEST_F(Intake, CancelStillEmptiesThePaneAndResetsTheSlider) {
-    window.RichTextBox1->setPlainText(QStringLiteral("vieja tabla"));
-    window.Command3->click();  // no answer queued: the dialog is cancelled
-    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_EQ(window.HScroll1->value(), OpenSliderValue);
+    window.tablePane_->setPlainText(QStringLiteral("vieja tabla"));
+    window.openButton_->click();  // no answer queued: the dialog is cancelled
+    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(window.thresholdSlider_->value(), OpenSliderValue);
     EXPECT_EQ(window.Threshold, 27084 * 240);
     EXPECT_EQ(dialogs.OpenFilters,
               QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
@@ -54,15 +54,15 @@ TEST_F(Intake, GoodPictureIsLoadedLabelledAndPainted) {
     Open(good);
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
-    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
-    EXPECT_EQ(window.Label5->text(), QStringLiteral("Y=2"));
+    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.previewHeightLabel_->text(), QStringLiteral("Y=2"));
     EXPECT_EQ(Row0(), Painted);
     EXPECT_EQ(window.TableName, "mi logo");
     EXPECT_EQ(window.ImageKind, ImageKind::Png);
     EXPECT_EQ(window.GifSourcePath, good);
     EXPECT_TRUE(dialogs.Messages.empty());
 
-    window.Check2->click();  // inversion repaints at once, and empties the pane
+    window.invertCheck_->click();  // inversion repaints at once, and empties the pane
     EXPECT_EQ(Row0(), PaintedInverted);
     Open(good);  // already checked: painted inverted straight away
     EXPECT_EQ(Row0(), PaintedInverted);
@@ -77,31 +77,31 @@ TEST_F(Intake, RefusedPictureKeepsThePreviousOneButNamesTheTable) {
               QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
-    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
     EXPECT_EQ(window.TableName, "grande");
     EXPECT_EQ(window.ImageKind, ImageKind::Bmp);
     EXPECT_EQ(window.CurrentPicturePath, big);
 
-    window.HScroll1->setValue(100);  // a slider move then loads the refused file
+    window.thresholdSlider_->setValue(100);  // a slider move then loads the refused file
     EXPECT_EQ(window.Preview.Width(), 256);
-    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=256"));
+    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=256"));
     EXPECT_EQ(window.Preview.Get(0, 0), InkColor);
 }
 
 TEST_F(Intake, SliderPaintsWithItsOwnValueOnly) {
     Open(good);
-    window.HScroll1->setValue(0);
+    window.thresholdSlider_->setValue(0);
     EXPECT_EQ(Row0(), std::vector<PixelColor>(4, PaperColor));  // at 0 everything is light
     EXPECT_EQ(window.Threshold, 27084 * 240);                   // the stored value stays
 }
 
 TEST_F(Intake, ColourDialectShowsOwnColoursOnInversionButSliderStillPaints) {
     Open(good);
-    window.Option3->setChecked(true);
-    window.Check2->click();
+    window.ansiCRgbOption_->setChecked(true);
+    window.invertCheck_->click();
     EXPECT_EQ(window.Preview.Get(0, 0), 0xFFFFFFu);
     EXPECT_EQ(window.Preview.Get(2, 0), 0x632F40u);
-    window.HScroll1->setValue(20000);
+    window.thresholdSlider_->setValue(20000);
     EXPECT_EQ(window.Preview.Get(0, 0), InkColor);  // inverted, white is ink
 }
 
@@ -113,18 +113,18 @@ TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
     Open(broken);
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + broken);
-    EXPECT_EQ(window.Label4->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
     EXPECT_EQ(window.TableName, "mi logo");
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(Intake, CrearStatusTexts) {
-    emit window.Command1->pressed();
-    EXPECT_EQ(window.Label6->text(), QStringLiteral("....Calculando Tabla!"));
-    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
-    window.Command1->click();  // no picture open: still OK
-    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
-    EXPECT_EQ(TextColorOf(window.Label6), 0x008080u);
+    emit window.createTableButton_->pressed();
+    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
+    window.createTableButton_->click();  // no picture open: still OK
+    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x008080u);
 }
 
 }  // namespace

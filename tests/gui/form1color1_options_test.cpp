@@ -75,8 +75,8 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
         for (qsizetype i = 0; i < clicks.size(); ++i) {
             if (i == clicks.size() - 1) {
                 // What the last click may empty.
-                w.RichTextBox1->setPlainText(QStringLiteral("tabla"));
-                w.Label6->setText(QStringLiteral("OK"));
+                w.tablePane_->setPlainText(QStringLiteral("tabla"));
+                w.statusLabel_->setText(QStringLiteral("OK"));
                 ASSERT_EQ(
                     w.Bank.Add(Raster(2, 1), ColorResolution::Bits8, CheckValue::Unchecked, "P"),
                     EepromBank::AddResult::Added);
@@ -95,14 +95,14 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
         for (const QString& name : BankGroup)
             EXPECT_EQ(w.findChild<QWidget*>(name)->isVisibleTo(&w), c.BankShown)
                 << name.toStdString();
-        EXPECT_FALSE(w.Label23->isVisibleTo(&w));
+        EXPECT_FALSE(w.overLimitLabel_->isVisibleTo(&w));
         EXPECT_TRUE(w.findChild<QAbstractButton*>(QString::fromLatin1(c.Mode))->isChecked());
 
         if (clicks.isEmpty()) continue;
-        EXPECT_EQ(w.RichTextBox1->toPlainText().isEmpty(), c.Emptied);
+        EXPECT_EQ(w.tablePane_->toPlainText().isEmpty(), c.Emptied);
         EXPECT_EQ(w.Bank.BankData().empty(), c.Emptied);
         EXPECT_EQ(w.Bank.BankLog().empty(), c.Emptied);
-        EXPECT_EQ(w.Label6->text().isEmpty(), c.StatusEmptied);
+        EXPECT_EQ(w.statusLabel_->text().isEmpty(), c.StatusEmptied);
     }
 }
 
@@ -121,7 +121,7 @@ struct Reload : ::testing::Test {
     Form1color1 w{dialogs, links};
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        w.Command3->click();
+        w.openButton_->click();
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(Reload, AnsiCRgbBringsBackTheTrueColours) {
     test::SaveImage(RedBlue(), good, "PNG");
     Open(good);
     ASSERT_EQ(w.Preview.Get(0, 0), InkColor);  // painted in BASIC
-    w.Option3->click();
+    w.ansiCRgbOption_->click();
     EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
     EXPECT_EQ(w.Preview.Get(1, 0), MakePixelColor(0, 0, 0x40));
 }
@@ -142,11 +142,11 @@ TEST_F(Reload, AnsiCRgbLoadsARefusedPictureButKeepsTheSizeLabels) {
     test::SaveImage(test::FilledImage(256, 3, qRgb(0, 255, 0)), big, "BMP");
     Open(good);
     Open(big);  // refused by the size rule, but it is the last file chosen
-    w.Option3->click();
+    w.ansiCRgbOption_->click();
     EXPECT_EQ(w.Preview.Width(), 256);
     EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(0, 255, 0));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("X=2"));
-    EXPECT_EQ(w.Label5->text(), QStringLiteral("Y=1"));
+    EXPECT_EQ(w.previewWidthLabel_->text(), QStringLiteral("X=2"));
+    EXPECT_EQ(w.previewHeightLabel_->text(), QStringLiteral("Y=1"));
 }
 
 TEST_F(Reload, AnsiCRgbWithAFileThatIsNoPictureShowsTheLastPictureInItsOwnColours) {
@@ -157,13 +157,13 @@ TEST_F(Reload, AnsiCRgbWithAFileThatIsNoPictureShowsTheLastPictureInItsOwnColour
     Open(good);
     Open(text);
     ASSERT_EQ(w.CurrentPicturePath, text);
-    w.Option3->click();
+    w.ansiCRgbOption_->click();
     EXPECT_EQ(w.Preview.Width(), 2);
     EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
 }
 
 TEST_F(Reload, AnsiCRgbWithoutAPictureLeavesTheEmptyPreview) {
-    w.Option3->click();
+    w.ansiCRgbOption_->click();
     EXPECT_FALSE(w.Preview.Empty());
     for (PixelColor c : w.Preview.Pixels()) ASSERT_NE(c, InkColor);
 }

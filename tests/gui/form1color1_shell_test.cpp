@@ -101,65 +101,67 @@ TEST_F(Shell, StartsWithEveryControlInItsStartState) {
         EXPECT_EQ(w->isEnabled(), e.Enabled) << e.Name;
         EXPECT_EQ(w->isHidden(), e.Hidden) << e.Name;
     }
-    EXPECT_TRUE(window.Option2->isChecked());
-    EXPECT_TRUE(window.Option4->isChecked());
-    EXPECT_TRUE(window.Option11->isChecked());
-    EXPECT_FALSE(window.Check2->isChecked());
-    EXPECT_EQ(window.HScroll1->value(), 0);
-    EXPECT_EQ(window.HScroll1->maximum(), 32767);
-    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
-    EXPECT_EQ(TextColorOf(window.Label6), 0x0000FFu);
-    EXPECT_EQ(window.Picture3->size(), QSize(153, 124));
+    EXPECT_TRUE(window.basicOption_->isChecked());
+    EXPECT_TRUE(window.bits8Option_->isChecked());
+    EXPECT_TRUE(window.tableModeOption_->isChecked());
+    EXPECT_FALSE(window.invertCheck_->isChecked());
+    EXPECT_EQ(window.thresholdSlider_->value(), 0);
+    EXPECT_EQ(window.thresholdSlider_->maximum(), 32767);
+    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
+    EXPECT_EQ(window.fontPreviewBox_->size(), QSize(153, 124));
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Command3"))->geometry(),
               QRect(8, 8, 57, 33));
 }
 
 TEST_F(Shell, LinksStartGreyAndHoverBlueOneAtATime) {
-    for (QLabel* link : {window.Label9, window.Label12, window.Label2})
+    for (QLabel* link : {window.link1Label_, window.link2Label_, window.link3Label_})
         EXPECT_EQ(TextColorOf(link), 0x404040u);
-    MoveOver(window.Label12);
-    EXPECT_EQ(TextColorOf(window.Label12), 0xFF0000u);
-    EXPECT_EQ(TextColorOf(window.Label9), 0x000000u);
-    MoveOver(window.Label2);  // straight from one link to the next
-    EXPECT_EQ(TextColorOf(window.Label12), 0x000000u);
-    EXPECT_EQ(TextColorOf(window.Label2), 0xFF0000u);
+    MoveOver(window.link2Label_);
+    EXPECT_EQ(TextColorOf(window.link2Label_), 0xFF0000u);
+    EXPECT_EQ(TextColorOf(window.link1Label_), 0x000000u);
+    MoveOver(window.link3Label_);  // straight from one link to the next
+    EXPECT_EQ(TextColorOf(window.link2Label_), 0x000000u);
+    EXPECT_EQ(TextColorOf(window.link3Label_), 0xFF0000u);
     // Controls have moves of their own; only the window's bare surface turns the links black,
     // even over the option buttons and check boxes that follow the mouse for their hover look.
     for (QWidget* control : std::initializer_list<QWidget*>{
-             window.Option1, window.Check2, window.Check1, window.Command3, window.Frame1}) {
+             window.ansiCOption_, window.invertCheck_, window.deepScanCheck_, window.openButton_,
+             window.resolutionFrame_}) {
         MoveOver(control);
-        EXPECT_EQ(TextColorOf(window.Label2), 0xFF0000u) << control->objectName().toStdString();
+        EXPECT_EQ(TextColorOf(window.link3Label_), 0xFF0000u)
+            << control->objectName().toStdString();
     }
     MoveOver(&window);
-    for (QLabel* link : {window.Label9, window.Label12, window.Label2})
+    for (QLabel* link : {window.link1Label_, window.link2Label_, window.link3Label_})
         EXPECT_EQ(TextColorOf(link), 0x000000u);
 }
 
 TEST_F(Shell, ClickingALinkHandsItsTargetToTheDesktop) {
-    ClickOn(window.Label9);
-    ClickOn(window.Label12);
-    ClickOn(window.Label2);
+    ClickOn(window.link1Label_);
+    ClickOn(window.link2Label_);
+    ClickOn(window.link3Label_);
     EXPECT_EQ(links.Opened, (QStringList{QString::fromUtf8(settings::Link1Target),
                                          QString::fromUtf8(settings::Link2Target),
                                          QString::fromUtf8(settings::Link3Target)}));
-    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
 }
 
 TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
     EXPECT_FALSE(window.HasAboutWindow());
-    window.Command4->click();
+    window.aboutButton_->click();
     Form3color1* about = window.AboutWindow();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca"));
     for (QLabel* label : {about->Label1, about->Label2, about->Label3, about->Label4, about->Label5,
                           about->Label6, about->Label7}) {
-        window.Command4->click();
+        window.aboutButton_->click();
         EXPECT_EQ(window.AboutWindow(), about);  // one instance, shown again
         EXPECT_TRUE(about->isVisible());
         ClickOn(label);
         EXPECT_FALSE(about->isVisible()) << label->objectName().toStdString();
     }
-    window.Command4->click();
+    window.aboutButton_->click();
     ClickOn(about);
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(links.Opened.isEmpty());  // the address there is plain text
@@ -220,31 +222,31 @@ TEST_F(Shell, ButtonColumnFrameLines) {
 
 // The loop hint's label at its design size, the longest hint of a picture wrapped inside it.
 TEST_F(Shell, LoopHintLabelHoldsTheWholeHint) {
-    EXPECT_EQ(window.Label7->geometry(), QRect(496, 344, 145, 57));
+    EXPECT_EQ(window.loopHintLabel_->geometry(), QRect(496, 344, 145, 57));
     const QString hint =
         QStringLiteral("EL bucle necesita un formato: x = 255 ,               Y = 32");
     const QRect needed =
-        QFontMetrics(window.Label7->font())
+        QFontMetrics(window.loopHintLabel_->font())
             .boundingRect(QRect(0, 0, 145, 1000), Qt::TextWordWrap | Qt::AlignTop, hint);
     EXPECT_LE(needed.height(), 57);
 }
 
 TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
-    window.Command8->click();
+    window.gifWindowButton_->click();
     Form2color1* gif = window.GifWindow();
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->windowTitle(), QStringLiteral("Separador de Gif"));
     gif->Command3->click();
     EXPECT_FALSE(gif->isVisible());
-    window.Command8->click();
+    window.gifWindowButton_->click();
     EXPECT_EQ(window.GifWindow(), gif);
 }
 
 TEST_F(Shell, SalirClosesEveryWindow) {
     window.show();
-    window.Command8->click();
-    window.Command4->click();
-    window.Command2->click();
+    window.gifWindowButton_->click();
+    window.aboutButton_->click();
+    window.quitButton_->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.GifWindow()->isVisible());
     EXPECT_FALSE(window.AboutWindow()->isVisible());

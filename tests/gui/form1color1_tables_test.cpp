@@ -34,17 +34,17 @@ struct Tables : ::testing::Test {
     void SetUp() override {
         test::SaveImage(Sample(), picture, "PNG");
         dialogs.AnswerOpen(picture);
-        window.Command3->click();
+        window.openButton_->click();
         ASSERT_EQ(window.Preview.Width(), 4);
     }
     void Crear() {
-        window.Command1->pressed();
-        window.Command1->click();
+        window.createTableButton_->pressed();
+        window.createTableButton_->click();
     }
     // "&Guardar" answered with path; returns what landed there.
     std::string Guardar(const QString& path) {
         dialogs.AnswerSave(path);
-        window.Command6->click();
+        window.saveButton_->click();
         return test::ReadBytes(path);
     }
 };
@@ -60,19 +60,19 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
         bool loopHint;
     };
     const Case cases[] = {
-        {"BASIC", false, &Form1color1::Option2, nullptr,
+        {"BASIC", false, &Form1color1::basicOption_, nullptr,
          BasicMonoTable(SamplePainted, "mi logo").Text, "INC|*.inc", true},
-        {"ANSI C", false, &Form1color1::Option1, nullptr, CMonoTable(SamplePainted, "mi logo").Text,
-         "C|*.c", true},
-        {"ANSI C inverted", true, &Form1color1::Option1, nullptr,
+        {"ANSI C", false, &Form1color1::ansiCOption_, nullptr,
+         CMonoTable(SamplePainted, "mi logo").Text, "C|*.c", true},
+        {"ANSI C inverted", true, &Form1color1::ansiCOption_, nullptr,
          CMonoTable(SamplePaintedInverted, "mi logo").Text, "C|*.c", true},
-        {"RGB 8", false, &Form1color1::Option3, nullptr,
+        {"RGB 8", false, &Form1color1::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text, "C|*.c", false},
-        {"RGB 8 inverted", true, &Form1color1::Option3, nullptr,
+        {"RGB 8 inverted", true, &Form1color1::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, true).Text, "C|*.c", false},
-        {"RGB 16", false, &Form1color1::Option3, &Form1color1::Option5,
+        {"RGB 16", false, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, false).Text, "C|*.c", false},
-        {"RGB 16 inverted", true, &Form1color1::Option3, &Form1color1::Option5,
+        {"RGB 16 inverted", true, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text, "C|*.c", false},
     };
     for (const Case& c : cases) {
@@ -80,36 +80,36 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
         ScriptedDialogs d;
         Form1color1 w{d, links};
         d.AnswerOpen(picture);
-        w.Command3->click();
-        if (c.invert) w.Check2->click();
+        w.openButton_->click();
+        if (c.invert) w.invertCheck_->click();
         (w.*c.dialect)->click();
         if (c.resolution) (w.*c.resolution)->click();
-        w.Label7->setText(QStringLiteral("antes"));
-        w.Command1->pressed();
-        EXPECT_EQ(w.Label6->text(), QStringLiteral("....Calculando Tabla!"));
-        w.Command1->click();
+        w.loopHintLabel_->setText(QStringLiteral("antes"));
+        w.createTableButton_->pressed();
+        EXPECT_EQ(w.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
+        w.createTableButton_->click();
 
         EXPECT_EQ(w.SaveDialog.Filter, QString::fromLatin1(c.filter));
         EXPECT_EQ(w.SaveDialog.FileName, QStringLiteral("mi logo"));
-        EXPECT_EQ(w.Label7->text(),
+        EXPECT_EQ(w.loopHintLabel_->text(),
                   c.loopHint
                       ? QStringLiteral("EL bucle necesita un formato: x = 4 ,               Y = 1")
                       : QStringLiteral("antes"));
-        EXPECT_EQ(w.Label6->text(), QStringLiteral("OK"));
-        EXPECT_EQ(TextColorOf(w.Label6), 0x008080u);
+        EXPECT_EQ(w.statusLabel_->text(), QStringLiteral("OK"));
+        EXPECT_EQ(TextColorOf(w.statusLabel_), 0x008080u);
 
         // What "&Guardar" writes is the generated text, byte for byte.
         const QString path = dir.Path(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
         d.AnswerSave(path);
-        w.Command6->click();
+        w.saveButton_->click();
         EXPECT_EQ(test::ReadBytes(path), c.expected);
     }
 }
 
 // The pane must show the bytes a literal comparison expects, not an equivalent layout.
 TEST_F(Tables, PaneHoldsTheLiteralTableText) {
-    window.Option3->click();
-    window.Option5->click();
+    window.ansiCRgbOption_->click();
+    window.bits16Option_->click();
     Crear();
     const std::string text = Guardar(dir.Path(QStringLiteral("t.c")));
     EXPECT_NE(
@@ -120,45 +120,45 @@ TEST_F(Tables, PaneHoldsTheLiteralTableText) {
 }
 
 TEST_F(Tables, UnsupportedColourChoicesLeaveThePaneAsItWas) {
-    window.Option3->click();
+    window.ansiCRgbOption_->click();
     Crear();
-    const QString eightBits = window.RichTextBox1->toPlainText();
+    const QString eightBits = window.tablePane_->toPlainText();
     ASSERT_FALSE(eightBits.isEmpty());
-    window.Option6->setChecked(true);  // "24 Bits": never enabled, forced here
+    window.bits24Option_->setChecked(true);  // "24 Bits": never enabled, forced here
     Crear();
-    EXPECT_EQ(window.RichTextBox1->toPlainText(), eightBits);
-    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
-    window.Option4->setChecked(true);
-    window.Check2->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(window.tablePane_->toPlainText(), eightBits);
+    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
+    window.bits8Option_->setChecked(true);
+    window.invertCheck_->setCheckState(Qt::PartiallyChecked);
     Crear();
-    EXPECT_EQ(window.RichTextBox1->toPlainText(), eightBits);
+    EXPECT_EQ(window.tablePane_->toPlainText(), eightBits);
 }
 
 // The monochrome tables name themselves after the file last chosen; the colour tables take the
 // TableName as it stands (the EEPROM bank's "Agregar" can change it).
 TEST_F(Tables, WhichNameEachTableTakes) {
     window.TableName = "otro";
-    window.Option3->click();
+    window.ansiCRgbOption_->click();
     Crear();
     EXPECT_TRUE(
-        window.RichTextBox1->toPlainText().contains(QStringLiteral("UNSIGNED CHAR otro [10]")));
+        window.tablePane_->toPlainText().contains(QStringLiteral("UNSIGNED CHAR otro [10]")));
     EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("otro"));
-    window.Option2->click();
+    window.basicOption_->click();
     Crear();
     EXPECT_EQ(window.TableName, "mi logo");
-    EXPECT_TRUE(window.RichTextBox1->toPlainText().contains(QStringLiteral("\nmi logo:\n")));
+    EXPECT_TRUE(window.tablePane_->toPlainText().contains(QStringLiteral("\nmi logo:\n")));
 }
 
 TEST(TablesWithoutPicture, CrearOnlySaysOkAndGuardarAsksNothing) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
     Form1color1 window{dialogs, links};
-    window.Command1->pressed();
-    window.Command1->click();
-    EXPECT_EQ(window.Label6->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    window.createTableButton_->pressed();
+    window.createTableButton_->click();
+    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
     dialogs.AnswerSave(QStringLiteral("/tmp/nunca.c"));
-    window.Command6->click();
+    window.saveButton_->click();
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 }
 
@@ -173,12 +173,12 @@ TEST_F(Tables, GuardarWritesThePaneByteForByte) {
     EXPECT_EQ(dialogs.SaveRequests[0].FileName, QStringLiteral("mi logo"));
 
     // The next save offers the chosen path again, until a new generation names the table.
-    window.Command6->click();  // cancelled
+    window.saveButton_->click();  // cancelled
     ASSERT_EQ(dialogs.SaveRequests.size(), 2u);
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, path);
-    window.Option1->click();
+    window.ansiCOption_->click();
     Crear();
-    window.Command6->click();
+    window.saveButton_->click();
     EXPECT_EQ(dialogs.SaveRequests.back().FileName, QStringLiteral("mi logo"));
     EXPECT_EQ(dialogs.SaveRequests.back().Filter, QStringLiteral("C|*.c"));
     EXPECT_EQ(dialogs.SaveRequests.back().InitialFolder, QFileInfo(path).absolutePath());
@@ -190,8 +190,8 @@ TEST_F(Tables, GuardarKeepsANoBreakSpaceOfTheTableName) {
     const QString named = dir.Path(QStringLiteral("mi\u00A0logo.png"));
     test::SaveImage(Sample(), named, "PNG");
     dialogs.AnswerOpen(named);
-    window.Command3->click();
-    window.Option1->click();
+    window.openButton_->click();
+    window.ansiCOption_->click();
     Crear();
     const std::string expected = CMonoTable(SamplePainted, "mi\xA0logo").Text;
     EXPECT_EQ(Guardar(dir.Path(QStringLiteral("salida.c"))), expected);
@@ -205,7 +205,7 @@ TEST_F(Tables, GuardarOffersTheDefaultFolderWhenItExists) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.Path(QString())));
     ASSERT_TRUE(QDir().mkpath(preferred));
-    window.Command6->click();
+    window.saveButton_->click();
     QDir::setCurrent(previous);
     ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_EQ(dialogs.SaveRequests[0].InitialFolder, preferred);
@@ -217,7 +217,7 @@ TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
     test::WriteText(path, std::string(100000, 'x'));
     EXPECT_EQ(Guardar(path), BasicMonoTable(SamplePainted, "mi logo").Text);
 
-    window.Command3->click();  // open cancelled: the pane is emptied, the presets stay
+    window.openButton_->click();  // open cancelled: the pane is emptied, the presets stay
     EXPECT_EQ(Guardar(path), "");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
@@ -225,7 +225,7 @@ TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
 
 TEST_F(Tables, GuardarCancelledWritesNothing) {
     Crear();
-    window.Command6->click();
+    window.saveButton_->click();
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_TRUE(
         QDir(dir.Path(QString())).entryList(QStringList{QStringLiteral("*.inc")}).isEmpty());
@@ -263,13 +263,13 @@ TEST_F(Tables, UnrepresentableCharactersAreAskedAbout) {
     Crear();
     const QString path = dir.Path(QStringLiteral("tabla.inc"));
     test::WriteText(path, "vieja");
-    window.RichTextBox1->setPlainText(QStringLiteral("M\u00e9xico \u03a9"));
+    window.tablePane_->setPlainText(QStringLiteral("M\u00e9xico \u03a9"));
     EXPECT_EQ(Guardar(path), "vieja");  // the question answered "no"
     ASSERT_EQ(dialogs.Confirms.size(), 1u);
     EXPECT_TRUE(dialogs.Confirms[0].Text.contains(QStringLiteral("\u03a9")));
     dialogs.ConfirmAnswers.push_back(true);
     EXPECT_EQ(Guardar(path).substr(0, 7), "M\xE9xico ");
-    window.RichTextBox1->setPlainText(QStringLiteral("a\r\nb\n"));  // typed line breaks too
+    window.tablePane_->setPlainText(QStringLiteral("a\r\nb\n"));  // typed line breaks too
     EXPECT_EQ(Guardar(path), "a\r\nb\r\n");
 }
 

@@ -75,8 +75,8 @@ struct GifWindow : ::testing::Test {
 
     Form2color1* Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        main.Command3->click();
-        main.Command8->click();  // "GI&F"
+        main.openButton_->click();
+        main.gifWindowButton_->click();  // "GI&F"
         return main.GifWindow();
     }
     void Process(Form2color1* gif) { gif->Command1->click(); }  // pressed, then clicked
@@ -192,9 +192,9 @@ TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
     Process(gif);
     EXPECT_EQ(Message(2), QStringLiteral("No es una imagen GIf"));
     EXPECT_EQ(gif->Image1.size(), 1u);
-    EXPECT_EQ(gif->FramePictures[0].Width(), 64);             // view 0 keeps its picture
-    EXPECT_EQ(gif->LastFrameIndex, 2);                        // as the last good split left it
-    EXPECT_TRUE(main.RichTextBox1->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
+    EXPECT_EQ(gif->FramePictures[0].Width(), 64);           // view 0 keeps its picture
+    EXPECT_EQ(gif->LastFrameIndex, 2);                      // as the last good split left it
+    EXPECT_TRUE(main.tablePane_->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
     EXPECT_EQ(gif->RichTextBox1->toPlainText(), tables);
 
     // A good GIF afterwards converts and labels again.
@@ -284,7 +284,7 @@ TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), PaperColor);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);  // transparent grey becomes set
 
-    main.Option3->setChecked(true);  // "ANSI C RGB"
+    main.ansiCRgbOption_->setChecked(true);  // "ANSI C RGB"
     gif->Check1->click();
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), TransparentBackdrop);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), 0x000000u);
@@ -292,8 +292,8 @@ TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
 
 TEST_F(GifWindow, ColourRunsAndWideResolutions) {
     Form2color1* gif = Open(anim);
-    main.Option3->setChecked(true);
-    main.Option5->setChecked(true);  // "16 Bits"
+    main.ansiCRgbOption_->setChecked(true);
+    main.bits16Option_->setChecked(true);  // "16 Bits"
     Process(gif);
     const QString text = gif->RichTextBox1->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("#DEFINE anim_ENDX 10\n#DEFINE anim_ENDY 12\n")));
@@ -302,7 +302,7 @@ TEST_F(GifWindow, ColourRunsAndWideResolutions) {
     EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("C|*.c"));
     EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
 
-    main.Option7->setChecked(true);  // "32 Bits"
+    main.bits32Option_->setChecked(true);  // "32 Bits"
     main.SaveDialog.Filter = QStringLiteral("sin tocar");
     Process(gif);
     EXPECT_TRUE(gif->RichTextBox1->toPlainText().isEmpty());
@@ -317,7 +317,7 @@ TEST_F(GifWindow, VolverKeepsEverythingForTheNextVisit) {
     const QString hint = gif->Label7->text();
     gif->Command3->click();
     EXPECT_FALSE(gif->isVisible());
-    main.Command8->click();
+    main.gifWindowButton_->click();
     EXPECT_EQ(main.GifWindow(), gif);
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->RichTextBox1->toPlainText(), text);
@@ -369,20 +369,20 @@ TEST_F(GifWindow, CommandLineWritesTheBytesTheWindowSaves) {
         QStringList Args;
     };
     const Case cases[] = {
-        {main.Option2, main.Option4, false, 27084, {}},
-        {main.Option1,
-         main.Option4,
+        {main.basicOption_, main.bits8Option_, false, 27084, {}},
+        {main.ansiCOption_,
+         main.bits8Option_,
          true,
          20000,
          {QStringLiteral("--dialect"), QStringLiteral("c"), QStringLiteral("--negative"),
           QStringLiteral("--threshold"), QStringLiteral("20000")}},
-        {main.Option3,
-         main.Option4,
+        {main.ansiCRgbOption_,
+         main.bits8Option_,
          false,
          27084,
          {QStringLiteral("--dialect"), QStringLiteral("rgb")}},
-        {main.Option3,
-         main.Option5,
+        {main.ansiCRgbOption_,
+         main.bits16Option_,
          true,
          27084,
          {QStringLiteral("--dialect"), QStringLiteral("rgb"), QStringLiteral("--bits"),

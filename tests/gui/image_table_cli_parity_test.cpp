@@ -35,19 +35,19 @@ std::string SaveFromWindow(const QString& picture, const Options& o, const QStri
     RecordingLinkHandler links;
     Form1color1 window{dialogs, links};
     dialogs.AnswerOpen(picture);
-    window.Command3->click();
-    if (o.threshold >= 0) window.HScroll1->setValue(o.threshold);
-    if (o.invert) window.Check2->click();
+    window.openButton_->click();
+    if (o.threshold >= 0) window.thresholdSlider_->setValue(o.threshold);
+    if (o.invert) window.invertCheck_->click();
     const std::string dialect = o.dialect;
-    (dialect == "basic" ? window.Option2
-     : dialect == "c"   ? window.Option1
-                        : window.Option3)
+    (dialect == "basic" ? window.basicOption_
+     : dialect == "c"   ? window.ansiCOption_
+                        : window.ansiCRgbOption_)
         ->click();
-    if (o.bits) (std::string(o.bits) == "16" ? window.Option5 : window.Option4)->click();
-    window.Command1->pressed();
-    window.Command1->click();
+    if (o.bits) (std::string(o.bits) == "16" ? window.bits16Option_ : window.bits8Option_)->click();
+    window.createTableButton_->pressed();
+    window.createTableButton_->click();
     dialogs.AnswerSave(out);
-    window.Command6->click();
+    window.saveButton_->click();
     EXPECT_TRUE(dialogs.Messages.empty());
     return test::ReadBytes(out);
 }
