@@ -25,6 +25,7 @@ GOALS = [
     (r"^FontJob/", 30.0),
     (r"^BM_AnimatedGifBasic$", 100.0),
     (r"^BM_AnimatedGifColor16$", 200.0),
+    (r"^BM_DitherFloydSteinberg$", 0.5),
 ]
 
 def goal_for(name):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "intake/pixel_color.h"
@@ -34,6 +35,8 @@ class Raster {
 
     // Row-major working pixels, for display and fast readers.
     const std::vector<PixelColor>& Pixels() const { return working_; }
+    // The same pixels for painters that visit every one of them in order.
+    std::span<PixelColor> MutablePixels() { return working_; }
 
   private:
     int width_ = 0;
