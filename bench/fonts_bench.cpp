@@ -1,6 +1,5 @@
 // A whole font job for DejaVu Sans at 10 points, for each table kind: drawing every glyph on the
 // off-screen preview, the measuring passes, the scans and the text.
-#define PEMBLOR_BENCH_OWN_MAIN
 
 #include <benchmark/benchmark.h>
 

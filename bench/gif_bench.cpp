@@ -1,7 +1,6 @@
 // Processing time of an animated GIF of 100 frames of 128 x 64: split, every frame decoded from
 // memory, and the tables of all frames, as "Procesar Gif Animado" does them; and the whole click
 // in the window, the text pane and the working box included.
-#define PEMBLOR_BENCH_OWN_MAIN
 
 #include <benchmark/benchmark.h>
 

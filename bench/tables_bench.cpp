@@ -1,7 +1,6 @@
 // Generation time of the picture tables for the largest picture a display takes, 255 x 255: the
 // generators alone, the whole "Crea&r" click in the main window (text pane included), and the
 // image command as a whole process.
-#define PEMBLOR_BENCH_OWN_MAIN
 
 #include <benchmark/benchmark.h>
 

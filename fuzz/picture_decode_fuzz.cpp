@@ -1,4 +1,3 @@
-// PEMBLOR_FUZZ_NEEDS_QT
 // Every picture format the windows open, decoded from whatever bytes a file holds.
 #include <QCoreApplication>
 #include <cstddef>

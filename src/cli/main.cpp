@@ -68,6 +68,8 @@ Failure UsageFailure(const Status& parsed) { return Fail(parsed.Reason(), ExitUs
 
 void Note(const std::string& text) { std::cerr << text << "\n"; }
 
+namespace {
+
 int Main(int argc, char** argv) {
     // A file-size limit (or a full quota) must fail the write, not kill the process halfway
     // and leave the unfinished sibling file behind: the atomic writer then cleans up.
@@ -118,6 +120,8 @@ int Main(int argc, char** argv) {
     ReportUsageError("orden desconocida: " + name);
     return ExitUsage;
 }
+
+}  // namespace
 
 }  // namespace pemblor::cli
 

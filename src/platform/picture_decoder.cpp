@@ -180,8 +180,6 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     return Raster(width, height, std::move(pixels));
 }
 
-}  // namespace
-
 // Some cameras and editors put bytes before a JPEG's start-of-image; the probe accepts such a
 // file, so the decoder starts where the image does.
 std::span<const std::uint8_t> SkipJpegPrefix(std::span<const std::uint8_t> b) {
@@ -191,6 +189,8 @@ std::span<const std::uint8_t> SkipJpegPrefix(std::span<const std::uint8_t> b) {
         if (b[i] == 0xFF && b[i + 1] == 0xD8 && b[i + 2] == 0xFF) return b.subspan(i);
     return b;
 }
+
+}  // namespace
 
 Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return Fail("el archivo está vacío");

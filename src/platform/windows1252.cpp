@@ -28,9 +28,9 @@ Encoded1252 EncodeWindows1252(const QString& text) {
         const QString ch = text.mid(i, len);
         QStringEncoder single(CodecName);
         const QByteArray b = single.encode(ch);
-        const std::string bytes(b.constData(), std::size_t(b.size()));
-        if (DecodeWindows1252(bytes) == ch) {
-            out.Bytes += bytes;
+        const std::string chBytes(b.constData(), std::size_t(b.size()));
+        if (DecodeWindows1252(chBytes) == ch) {
+            out.Bytes += chBytes;
         } else {
             out.Bytes += '?';
             if (!out.Unrepresentable.contains(ch)) out.Unrepresentable += ch;

@@ -116,11 +116,11 @@ TEST_F(CliImage, DoubleDashTakesEvenHelpAsTheFileName) {
     EXPECT_EQ(run.Out, BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "--help").Text);
 
     // As the value of -o it is the output file; only right after the command is it a request.
-    const QString picture = dir.Path(QStringLiteral("p.png"));
-    test::SaveImage(Sample(), picture, "PNG");
-    const auto named =
-        RunCli({QStringLiteral("image"), picture, QStringLiteral("-o"), QStringLiteral("--help")},
-               dir.Path(QString()));
+    const QString plainPicture = dir.Path(QStringLiteral("p.png"));
+    test::SaveImage(Sample(), plainPicture, "PNG");
+    const auto named = RunCli(
+        {QStringLiteral("image"), plainPicture, QStringLiteral("-o"), QStringLiteral("--help")},
+        dir.Path(QString()));
     EXPECT_EQ(named.ExitCode, 0) << named.Err;
     EXPECT_EQ(test::ReadBytes(dir.Path(QStringLiteral("--help"))),
               BasicMonoTable(test::InkRaster({".#.#", ".#.#"}), "p").Text);

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{'A', {96, 96, 1, 1}}, {'B', {96, 4, 1, 1}}},
                  4,
                  96}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& caseInfo) {
+        std::string n = caseInfo.param.what;
         for (char& c : n) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 ProbeStatus::DimensionOverflow, ImageKind::Png, 0, 0, false},
                       ProbeCase{"AllZero", Header{}, ProbeStatus::NotRecognised, ImageKind::Png, 0,
                                 0, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST(ProbeTest, HeaderBytesZeroFillAShortFile) {
     const std::vector<std::uint8_t> start = {'G', 'I', 'F', '8', '9', 'a', 5};
