@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"Rgb8Inverted", 3, 4, PictureCase::Rgb8, true},
                       PictureCase{"Rgb16", 255, 255, PictureCase::Rgb16, false},
                       PictureCase{"Rgb16Inverted", 1, 7, PictureCase::Rgb16, true}),
-    [](const auto& info) { return std::string(info.param.Label); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 struct FrameCase {
     const char* Label;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"Rgb16", OutputDialect::AnsiCRgb, ColorResolution::Bits16, false, 2},
         // The negative 16-bit frames repeat their routines line.
         FrameCase{"Rgb16Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits16, true, 3}),
-    [](const auto& info) { return std::string(info.param.Label); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 // Rectangles for glyphs, one of them taller than two pages, so the fixed cell's page rule cuts
 // it and the BASIC band stretches.
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, FontRoundTrip,
                                            FontCase{"VariableCell", FontTableKind::VariableCellC,
                                                     true},
                                            FontCase{"FixedCell", FontTableKind::FixedCellC, false}),
-                         [](const auto& info) { return std::string(info.param.Label); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 EepromBank TwoPictureBank(const Raster& first, const Raster& second) {
     EepromBank bank;
