@@ -26,62 +26,66 @@ Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), ho
     ResetToDesignState();
 
     // One repaint per settled slider value, not one per step of a dragged thumb.
-    HScroll1->setTracking(false);
-    connect(Command1, &QPushButton::pressed, this, &Form2color1::Command1MouseDown);
-    connect(Command1, &QPushButton::clicked, this, &Form2color1::Command1Click);
-    connect(Check1, &QCheckBox::clicked, this, &Form2color1::Check1Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2color1::HScroll1Change);
-    connect(Command2, &QPushButton::clicked, this, &Form2color1::Command2Click);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::hide);
+    thresholdSlider_->setTracking(false);
+    connect(processButton_, &QPushButton::pressed, this, &Form2color1::OnProcessPressed);
+    connect(processButton_, &QPushButton::clicked, this, &Form2color1::OnProcessClicked);
+    connect(negativeCheck_, &QCheckBox::clicked, this, &Form2color1::OnNegativeClicked);
+    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form2color1::OnThresholdChanged);
+    connect(saveButton_, &QPushButton::clicked, this, &Form2color1::OnSaveClicked);
+    connect(backButton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void Form2color1::BuildControls() {
     // Creation order is stacking order: the path box lies under the button, frame view 0 under
     // the working box.
-    Text1 = MakeBare<QLineEdit>(this, "Text1", QRect(64, 8, 249, 19));
-    Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Procesar Gif Animado"),
-                                 QRect(32, 8, 161, 33));
-    Label2 = Make<QLabel>(this, "Label2", QStringLiteral("TABLA:"), QRect(296, 32, 49, 17));
-    Label6 = Make<QLabel>(this, "Label6", QString(), QRect(352, 32, 233, 17));
-    Command2 =
+    sourcePathBox_ = MakeBare<QLineEdit>(this, "Text1", QRect(64, 8, 249, 19));
+    processButton_ = Make<QPushButton>(this, "Command1", QStringLiteral("Procesar Gif Animado"),
+                                       QRect(32, 8, 161, 33));
+    tableCaption_ = Make<QLabel>(this, "Label2", QStringLiteral("TABLA:"), QRect(296, 32, 49, 17));
+    statusLabel_ = Make<QLabel>(this, "Label6", QString(), QRect(352, 32, 233, 17));
+    saveButton_ =
         Make<QPushButton>(this, "Command2", QStringLiteral("&Guardar"), QRect(608, 16, 89, 25));
-    Command3 =
+    backButton_ =
         Make<QPushButton>(this, "Command3", QStringLiteral("Volver"), QRect(720, 16, 65, 25));
-    Image1.push_back(MakeBare<PictureBox>(this, "Image1", QRect(8, 56, 253, 117)));
-    Image1[0]->setAutoFillBackground(false);
-    Picture2 = MakeBare<PictureBox>(this, "Picture2", QRect(8, 56, 256, 256));
-    RichTextBox1 = MakeBare<QPlainTextEdit>(this, "RichTextBox1", QRect(272, 56, 281, 97));
-    RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Label10 = Make<QLabel>(this, "Label10", QStringLiteral("Info:"), QRect(560, 56, 57, 17));
-    Label7 = Make<QLabel>(this, "Label7", QString(), QRect(560, 80, 153, 57));
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Negativo"), QRect(416, 152, 89, 25));
-    HScroll1 = MakeBare<QScrollBar>(this, "HScroll1", QRect(280, 160, 113, 17));
-    HScroll1->setOrientation(Qt::Horizontal);
-    HScroll1->setRange(0, 32767);
-    Label1 = Make<QLabel>(this, "Label1", QStringLiteral("El mayor Frame es de:"),
-                          QRect(8, 320, 153, 17));
-    Label4 = Make<QLabel>(this, "Label4", QString(), QRect(176, 320, 57, 17));
-    Label5 = Make<QLabel>(this, "Label5", QString(), QRect(248, 320, 57, 17));
+    frameViews_.push_back(MakeBare<PictureBox>(this, "Image1", QRect(8, 56, 253, 117)));
+    frameViews_[0]->setAutoFillBackground(false);
+    workingBox_ = MakeBare<PictureBox>(this, "Picture2", QRect(8, 56, 256, 256));
+    tablePane_ = MakeBare<QPlainTextEdit>(this, "RichTextBox1", QRect(272, 56, 281, 97));
+    tablePane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    loopHintCaption_ =
+        Make<QLabel>(this, "Label10", QStringLiteral("Info:"), QRect(560, 56, 57, 17));
+    loopHintLabel_ = Make<QLabel>(this, "Label7", QString(), QRect(560, 80, 153, 57));
+    loopHintLabel_->setWordWrap(true);
+    loopHintLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    negativeCheck_ =
+        Make<QCheckBox>(this, "Check1", QStringLiteral("Negativo"), QRect(416, 152, 89, 25));
+    thresholdSlider_ = MakeBare<QScrollBar>(this, "HScroll1", QRect(280, 160, 113, 17));
+    thresholdSlider_->setOrientation(Qt::Horizontal);
+    thresholdSlider_->setRange(0, 32767);
+    largestFrameCaption_ = Make<QLabel>(this, "Label1", QStringLiteral("El mayor Frame es de:"),
+                                        QRect(8, 320, 153, 17));
+    largestFrameWidthLabel_ = Make<QLabel>(this, "Label4", QString(), QRect(176, 320, 57, 17));
+    largestFrameHeightLabel_ = Make<QLabel>(this, "Label5", QString(), QRect(248, 320, 57, 17));
 }
 
 void Form2color1::ResetToDesignState() {
     DestroyRunTimeFrameViews();
-    Image1[0]->ShowImage(QImage());
-    Image1[0]->setGeometry(8, 56, 253, 117);
+    frameViews_[0]->ShowImage(QImage());
+    frameViews_[0]->setGeometry(8, 56, 253, 117);
     FramePictures.assign(1, Raster());
     WorkingRaster = Raster();
-    Picture2->ShowImage(QImage());
-    Picture2->setGeometry(8, 56, 256, 256);
-    Text1->clear();
-    RichTextBox1->clear();
-    for (QLabel* label : {Label6, Label7, Label4, Label5}) label->clear();
-    SetTextColor(Label6, WorkingStatusColor);
-    Check1->setChecked(false);
+    workingBox_->ShowImage(QImage());
+    workingBox_->setGeometry(8, 56, 256, 256);
+    sourcePathBox_->clear();
+    tablePane_->clear();
+    for (QLabel* label :
+         {statusLabel_, loopHintLabel_, largestFrameWidthLabel_, largestFrameHeightLabel_})
+        label->clear();
+    SetTextColor(statusLabel_, WorkingStatusColor);
+    negativeCheck_->setChecked(false);
     // The start threshold 6,500,160; the slider's handler does nothing yet, the box being empty.
-    HScroll1->setValue(OpenSliderValue);
-    Threshold = ThresholdFromSlider(HScroll1->value());
+    thresholdSlider_->setValue(OpenSliderValue);
+    Threshold = ThresholdFromSlider(thresholdSlider_->value());
     LastFrameIndex = 0;
     SplitFailed = false;
 }
@@ -92,13 +96,13 @@ void Form2color1::closeEvent(QCloseEvent* event) {
 }
 
 void Form2color1::DestroyRunTimeFrameViews() {
-    for (std::size_t i = 1; i < Image1.size(); ++i) delete Image1[i];
-    Image1.resize(1);
+    for (std::size_t i = 1; i < frameViews_.size(); ++i) delete frameViews_[i];
+    frameViews_.resize(1);
     FramePictures.resize(1);
 }
 
 void Form2color1::Refuse(const QString& message) {
-    Label6->clear();
+    statusLabel_->clear();
     host_.DialogsInUse().Message(QString::fromLatin1(MessageTitle), message);
     SplitFailed = true;
 }
@@ -136,13 +140,13 @@ int Form2color1::SplitGif(const QString& path) {
                            "cortado o da\u00f1ado. La separaci\u00f3n se detiene en ese cuadro.")
                 .arg(*decoded.UndecodableFrame));
     }
-    const QPoint origin = Image1[0]->pos();
+    const QPoint origin = frameViews_[0]->pos();
     for (std::size_t k = 0; k < decoded.Pictures.size(); ++k) {
         Raster& picture = decoded.Pictures[k];
         if (k == 0) {
             // Frame view 0 never moves: the first frame's own offset is not applied.
-            Image1[0]->resize(picture.Width(), picture.Height());
-            Image1[0]->ShowRaster(picture);
+            frameViews_[0]->resize(picture.Width(), picture.Height());
+            frameViews_[0]->ShowRaster(picture);
             FramePictures[0] = std::move(picture);
             continue;
         }
@@ -151,31 +155,31 @@ int Form2color1::SplitGif(const QString& path) {
         view->setGeometry(origin.x() + decoded.Offsets[k].Left, origin.y() + decoded.Offsets[k].Top,
                           picture.Width(), picture.Height());
         view->ShowRaster(picture);
-        Image1.push_back(view);
+        frameViews_.push_back(view);
         FramePictures.push_back(std::move(picture));
     }
-    LastFrameIndex = int(Image1.size()) - 1;
+    LastFrameIndex = int(frameViews_.size()) - 1;
     return LastFrameIndex;
 }
 
-void Form2color1::Command1MouseDown() {
-    SetTextColor(Label6, WorkingStatusColor);
-    Label6->clear();
-    Label6->setText(QStringLiteral("....Calculando Tabla!"));
+void Form2color1::OnProcessPressed() {
+    SetTextColor(statusLabel_, WorkingStatusColor);
+    statusLabel_->clear();
+    statusLabel_->setText(QStringLiteral("....Calculando Tabla!"));
 }
 
-void Form2color1::Command1Click() {
-    Threshold = ThresholdFromSlider(HScroll1->value());
+void Form2color1::OnProcessClicked() {
+    Threshold = ThresholdFromSlider(thresholdSlider_->value());
     bool converted = false;
     FrameRunResult run;
     const ChosenOptions chosen = host_.CurrentOptions();
     // With no dialect chosen there is nothing to write in: the frames are cut, the red working
     // status stays, as for the main window's tables.
-    if (SplitGif(Text1->text()) >= 1 && chosen.Dialect) {
+    if (SplitGif(sourcePathBox_->text()) >= 1 && chosen.Dialect) {
         FrameRunOptions options;
         options.Dialect = *chosen.Dialect;
         options.Resolution = chosen.Resolution;
-        options.Negative = Check1->isChecked();
+        options.Negative = negativeCheck_->isChecked();
         options.Threshold = Threshold;
         options.TableName = host_.CurrentPicture().TableName();
         run = RunFrameTables(FramePictures, options);
@@ -188,36 +192,36 @@ void Form2color1::Command1Click() {
                 QString::fromLatin1(run.SaveFilter->data(), qsizetype(run.SaveFilter->size())),
                 DecodeWindows1252(options.TableName));
         }
-        RichTextBox1->setPlainText(DecodeWindows1252(run.Text));
-        if (run.LoopHint) Label7->setText(DecodeWindows1252(*run.LoopHint));
+        tablePane_->setPlainText(DecodeWindows1252(run.Text));
+        if (run.LoopHint) loopHintLabel_->setText(DecodeWindows1252(*run.LoopHint));
         if (run.StatusOk) {
-            SetTextColor(Label6, DoneStatusColor);
-            Label6->setText(QStringLiteral("OK"));
+            SetTextColor(statusLabel_, DoneStatusColor);
+            statusLabel_->setText(QStringLiteral("OK"));
         }
     }
     if (SplitFailed) {
         SplitFailed = false;
     } else if (converted) {
-        Label4->setText(QString::fromStdString(FrameSizeLabelX(run.W)));
-        Label5->setText(QString::fromStdString(FrameSizeLabelY(run.H)));
+        largestFrameWidthLabel_->setText(QString::fromStdString(FrameSizeLabelX(run.W)));
+        largestFrameHeightLabel_->setText(QString::fromStdString(FrameSizeLabelY(run.H)));
     }
     // A GIF of a single frame converts nothing and leaves the size labels as they were.
 }
 
 void Form2color1::ShowWorkingRaster() {
     // The working box takes the size of the picture it holds.
-    if (!WorkingRaster.Empty()) Picture2->resize(WorkingRaster.Width(), WorkingRaster.Height());
-    Picture2->ShowRaster(WorkingRaster);
+    if (!WorkingRaster.Empty()) workingBox_->resize(WorkingRaster.Width(), WorkingRaster.Height());
+    workingBox_->ShowRaster(WorkingRaster);
 }
 
 void Form2color1::PaintWorkingRaster(std::int32_t threshold) {
-    PaintBlackAndWhite(WorkingRaster, threshold, Check1->isChecked());
+    PaintBlackAndWhite(WorkingRaster, threshold, negativeCheck_->isChecked());
     ShowWorkingRaster();
 }
 
-void Form2color1::Check1Click() {
+void Form2color1::OnNegativeClicked() {
     WorkingRaster.Restore();
-    const std::int32_t threshold = ThresholdFromSlider(HScroll1->value());
+    const std::int32_t threshold = ThresholdFromSlider(thresholdSlider_->value());
     if (WorkingRaster.Empty()) return;
     if (!host_.CurrentOptions().Monochrome()) {
         // The colour dialect: the restored picture in its own colours; the polarity goes into
@@ -228,7 +232,7 @@ void Form2color1::Check1Click() {
     PaintWorkingRaster(threshold);
 }
 
-void Form2color1::HScroll1Change(int value) {
+void Form2color1::OnThresholdChanged(int value) {
     if (WorkingRaster.Empty()) return;
     const std::int32_t threshold = ThresholdFromSlider(value);
     // The picture opened in the main window, as a file: for an animated GIF its first image.
@@ -236,14 +240,14 @@ void Form2color1::HScroll1Change(int value) {
     Result<Raster> decoded = DecodePictureFile(host_.CurrentPicture().Path);
     if (!decoded.Ok()) return;
     WorkingRaster = std::move(*decoded);
-    Label4->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
-    Label5->setText(QStringLiteral("Y=%1").arg(WorkingRaster.Height()));
+    largestFrameWidthLabel_->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
+    largestFrameHeightLabel_->setText(QStringLiteral("Y=%1").arg(WorkingRaster.Height()));
     PaintWorkingRaster(threshold);
 }
 
-void Form2color1::Command2Click() {
+void Form2color1::OnSaveClicked() {
     // The pane's text and one line end more, through the main window's save dialog.
-    host_.SaveWithDialog(PaneTextWithCrlf(RichTextBox1) + QStringLiteral("\r\n"));
+    host_.SaveWithDialog(PaneTextWithCrlf(tablePane_) + QStringLiteral("\r\n"));
 }
 
 }  // namespace pemblor

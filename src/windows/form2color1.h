@@ -24,26 +24,35 @@ class Form2color1 : public QWidget {
   public:
     explicit Form2color1(GifWindowHost& host);
 
-    // The main window writes the path of every picture it opens and accepts into Text1.
-    void SetSourcePath(const QString& path) { Text1->setText(path); }
-    QString SourcePath() const { return Text1->text(); }
+    // The main window writes the path of every picture it opens and accepts into sourcePathBox_.
+    void SetSourcePath(const QString& path) { sourcePathBox_->setText(path); }
+    QString SourcePath() const { return sourcePathBox_->text(); }
 
-    // ---- controls (names and objectNames as the system names them) ----
-    QLineEdit* Text1;
-    QPushButton *Command1, *Command2, *Command3;  // "Procesar Gif Animado", "&Guardar", "Volver"
-    QLabel *Label2, *Label6, *Label10, *Label7, *Label1, *Label4, *Label5;
-    // The frame views: element 0 is part of the layout, under Picture2; the split adds the
-    // others, hidden, each placed at its frame's offset from element 0.
-    std::vector<PictureBox*> Image1;
-    PictureBox* Picture2;  // the working box
-    QPlainTextEdit* RichTextBox1;
-    QCheckBox* Check1;  // "Negativo"
-    QScrollBar* HScroll1;
+    // ---- controls: role names; the drawn name is each one's objectName (tests find them by
+    // it), src/windows/README.md has the whole legend ----
+    QLineEdit* sourcePathBox_;         // Text1: the GIF's path, written by the main window
+    QPushButton* processButton_;       // Command1: "Procesar Gif Animado"
+    QPushButton* saveButton_;          // Command2: "&Guardar"
+    QPushButton* backButton_;          // Command3: "Volver"
+    QLabel* tableCaption_;             // Label2: "TABLA:"
+    QLabel* statusLabel_;              // Label6: the status line
+    QLabel* loopHintCaption_;          // Label10: "Info:"
+    QLabel* loopHintLabel_;            // Label7: the loop hint for the firmware
+    QLabel* largestFrameCaption_;      // Label1: "El mayor Frame es de:"
+    QLabel* largestFrameWidthLabel_;   // Label4: X= of the largest frame
+    QLabel* largestFrameHeightLabel_;  // Label5: Y= of the largest frame
+    // Image1, the frame views: element 0 is part of the layout, under workingBox_; the split
+    // adds the others, hidden, each placed at its frame's offset from element 0.
+    std::vector<PictureBox*> frameViews_;
+    PictureBox* workingBox_;       // Picture2: the frame being converted
+    QPlainTextEdit* tablePane_;    // RichTextBox1: the frame tables
+    QCheckBox* negativeCheck_;     // Check1: "Negativo"
+    QScrollBar* thresholdSlider_;  // HScroll1: the black-and-white threshold, 0 to 32767
 
     // ---- state ----
-    // The picture each frame view holds, element for element with Image1.
+    // The picture each frame view holds, element for element with frameViews_.
     std::vector<Raster> FramePictures;
-    // What Picture2 holds: the frame being converted, or the picture the slider reloads.
+    // What workingBox_ holds: the frame being converted, or the picture the slider reloads.
     Raster WorkingRaster;
     int LastFrameIndex = 0;
     bool SplitFailed = false;
@@ -52,11 +61,11 @@ class Form2color1 : public QWidget {
     // ---- operations ----
     // Cuts the GIF at path into the frame views; returns LastFrameIndex (0 after a refusal).
     int SplitGif(const QString& path);
-    void Command1MouseDown();
-    void Command1Click();  // the processing run
-    void Check1Click();
-    void HScroll1Change(int value);
-    void Command2Click();
+    void OnProcessPressed();
+    void OnProcessClicked();  // the processing run
+    void OnNegativeClicked();
+    void OnThresholdChanged(int value);
+    void OnSaveClicked();
 
   protected:
     // Closing from the title bar discards what the window holds, as if it were created anew.

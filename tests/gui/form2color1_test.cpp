@@ -79,7 +79,7 @@ struct GifWindow : ::testing::Test {
         main.gifWindowButton_->click();  // "GI&F"
         return main.GifWindow();
     }
-    void Process(Form2color1* gif) { gif->Command1->click(); }  // pressed, then clicked
+    void Process(Form2color1* gif) { gif->processButton_->click(); }  // pressed, then clicked
     QString Message(std::size_t i) const { return dialogs.Messages.at(i).Text; }
 };
 
@@ -93,22 +93,22 @@ TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
         QRect Geometry;
     };
     const Expect expected[] = {
-        {gif->Command1, "Command1", "Procesar Gif Animado", {32, 8, 161, 33}},
-        {gif->Text1, "Text1", "", {64, 8, 249, 19}},
-        {gif->Label2, "Label2", "TABLA:", {296, 32, 49, 17}},
-        {gif->Label6, "Label6", "", {352, 32, 233, 17}},
-        {gif->Command2, "Command2", "&Guardar", {608, 16, 89, 25}},
-        {gif->Command3, "Command3", "Volver", {720, 16, 65, 25}},
-        {gif->Picture2, "Picture2", "", {8, 56, 256, 256}},
-        {gif->Image1.at(0), "Image1", "", {8, 56, 253, 117}},
-        {gif->RichTextBox1, "RichTextBox1", "", {272, 56, 281, 97}},
-        {gif->Label10, "Label10", "Info:", {560, 56, 57, 17}},
-        {gif->Label7, "Label7", "", {560, 80, 153, 57}},
-        {gif->Check1, "Check1", "Negativo", {416, 152, 89, 25}},
-        {gif->HScroll1, "HScroll1", "", {280, 160, 113, 17}},
-        {gif->Label1, "Label1", "El mayor Frame es de:", {8, 320, 153, 17}},
-        {gif->Label4, "Label4", "", {176, 320, 57, 17}},
-        {gif->Label5, "Label5", "", {248, 320, 57, 17}},
+        {gif->processButton_, "Command1", "Procesar Gif Animado", {32, 8, 161, 33}},
+        {gif->sourcePathBox_, "Text1", "", {64, 8, 249, 19}},
+        {gif->tableCaption_, "Label2", "TABLA:", {296, 32, 49, 17}},
+        {gif->statusLabel_, "Label6", "", {352, 32, 233, 17}},
+        {gif->saveButton_, "Command2", "&Guardar", {608, 16, 89, 25}},
+        {gif->backButton_, "Command3", "Volver", {720, 16, 65, 25}},
+        {gif->workingBox_, "Picture2", "", {8, 56, 256, 256}},
+        {gif->frameViews_.at(0), "Image1", "", {8, 56, 253, 117}},
+        {gif->tablePane_, "RichTextBox1", "", {272, 56, 281, 97}},
+        {gif->loopHintCaption_, "Label10", "Info:", {560, 56, 57, 17}},
+        {gif->loopHintLabel_, "Label7", "", {560, 80, 153, 57}},
+        {gif->negativeCheck_, "Check1", "Negativo", {416, 152, 89, 25}},
+        {gif->thresholdSlider_, "HScroll1", "", {280, 160, 113, 17}},
+        {gif->largestFrameCaption_, "Label1", "El mayor Frame es de:", {8, 320, 153, 17}},
+        {gif->largestFrameWidthLabel_, "Label4", "", {176, 320, 57, 17}},
+        {gif->largestFrameHeightLabel_, "Label5", "", {248, 320, 57, 17}},
     };
     for (const Expect& e : expected) {
         EXPECT_EQ(e.Widget->objectName(), QString::fromLatin1(e.Name));
@@ -122,26 +122,26 @@ TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
         const int room = e.Geometry.width() - (qobject_cast<QCheckBox*>(e.Widget) ? 24 : 4);
         EXPECT_LE(QFontMetrics(e.Widget->font()).horizontalAdvance(shown), room) << e.Name;
     }
-    EXPECT_EQ(gif->HScroll1->minimum(), 0);
-    EXPECT_EQ(gif->HScroll1->maximum(), 32767);
-    EXPECT_EQ(gif->HScroll1->value(), 27084);
-    EXPECT_EQ(TextColorOf(gif->Label6), 0x0000FFu);
-    EXPECT_EQ(gif->Image1.size(), 1u);
+    EXPECT_EQ(gif->thresholdSlider_->minimum(), 0);
+    EXPECT_EQ(gif->thresholdSlider_->maximum(), 32767);
+    EXPECT_EQ(gif->thresholdSlider_->value(), 27084);
+    EXPECT_EQ(TextColorOf(gif->statusLabel_), 0x0000FFu);
+    EXPECT_EQ(gif->frameViews_.size(), 1u);
 }
 
 TEST_F(GifWindow, SplitFillsTheFrameViewsFromMemory) {
     Form2color1* gif = Open(anim);
-    EXPECT_EQ(gif->Text1->text(), anim);
+    EXPECT_EQ(gif->sourcePathBox_->text(), anim);
     EXPECT_EQ(gif->SplitGif(anim), 2);
     EXPECT_EQ(gif->LastFrameIndex, 2);
-    ASSERT_EQ(gif->Image1.size(), 3u);
+    ASSERT_EQ(gif->frameViews_.size(), 3u);
     ASSERT_EQ(gif->FramePictures.size(), 3u);
 
     // Frame view 0 stays where the layout puts it; the others are hidden at their offsets.
-    EXPECT_EQ(gif->Image1[0]->pos(), QPoint(8, 56));
-    EXPECT_EQ(gif->Image1[1]->pos(), QPoint(18, 60));
-    EXPECT_FALSE(gif->Image1[1]->isVisibleTo(gif));
-    EXPECT_FALSE(gif->Image1[2]->isVisibleTo(gif));
+    EXPECT_EQ(gif->frameViews_[0]->pos(), QPoint(8, 56));
+    EXPECT_EQ(gif->frameViews_[1]->pos(), QPoint(18, 60));
+    EXPECT_FALSE(gif->frameViews_[1]->isVisibleTo(gif));
+    EXPECT_FALSE(gif->frameViews_[2]->isVisibleTo(gif));
 
     const Raster& first = gif->FramePictures[0];
     EXPECT_EQ(first.Width(), 64);
@@ -165,43 +165,43 @@ TEST_F(GifWindow, SplitFillsTheFrameViewsFromMemory) {
 TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
     Form2color1* gif = Open(anim);
     Process(gif);
-    const QString tables = gif->RichTextBox1->toPlainText();
+    const QString tables = gif->tablePane_->toPlainText();
     ASSERT_FALSE(tables.isEmpty());
-    ASSERT_EQ(gif->Image1.size(), 3u);
+    ASSERT_EQ(gif->frameViews_.size(), 3u);
 
     // A path to nothing: the message, an empty status, and the frame views of the earlier split.
     const QString missing = dir.Path(QStringLiteral("nada.gif"));
-    gif->Text1->setText(missing);
+    gif->sourcePathBox_->setText(missing);
     Process(gif);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(Message(0),
               QStringLiteral("No ") + missing + QStringLiteral(" ha seleccionado ningun GIF"));
-    EXPECT_TRUE(gif->Label6->text().isEmpty());
-    EXPECT_EQ(gif->Image1.size(), 3u);
+    EXPECT_TRUE(gif->statusLabel_->text().isEmpty());
+    EXPECT_EQ(gif->frameViews_.size(), 3u);
     EXPECT_FALSE(gif->SplitFailed);  // consulted and cleared by the run
-    EXPECT_EQ(gif->RichTextBox1->toPlainText(), tables);
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->tablePane_->toPlainText(), tables);
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 64"));
 
-    gif->Text1->clear();
+    gif->sourcePathBox_->clear();
     Process(gif);
     EXPECT_EQ(Message(1), QStringLiteral("No  ha seleccionado ningun GIF"));
 
     // A PNG under a GIF's name: refused, and the run-time frame views are gone already.
     Open(png);
-    EXPECT_EQ(gif->Text1->text(), png);
+    EXPECT_EQ(gif->sourcePathBox_->text(), png);
     Process(gif);
     EXPECT_EQ(Message(2), QStringLiteral("No es una imagen GIf"));
-    EXPECT_EQ(gif->Image1.size(), 1u);
+    EXPECT_EQ(gif->frameViews_.size(), 1u);
     EXPECT_EQ(gif->FramePictures[0].Width(), 64);           // view 0 keeps its picture
     EXPECT_EQ(gif->LastFrameIndex, 2);                      // as the last good split left it
     EXPECT_TRUE(main.tablePane_->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
-    EXPECT_EQ(gif->RichTextBox1->toPlainText(), tables);
+    EXPECT_EQ(gif->tablePane_->toPlainText(), tables);
 
     // A good GIF afterwards converts and labels again.
     Open(anim);
-    gif->Label4->clear();
+    gif->largestFrameWidthLabel_->clear();
     Process(gif);
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 64"));
     EXPECT_EQ(dialogs.Messages.size(), 3u);
 }
 
@@ -217,62 +217,62 @@ TEST_F(GifWindow, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_TRUE(Message(0).contains(QStringLiteral("cuadro 3"))) << Message(0).toStdString();
     EXPECT_EQ(gif->LastFrameIndex, 1);
-    const QString text = gif->RichTextBox1->toPlainText();
+    const QString text = gif->tablePane_->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("\ncortado2:\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("cortado3:")));
-    EXPECT_TRUE(gif->Label7->text().endsWith(QStringLiteral("Son 2 Frames en total")));
+    EXPECT_TRUE(gif->loopHintLabel_->text().endsWith(QStringLiteral("Son 2 Frames en total")));
 }
 
 TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
     Form2color1* gif = Open(anim);
     Process(gif);
-    const QString text = gif->RichTextBox1->toPlainText();
+    const QString text = gif->tablePane_->toPlainText();
     EXPECT_TRUE(text.startsWith(DecodeWindows1252(std::string(BasicCreditLineSpaced))));
     EXPECT_TRUE(text.contains(QStringLiteral("\nanim1:\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nanim3:\n")));
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
-    EXPECT_EQ(gif->Label5->text(), QStringLiteral("Y= 48"));
-    EXPECT_EQ(gif->Label7->text(),
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->largestFrameHeightLabel_->text(), QStringLiteral("Y= 48"));
+    EXPECT_EQ(gif->loopHintLabel_->text(),
               QStringLiteral("EL bucle necesita un formato: x = 65 ,               Y = 6\r\n"
                              "Son 3 Frames en total"));
-    EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
-    EXPECT_EQ(TextColorOf(gif->Label6), 0x008080u);
+    EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_EQ(TextColorOf(gif->statusLabel_), 0x008080u);
     EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("INC|*.inc"));
     EXPECT_EQ(main.SaveDialog.FileName, QStringLiteral("anim"));
     // The working box keeps the last frame, painted: black rows set, transparent rows clear.
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
-    EXPECT_EQ(gif->Picture2->size(), QSize(64, 48));
+    EXPECT_EQ(gif->workingBox_->size(), QSize(64, 48));
 }
 
 TEST_F(GifWindow, SingleFrameGifGeneratesNothing) {
     Form2color1* gif = Open(single);
-    gif->RichTextBox1->setPlainText(QStringLiteral("anterior"));
-    gif->Label4->setText(QStringLiteral("X= 5"));
+    gif->tablePane_->setPlainText(QStringLiteral("anterior"));
+    gif->largestFrameWidthLabel_->setText(QStringLiteral("X= 5"));
     Process(gif);
     EXPECT_EQ(gif->LastFrameIndex, 0);
-    EXPECT_EQ(gif->RichTextBox1->toPlainText(), QStringLiteral("anterior"));
-    EXPECT_EQ(gif->Label6->text(), QStringLiteral("....Calculando Tabla!"));
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 5"));
+    EXPECT_EQ(gif->tablePane_->toPlainText(), QStringLiteral("anterior"));
+    EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 5"));
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(GifWindow, SliderReloadsTheOpenedPictureOnlyAfterProcessing) {
     Form2color1* gif = Open(anim);
-    gif->HScroll1->setValue(100);
+    gif->thresholdSlider_->setValue(100);
     EXPECT_TRUE(gif->WorkingRaster.Empty());
-    EXPECT_TRUE(gif->Label4->text().isEmpty());
+    EXPECT_TRUE(gif->largestFrameWidthLabel_->text().isEmpty());
 
     Process(gif);
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
-    gif->HScroll1->setValue(27000);
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 64"));
+    gif->thresholdSlider_->setValue(27000);
     // The GIF's first image, painted black and green, and its own size without a blank.
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);
     EXPECT_EQ(gif->WorkingRaster.Get(63, 1), PaperColor);
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X=64"));
-    EXPECT_EQ(gif->Label5->text(), QStringLiteral("Y=48"));
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X=64"));
+    EXPECT_EQ(gif->largestFrameHeightLabel_->text(), QStringLiteral("Y=48"));
     // At 0 every pixel is light.
-    gif->HScroll1->setValue(0);
+    gif->thresholdSlider_->setValue(0);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
 }
 
@@ -280,12 +280,12 @@ TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
     Form2color1* gif = Open(anim);
     Process(gif);
     ASSERT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
-    gif->Check1->click();
+    gif->negativeCheck_->click();
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), PaperColor);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);  // transparent grey becomes set
 
     main.ansiCRgbOption_->setChecked(true);  // "ANSI C RGB"
-    gif->Check1->click();
+    gif->negativeCheck_->click();
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), TransparentBackdrop);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), 0x000000u);
 }
@@ -295,53 +295,53 @@ TEST_F(GifWindow, ColourRunsAndWideResolutions) {
     main.ansiCRgbOption_->setChecked(true);
     main.bits16Option_->setChecked(true);  // "16 Bits"
     Process(gif);
-    const QString text = gif->RichTextBox1->toPlainText();
+    const QString text = gif->tablePane_->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("#DEFINE anim_ENDX 10\n#DEFINE anim_ENDY 12\n")));
     EXPECT_TRUE(
         text.contains(QStringLiteral("STATIC CONST UNSIGNED INT16 anim2 [120]={\n0x07E0,")));
     EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("C|*.c"));
-    EXPECT_EQ(gif->Label6->text(), QStringLiteral("OK"));
+    EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("OK"));
 
     main.bits32Option_->setChecked(true);  // "32 Bits"
     main.SaveDialog.Filter = QStringLiteral("sin tocar");
     Process(gif);
-    EXPECT_TRUE(gif->RichTextBox1->toPlainText().isEmpty());
+    EXPECT_TRUE(gif->tablePane_->toPlainText().isEmpty());
     EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("sin tocar"));
-    EXPECT_EQ(gif->Label6->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
 }
 
 TEST_F(GifWindow, VolverKeepsEverythingForTheNextVisit) {
     Form2color1* gif = Open(anim);
     Process(gif);
-    const QString text = gif->RichTextBox1->toPlainText();
-    const QString hint = gif->Label7->text();
-    gif->Command3->click();
+    const QString text = gif->tablePane_->toPlainText();
+    const QString hint = gif->loopHintLabel_->text();
+    gif->backButton_->click();
     EXPECT_FALSE(gif->isVisible());
     main.gifWindowButton_->click();
     EXPECT_EQ(main.GifWindow(), gif);
     EXPECT_TRUE(gif->isVisible());
-    EXPECT_EQ(gif->RichTextBox1->toPlainText(), text);
-    EXPECT_EQ(gif->Label7->text(), hint);
-    EXPECT_EQ(gif->Label4->text(), QStringLiteral("X= 64"));
-    EXPECT_EQ(gif->Image1.size(), 3u);
+    EXPECT_EQ(gif->tablePane_->toPlainText(), text);
+    EXPECT_EQ(gif->loopHintLabel_->text(), hint);
+    EXPECT_EQ(gif->largestFrameWidthLabel_->text(), QStringLiteral("X= 64"));
+    EXPECT_EQ(gif->frameViews_.size(), 3u);
 
     // The title bar's close discards it all, as a window created anew.
     gif->close();
-    EXPECT_TRUE(gif->RichTextBox1->toPlainText().isEmpty());
-    EXPECT_TRUE(gif->Text1->text().isEmpty());
-    EXPECT_EQ(gif->Image1.size(), 1u);
+    EXPECT_TRUE(gif->tablePane_->toPlainText().isEmpty());
+    EXPECT_TRUE(gif->sourcePathBox_->text().isEmpty());
+    EXPECT_EQ(gif->frameViews_.size(), 1u);
     EXPECT_TRUE(gif->WorkingRaster.Empty());
 }
 
 TEST_F(GifWindow, GuardarWritesThePaneAndOneLineEnd) {
     Form2color1* gif = Open(anim);
-    gif->Command2->click();  // nothing generated yet: no dialog
+    gif->saveButton_->click();  // nothing generated yet: no dialog
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 
     Process(gif);
     const QString out = dir.Path(QStringLiteral("anim.inc"));
     dialogs.AnswerSave(out);
-    gif->Command2->click();
+    gif->saveButton_->click();
     ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_EQ(dialogs.SaveRequests[0].Filter, QStringLiteral("INC|*.inc"));
     EXPECT_EQ(dialogs.SaveRequests[0].FileName, QStringLiteral("anim"));
@@ -353,9 +353,9 @@ TEST_F(GifWindow, GuardarWritesThePaneAndOneLineEnd) {
         ASSERT_EQ(saved[i - 1], '\r') << "a bare line feed at " << i;
 
     // Edited by hand: saved as edited.
-    gif->RichTextBox1->setPlainText(QStringLiteral("linea 1\nlinea 2"));
+    gif->tablePane_->setPlainText(QStringLiteral("linea 1\nlinea 2"));
     dialogs.AnswerSave(out);
-    gif->Command2->click();
+    gif->saveButton_->click();
     EXPECT_EQ(test::ReadBytes(out), "linea 1\r\nlinea 2\r\n");
 }
 
@@ -392,12 +392,12 @@ TEST_F(GifWindow, CommandLineWritesTheBytesTheWindowSaves) {
         Form2color1* gif = Open(anim);
         c.Dialect->setChecked(true);
         c.Resolution->setChecked(true);
-        gif->HScroll1->setValue(c.Slider);
-        gif->Check1->setChecked(c.Negative);
+        gif->thresholdSlider_->setValue(c.Slider);
+        gif->negativeCheck_->setChecked(c.Negative);
         Process(gif);
         const QString saved = dir.Path(QStringLiteral("ventana.txt"));
         dialogs.AnswerSave(saved);
-        gif->Command2->click();
+        gif->saveButton_->click();
 
         const QString out = dir.Path(QStringLiteral("cli.txt"));
         const auto run = test::RunCli(QStringList{QStringLiteral("gif"), anim} + c.Args +
