@@ -20,26 +20,29 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
     PrepareWindow(this, "Form3color1", QStringLiteral("Acerca"), QSize(314, 258));
 
-    Label1 = MakeLabel(this, "Label1", QString::fromLatin1(ProgramTitle), QRect(8, 16, 298, 17));
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"),
-                       QRect(56, 48, 233, 17));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 64, 225, 16));
-    Label5 = MakeLabel(this, "Label5", QString::fromUtf8(settings::AboutCredits),
-                       QRect(24, 80, 281, 97));
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColor(Label5, 0x0000C0);  // dark red
-    Label7 =
+    titleLabel_ =
+        MakeLabel(this, "Label1", QString::fromLatin1(ProgramTitle), QRect(8, 16, 298, 17));
+    thanksLabel_ = MakeLabel(this, "Label6", QStringLiteral("Gracias por el apoyo Panas"),
+                             QRect(56, 48, 233, 17));
+    creditsCaption_ =
+        MakeLabel(this, "Label4", QStringLiteral("CREDITOS:"), QRect(48, 64, 225, 16));
+    creditsLabel_ = MakeLabel(this, "Label5", QString::fromUtf8(settings::AboutCredits),
+                              QRect(24, 80, 281, 97));
+    creditsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(creditsLabel_, 0x0000C0);  // dark red
+    shareLabel_ =
         MakeLabel(this, "Label7", QStringLiteral("El conocimiento es de TODOS.... compartanlo!!!!"),
                   QRect(64, 184, 217, 25));
-    Label2 = MakeLabel(this, "Label2", QString::fromUtf8(settings::AboutAddress),
-                       QRect(80, 216, 177, 17));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Hecho en M\u00e9xico, 2005"),
-                       QRect(80, 233, 177, 15));
+    addressLabel_ = MakeLabel(this, "Label2", QString::fromUtf8(settings::AboutAddress),
+                              QRect(80, 216, 177, 17));
+    madeInLabel_ = MakeLabel(this, "Label3", QStringLiteral("Hecho en M\u00e9xico, 2005"),
+                             QRect(80, 233, 177, 15));
     // The credits paragraph is long; a smaller face keeps it inside its box.
-    QFont small = Label5->font();
+    QFont small = creditsLabel_->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
-    Label5->setFont(small);
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+    creditsLabel_->setFont(small);
+    for (QLabel* label : {titleLabel_, addressLabel_, madeInLabel_, creditsCaption_, creditsLabel_,
+                          thanksLabel_, shareLabel_})
         label->installEventFilter(this);
 }
 

@@ -153,8 +153,9 @@ TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
     Form3color1* about = window.AboutWindow();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca"));
-    for (QLabel* label : {about->Label1, about->Label2, about->Label3, about->Label4, about->Label5,
-                          about->Label6, about->Label7}) {
+    for (QLabel* label :
+         {about->titleLabel_, about->addressLabel_, about->madeInLabel_, about->creditsCaption_,
+          about->creditsLabel_, about->thanksLabel_, about->shareLabel_}) {
         window.aboutButton_->click();
         EXPECT_EQ(window.AboutWindow(), about);  // one instance, shown again
         EXPECT_TRUE(about->isVisible());
@@ -178,15 +179,15 @@ TEST_F(Shell, AboutWindowLayout) {
         bool MustFit;  // the credits are a setting, and the motto's descenders touch its edge
     };
     const Expect expected[] = {
-        {about->Label6, "Gracias por el apoyo Panas", {56, 48, 233, 17}, true},
+        {about->thanksLabel_, "Gracias por el apoyo Panas", {56, 48, 233, 17}, true},
         // Drawn 9 pixels high, which no face shows whole: it gets the room up to the credits.
-        {about->Label4, "CREDITOS:", {48, 64, 225, 16}, true},
-        {about->Label5, nullptr, {24, 80, 281, 97}, false},
-        {about->Label7,
+        {about->creditsCaption_, "CREDITOS:", {48, 64, 225, 16}, true},
+        {about->creditsLabel_, nullptr, {24, 80, 281, 97}, false},
+        {about->shareLabel_,
          "El conocimiento es de TODOS.... compartanlo!!!!",
          {64, 184, 217, 25},
          false},
-        {about->Label2, nullptr, {80, 216, 177, 17}, false},
+        {about->addressLabel_, nullptr, {80, 216, 177, 17}, false},
     };
     for (const Expect& e : expected) {
         const QString name = e.Label->objectName();
@@ -201,12 +202,12 @@ TEST_F(Shell, AboutWindowLayout) {
             EXPECT_LE(needed.height(), e.Geometry.height()) << name.toStdString();
         }
     }
-    EXPECT_EQ(TextColorOf(about->Label5), 0x0000C0u);
+    EXPECT_EQ(TextColorOf(about->creditsLabel_), 0x0000C0u);
     // The title and the place of making, which have no drawn place, stay inside the frame
     // lines and clear of the labels that have one.
-    EXPECT_LE(about->Label1->geometry().bottom(), about->Label6->geometry().top());
-    EXPECT_GT(about->Label3->geometry().top(), about->Label2->geometry().bottom());
-    EXPECT_LT(about->Label3->geometry().bottom(), 248);
+    EXPECT_LE(about->titleLabel_->geometry().bottom(), about->thanksLabel_->geometry().top());
+    EXPECT_GT(about->madeInLabel_->geometry().top(), about->addressLabel_->geometry().bottom());
+    EXPECT_LT(about->madeInLabel_->geometry().bottom(), 248);
 }
 
 // The four lines around the button column run from (120, 120) to (960, 3120) twips.
@@ -236,7 +237,7 @@ TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
     Form2color1* gif = window.GifWindow();
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->windowTitle(), QStringLiteral("Separador de Gif"));
-    gif->Command3->click();
+    gif->backButton_->click();
     EXPECT_FALSE(gif->isVisible());
     window.gifWindowButton_->click();
     EXPECT_EQ(window.GifWindow(), gif);
