@@ -328,7 +328,7 @@ bool Form1color1::WriteOrReport(const QString& path, const std::string& bytes) {
     const QString why = QString::fromStdString(written.Reason());
     dialogs_.Message(QStringLiteral("Error al guardar"),
                      QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
-                                    "El archivo anterior, si exist\u00eda, no se ha modificado.")
+                                    "El archivo anterior, si existía, no se ha modificado.")
                          .arg(QDir::toNativeSeparators(path), why));
     return false;
 }
@@ -343,7 +343,7 @@ QString Form1color1::SaveWithDialog(const QString& text) {
         const bool go = dialogs_.Confirm(
             QStringLiteral("Caracteres no representables"),
             QStringLiteral("El texto contiene caracteres que Windows-1252 no puede representar: "
-                           "%1\nSe guardar\u00e1n como \"?\". \u00bfGuardar de todos modos?")
+                           "%1\nSe guardarán como \"?\". ¿Guardar de todos modos?")
                 .arg(encoded.Unrepresentable));
         if (!go) return {};
     }

@@ -44,10 +44,10 @@ void Form1color1::RefreshBankBudget() {
         BudgetForSizeText(bankSizeBox_->text().toStdString(), DecimalSeparator().toStdString());
     SizeBoxUsable = budget.has_value();
     SetTextColor(bankSizeBox_, SizeBoxUsable ? UsableSizeColor : UnusableSizeColor);
-    bankSizeBox_->setToolTip(
-        SizeBoxUsable ? QString()
-                      : QStringLiteral("Tama\u00f1o no v\u00e1lido: escriba los KBits de la "
-                                       "EEPROM (hasta 17179869)"));
+    bankSizeBox_->setToolTip(SizeBoxUsable
+                                 ? QString()
+                                 : QStringLiteral("Tamaño no válido: escriba los KBits de la "
+                                                  "EEPROM (hasta 17179869)"));
     // No usable size: the bank the user built so far and the text pane are worth more than a
     // budget that cannot be computed.
     if (!SizeBoxUsable) return;

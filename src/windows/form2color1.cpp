@@ -136,8 +136,8 @@ int Form2color1::SplitGif(const QString& path) {
         // has frames, and the firmware would loop over a shorter animation without anyone knowing.
         host_.DialogsInUse().Message(
             QString::fromLatin1(MessageTitle),
-            QStringLiteral("El cuadro %1 del GIF no se pudo decodificar: el archivo est\u00e1 "
-                           "cortado o da\u00f1ado. La separaci\u00f3n se detiene en ese cuadro.")
+            QStringLiteral("El cuadro %1 del GIF no se pudo decodificar: el archivo está "
+                           "cortado o dañado. La separación se detiene en ese cuadro.")
                 .arg(*decoded.UndecodableFrame));
     }
     const QPoint origin = frameViews_[0]->pos();

@@ -35,8 +35,8 @@ Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
                   QRect(64, 184, 217, 25));
     addressLabel_ = MakeLabel(this, "Label2", QString::fromUtf8(settings::AboutAddress),
                               QRect(80, 216, 177, 17));
-    madeInLabel_ = MakeLabel(this, "Label3", QStringLiteral("Hecho en M\u00e9xico, 2005"),
-                             QRect(80, 233, 177, 15));
+    madeInLabel_ =
+        MakeLabel(this, "Label3", QStringLiteral("Hecho en México, 2005"), QRect(80, 233, 177, 15));
     // The credits paragraph is long; a smaller face keeps it inside its box.
     QFont small = creditsLabel_->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
