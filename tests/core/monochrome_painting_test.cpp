@@ -162,7 +162,7 @@ TEST_P(DitheringTest, PaintsTheWorkedDotsAndInversionSwapsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DitheringTest, testing::ValuesIn(DitherCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 // The ordered matrix as the dots show it: a cell of rank M is ink on a flat grey exactly when
 // the grey is below (2 M + 1) * 256 / (2 n^2), so at the largest grey still ink for rank r the
