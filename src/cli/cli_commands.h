@@ -13,6 +13,7 @@ Status RunImage(const Args& args);
 Status RunEeprom(const Args& args);
 Status RunFont(const Args& args);
 Status RunGif(const Args& args);
+Status RunShow(const Args& args);
 
 // "<file>: <reason>", the form every message about a file takes.
 Failure FileFailure(const std::string& file, const std::string& reason, int exitCode);

@@ -1,6 +1,7 @@
 #include "cli/args/eeprom_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "cli/cli_show.h"
 #include "eeprom/eeprom_bank.h"
 #include "intake/image_probe.h"
 #include "platform/bank_files.h"
@@ -39,6 +40,8 @@ Status RunEeprom(const Args& args) {
     std::vector<std::string> inputs;
     for (const EepromImageArg& image : options.Images) inputs.push_back(image.Path);
     if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok()) return clash;
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, inputs); !clash.Ok())
+        return clash;
 
     // "ANSI C RGB", "Bin-I2C" and the size box: a fresh bank with the size's budget.
     EepromBank bank;
@@ -66,6 +69,8 @@ Status RunEeprom(const Args& args) {
         const std::string file = saved.Code() == BankLogFile ? logPath.native() : options.Output;
         return FileFailure(file, saved.Reason(), ExitCannotWrite);
     }
+    if (options.Preview)
+        return WriteBankPreview(*options.Preview, bank.BankData(), bank.LogFileBytes());
     return Done();
 }
 

@@ -3,6 +3,7 @@
 #include "cli/args/font_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "cli/cli_show.h"
 #include "fonts/font_job.h"
 #include "platform/font_job_input.h"
 #include "platform/qt_text_canvas.h"
@@ -16,6 +17,8 @@ Status RunFont(const Args& args) {
     FontArgs options;
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, {}); !clash.Ok())
+        return clash;
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
     const std::optional<QString> family =
@@ -30,7 +33,9 @@ Status RunFont(const Args& args) {
         canvas, MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
                                  options.DeepScan));
 
-    return WriteOutput(options.Output, result.Text);
+    const Status written = WriteOutput(options.Output, result.Text);
+    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
+    return written;
 }
 
 }  // namespace pemblor::cli

@@ -3,6 +3,7 @@
 #include "cli/args/gif_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "cli/cli_show.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
@@ -41,6 +42,10 @@ Status RunGif(const Args& args) {
         if (Status clash = RefuseOutputOverInputs(*options.Output, {options.File}); !clash.Ok())
             return clash;
     }
+
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, {options.File});
+        !clash.Ok())
+        return clash;
 
     // "&Abrir": the probe fixes ImageKind, which decides the extension TableName loses, and the
     // size rule keeps a picture larger than any display out of the GIF window.
@@ -85,6 +90,7 @@ Status RunGif(const Args& args) {
     bytes += "\r\n";
     const Status written = WriteOutput(options.Output, bytes);
     if (written.Ok() && result.LoopHint) Note(WithNewlines(*result.LoopHint));
+    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, bytes);
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/args/image_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "cli/cli_show.h"
 #include "intake/threshold_painting.h"
 #include "tables/generate_image_table.h"
 
@@ -18,6 +19,9 @@ Status RunImage(const Args& args) {
         if (Status clash = RefuseOutputOverInputs(*options.Output, {options.File}); !clash.Ok())
             return clash;
     }
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, {options.File});
+        !clash.Ok())
+        return clash;
     Result<OpenedPicture> opened = OpenPicture(options.File);
     if (!opened.Ok()) return opened.Error();
     Raster preview = std::move(opened->Picture);
@@ -38,6 +42,7 @@ Status RunImage(const Args& args) {
     // The hint tells how to loop over a table that exists: after a failed write there is none.
     const Status written = WriteOutput(options.Output, table->Text);
     if (written.Ok() && table->LoopHint) Note(*table->LoopHint);
+    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, table->Text);
     return written;
 }
 

@@ -29,6 +29,8 @@ Opciones:
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084 (donde lo
                          deja "&Abrir"). No vale con --dialect rgb.
   -o SALIDA              archivo de la tabla. Por omisión: la salida estándar.
+  --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
+                         PNG (como show con sus valores por omisión).
   --                     fin de las opciones: lo que sigue es el ARCHIVO.
 
 La indicación del bucle de una tabla monocromática va a la salida de errores.
@@ -44,6 +46,8 @@ Opciones:
   --kbits TAMAÑO   tamaño de la EEPROM en kilobits, con "." decimal (por ejemplo 256);
                    su espacio debe caber en 2147483647 bytes. Obligatoria.
   -o BANCO.bin     archivo de datos del banco. Obligatoria.
+  --preview IMAGEN.png  además, la primera imagen del banco escrito tal como la mostrará
+                   el GLCD, en un PNG.
   --               fin de las opciones: lo que sigue son IMÁGENES.
 
 Opciones de imagen (el orden importa: cada una vale para las IMÁGENES que la siguen, hasta
@@ -68,6 +72,8 @@ Opciones:
   --dialect basic|c      lenguaje de la tabla: basic (BASIC) o c (ANSI C). Por omisión: basic.
   --deep                 "Escaneo Profundo". Por omisión: sin él.
   -o SALIDA              archivo de la tabla. Por omisión: la salida estándar.
+  --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
+                         PNG (como show con sus valores por omisión).
 )";
 
 constexpr std::string_view GifUsage = R"(Uso: pemblor-cli gif ARCHIVO [OPCIONES]
@@ -84,9 +90,39 @@ Opciones:
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084. No vale
                          con --dialect rgb.
   -o SALIDA              archivo de las tablas. Por omisión: la salida estándar.
+  --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
+                         PNG (como show con sus valores por omisión).
   --                     fin de las opciones: lo que sigue es el ARCHIVO.
 
 La indicación del bucle de las tablas monocromáticas va a la salida de errores.
+)";
+
+constexpr std::string_view ShowUsage =
+    R"(Uso: pemblor-cli show ARCHIVO [OPCIONES] -o IMAGEN.png
+
+Lee una tabla escrita por pemblor (BASIC, ANSI C, ANSI C RGB, letras, cuadros de un GIF, o
+un banco .bin de EEPROM con su registro .log) y escribe en un PNG lo que mostrará el GLCD,
+a partir de los bytes de la tabla. Una letra se muestra como hoja de caracteres, cada uno
+bajo su código. Las tablas monocromáticas BASIC y ANSI C no guardan el alto de la imagen: se
+muestran de 8 x páginas de alto. Los colores 3-3-2 y 5-6-5 se amplían a 8 bits repitiendo
+sus bits altos.
+
+Opciones:
+  --index N              la imagen N, desde 1: el cuadro N de un GIF (como lo numera su
+                         etiqueta) o la imagen N de un banco (en el orden del registro).
+                         Por omisión: 1.
+  --zoom Z               cada píxel de la tabla, un cuadrado de Z x Z, de 1 a 16. Por
+                         omisión: 1.
+  --look green|blue|paper
+                         aspecto de una tabla monocromática: green (píxeles oscuros sobre
+                         verde), blue (blancos sobre azul), paper (negro 000000 sobre blanco
+                         FFFFFF). Por omisión: green. Las tablas a color muestran sus colores.
+  --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco
+                         que lo describe.
+  -o IMAGEN.png          archivo PNG de salida. Obligatoria.
+  --                     fin de las opciones: lo que sigue es el ARCHIVO.
+
+Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
 )";
 
 constexpr std::string_view Overview = R"(Uso: pemblor-cli ORDEN [OPCIONES]
@@ -102,6 +138,8 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
                                        banco de imágenes para una EEPROM I2C
   font --family NOMBRE --size PUNTOS   tabla de una letra instalada
   gif ARCHIVO [OPCIONES]               una tabla por cuadro de un GIF animado
+  show ARCHIVO [OPCIONES] -o IMAGEN.png
+                                       lo que mostrará el GLCD de una tabla, como PNG
 
 "pemblor-cli ORDEN --help" muestra las opciones de una orden, con sus valores por omisión.
 Sin -o, la tabla se escribe en la salida estándar.
@@ -116,7 +154,7 @@ struct CommandText {
 
 constexpr CommandText Commands[] = {
     {"probe", ProbeUsage}, {"image", ImageUsage}, {"eeprom", EepromUsage},
-    {"font", FontUsage},   {"gif", GifUsage},
+    {"font", FontUsage},   {"gif", GifUsage},     {"show", ShowUsage},
 };
 
 }  // namespace

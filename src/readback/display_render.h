@@ -48,7 +48,7 @@ DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom
 // the cell in the gutter colour, so a glyph the page rule cut short shows where it ends.
 struct GlyphSheetLayout {
     static constexpr int Columns = 16;
-    static constexpr int Gap = 2;
+    static constexpr int Gap = 3;
     static constexpr int LabelHeight = 5;
     int CellWidth = 0;
     int CellHeight = 0;

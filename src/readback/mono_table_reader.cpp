@@ -162,13 +162,17 @@ TableReading ReadBasicMonoTable(const std::vector<TableLine>& lines) {
 }
 
 TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
-    // The arrays carry no page boundaries: the generator writes one empty line per finished
-    // page besides the one after each array, so the pages are the section's empty lines less
-    // its arrays, and the columns follow from the byte count.
+    // The arrays carry no page boundaries. The generator writes one empty line per finished
+    // page, in front of the array open at that moment, besides the one after each array; the
+    // last page always ends with the last array, after which any number of empty lines may
+    // follow (a saved animation gets one more). So the pages are the empty lines in front of
+    // the last array, less the other arrays' own, plus the last page; the columns follow from
+    // the byte count.
     struct Section {
         std::string Name;
         int Line = 0;
         int EmptyLines = 0;
+        int EmptyAtLastArray = 0;
         int Arrays = 0;
         std::vector<std::uint8_t> Bytes;
     };
@@ -251,7 +255,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
                 return TableReading::Fail(
                     line.Number, "el primer arreglo " + Quote(name) + " no lleva el número 0");
             found.push_back(
-                Section{name.substr(0, name.size() - 1), line.Number, emptyBeforeArrays, 0, {}});
+                Section{name.substr(0, name.size() - 1), line.Number, emptyBeforeArrays, 0, 0, {}});
             sectionHasArrays = true;
         } else {
             const std::string expected = found.back().Name + std::to_string(found.back().Arrays);
@@ -260,6 +264,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
                                                            " y se encontró " + Quote(name));
         }
         ++found.back().Arrays;
+        found.back().EmptyAtLastArray = found.back().EmptyLines;
         inArray = true;
         arrayName = name;
         arrayLine = line.Number;
@@ -274,7 +279,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
 
     std::vector<MonoSection> sections;
     for (const Section& s : found) {
-        const int pages = s.EmptyLines - s.Arrays;
+        const int pages = s.EmptyAtLastArray - (s.Arrays - 1) + 1;
         if (pages <= 0 || s.Bytes.size() % std::size_t(pages) != 0)
             return TableReading::Fail(s.Line, "no se reconocen las páginas de " + Quote(s.Name) +
                                                   ": faltan o sobran líneas vacías o valores");

@@ -168,7 +168,8 @@ TEST_P(FrameRoundTrip, EveryFrameInOrderAtItsNumber) {
     options.TableName = "anim";
     const FrameRunResult run = RunFrameTables(frames, options);
 
-    const TableReading read = ReadTable(run.Text);
+    // As the animated-GIF window saves it: one more line end.
+    const TableReading read = ReadTable(run.Text + "\r\n");
     ASSERT_TRUE(read) << DescribeReadError(read.Error);
     ASSERT_EQ(read.Table->Kind, DecodedKind::Frames);
     EXPECT_EQ(read.Table->Name, "anim");

@@ -27,4 +27,12 @@ Status ParseProbeArgs(const Args& args, ProbeArgs& out) {
     return Done();
 }
 
+Status TakePreview(const Args& args, std::size_t& i, std::optional<std::string>& preview) {
+    if (preview) return Fail("--preview dado más de una vez");
+    const std::optional<std::string> v = TakeValue(args, i);
+    if (!v || v->empty() || *v == "-") return Fail("--preview necesita el archivo IMAGEN.png");
+    preview = *v;
+    return Done();
+}
+
 }  // namespace pemblor::cli

@@ -26,6 +26,10 @@ std::optional<long long> ParseIntInRange(std::string_view text, long long min, l
 // The value after an option like "-o OUT": advances i, or returns nullopt at the end.
 std::optional<std::string> TakeValue(const Args& args, std::size_t& i);
 
+// "--preview PICTURE.png": the PNG of what the display will show, read back from the table
+// just written. Advances i; refuses a second one or a missing name.
+Status TakePreview(const Args& args, std::size_t& i, std::optional<std::string>& preview);
+
 struct ProbeArgs {
     std::string File;
 };

@@ -34,6 +34,8 @@ Status ParseEepromArgs(const Args& args, EepromArgs& out) {
             out.SizeText = *v;
             out.Budget = *budget;
             haveSize = true;
+        } else if (a == "--preview") {
+            if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
         } else if (a == "-o") {
             if (haveOutput) return Fail("-o dado más de una vez");
             const std::optional<std::string> v = TakeValue(args, i);

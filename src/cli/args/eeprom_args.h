@@ -21,6 +21,7 @@ struct EepromArgs {
     std::string SizeText;  // as typed into the size box
     SizeBudget Budget;
     std::string Output;
+    std::optional<std::string> Preview;  // --preview PICTURE.png
     std::vector<EepromImageArg> Images;
 };
 

@@ -81,6 +81,8 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             wrong = flag(haveStrikeout, out.Font.Strikeout);
         } else if (a == "--deep") {
             wrong = flag(haveDeep, out.DeepScan);
+        } else if (a == "--preview") {
+            if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
         } else if (a == "-o") {
             if (out.Output) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);

@@ -14,6 +14,7 @@ struct FontArgs {
     OutputDialect Dialect = OutputDialect::Basic;  // the window starts on "BASIC"
     bool DeepScan = false;                         // "Escaneo Profundo"
     std::optional<std::string> Output;             // none: standard output
+    std::optional<std::string> Preview;            // --preview PICTURE.png
 };
 
 // Point sizes the font dialog lets a user choose.

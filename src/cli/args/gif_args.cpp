@@ -17,6 +17,7 @@ Status ParseGifArgs(const Args& args, GifArgs& out) {
     out.Negative = common.Flag;
     out.Threshold = common.Threshold.value_or(out.Threshold);
     out.Output = common.Output;
+    out.Preview = common.Preview;
     return Done();
 }
 

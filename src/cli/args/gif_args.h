@@ -15,6 +15,7 @@ struct GifArgs {
     bool Negative = false;                                // the GIF window's "Negativo"
     int Threshold = 27084;                                // the GIF window's slider at start
     std::optional<std::string> Output;                    // none: standard output
+    std::optional<std::string> Preview;                   // --preview PICTURE.png
 };
 
 // FILE [--dialect basic|c|rgb] [--bits 8|16] [--negative] [--threshold N] [-o OUT]

@@ -16,6 +16,7 @@ Status ParseImageArgs(const Args& args, ImageArgs& out) {
     out.Invert = common.Flag;
     out.Threshold = common.Threshold;
     out.Output = common.Output;
+    out.Preview = common.Preview;
     return Done();
 }
 

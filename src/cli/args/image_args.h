@@ -13,8 +13,9 @@ struct ImageArgs {
     OutputDialect Dialect = OutputDialect::Basic;         // the window starts on "BASIC"
     ColorResolution Resolution = ColorResolution::Bits8;  // and "8 Bits"
     bool Invert = false;
-    std::optional<int> Threshold;       // slider value 0..32767; none: where "&Abrir" leaves it
-    std::optional<std::string> Output;  // none: standard output
+    std::optional<int> Threshold;        // slider value 0..32767; none: where "&Abrir" leaves it
+    std::optional<std::string> Output;   // none: standard output
+    std::optional<std::string> Preview;  // --preview PICTURE.png
 };
 
 // FILE [--dialect basic|c|rgb] [--bits 8|16] [--invert] [--threshold N] [-o OUT]

@@ -61,6 +61,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
             const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 32767) : std::nullopt;
             if (!n) return Fail("--threshold necesita un número entero de 0 a 32767");
             out.Threshold = int(*n);
+        } else if (a == "--preview") {
+            if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
         } else if (a == "-o") {
             if (out.Output) return Repeated(a);
             const std::optional<std::string> v = TakeValue(args, i);

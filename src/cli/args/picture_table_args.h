@@ -21,8 +21,9 @@ struct PictureTableArgs {
     OutputDialect Dialect = OutputDialect::Basic;         // the window starts on "BASIC"
     ColorResolution Resolution = ColorResolution::Bits8;  // and "8 Bits"
     bool Flag = false;
-    std::optional<int> Threshold;       // slider value 0..32767
-    std::optional<std::string> Output;  // none: standard output
+    std::optional<int> Threshold;        // slider value 0..32767
+    std::optional<std::string> Output;   // none: standard output
+    std::optional<std::string> Preview;  // --preview PICTURE.png
 };
 
 // Fills out or returns the reason the arguments are wrong (Spanish, UTF-8). colourReason ends

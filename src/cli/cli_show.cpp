@@ -1,0 +1,180 @@
+#include "cli/cli_show.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/args/show_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_picture.h"
+#include "platform/file_io.h"
+#include "platform/png_writer.h"
+#include "readback/eeprom_bank_reader.h"
+#include "readback/table_reader.h"
+
+namespace pemblor::cli {
+
+namespace {
+
+// An address log is one short line per picture; anything larger is not one.
+constexpr std::size_t MaxLogBytes = 1024 * 1024;
+
+std::string AsString(const FileBytes& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool HasBinExtension(const std::string& file) {
+    std::string ext = FilePath(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".bin";
+}
+
+// "Crear" names the log after the last picture added, not after the data file, so the log of a
+// bank is the one beside it whose pictures fill it up to its "$" markers.
+struct FoundLog {
+    FilePath Path;
+    std::string Text;
+};
+Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin) {
+    const FilePath binPath(binFile);
+    FilePath own = binPath;
+    own.replace_extension(".log");
+    std::vector<FilePath> candidates;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) candidates.push_back(own);
+    FilePath folder = binPath.parent_path();
+    if (folder.empty()) folder = ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".log" && entry.path() != own && entry.is_regular_file(ec))
+            candidates.push_back(entry.path());
+    }
+    std::vector<FoundLog> fitting;
+    for (const FilePath& candidate : candidates) {
+        Result<FileBytes> read = ReadFileStart(candidate, MaxLogBytes);
+        if (!read.Ok()) continue;
+        std::string log = AsString(*read);
+        if (LogFitsBank(bin, log)) fitting.push_back(FoundLog{candidate, std::move(log)});
+        // The log named after the data file wins when it fits.
+        if (!fitting.empty() && candidate == own) break;
+    }
+    if (fitting.empty())
+        return Fail(
+            "no hay junto a él ningún registro .log que describa este banco; "
+            "indíquelo con --log");
+    if (fitting.size() > 1 && fitting.front().Path != own) {
+        std::string names;
+        for (const FoundLog& log : fitting)
+            names += (names.empty() ? "" : ", ") + PathForMessage(log.Path.filename());
+        return Fail("varios registros describen este banco (" + names + "); elija uno con --log");
+    }
+    return fitting.front();
+}
+
+Status WritePng(const std::string& path, const DisplayImage& image) {
+    Result<std::string> png = EncodePng(image);
+    if (!png.Ok()) return FileFailure(path, png.Reason(), ExitCannotWrite);
+    const Status written = WriteFileAtomically(FilePath(path), *png);
+    if (!written.Ok()) return FileFailure(path, written.Reason(), ExitCannotWrite);
+    return Done();
+}
+
+std::string Counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> index, int zoom,
+                                 LcdLook look) {
+    if (table.Kind == DecodedKind::Font) {
+        if (index && *index != 1)
+            return Fail("--index " + std::to_string(*index) +
+                            ": una tabla de letra se muestra entera, como hoja de caracteres",
+                        ExitUsage);
+        return RenderGlyphSheet(table.Glyphs, look, zoom);
+    }
+    const std::size_t n = table.Pictures.size();
+    const int wanted = index.value_or(1);
+    if (std::size_t(wanted) > n) {
+        const std::string what = table.Kind == DecodedKind::Frames
+                                     ? Counted(n, "cuadro", "cuadros")
+                                     : Counted(n, "imagen", "imágenes");
+        return Fail("--index " + std::to_string(wanted) + ": la tabla tiene " + what, ExitUsage);
+    }
+    return RenderPicture(table.Pictures[std::size_t(wanted - 1)], look, zoom);
+}
+
+Status RefusePreviewOverFiles(const std::optional<std::string>& preview,
+                              const std::optional<std::string>& output,
+                              std::vector<std::string> inputs) {
+    if (!preview) return Done();
+    if (!IsStandardOutput(output)) inputs.push_back(*output);
+    return RefuseOutputOverInputs(*preview, inputs);
+}
+
+Status WriteTablePreview(const std::string& path, const std::string& tableText) {
+    const TableReading read = ReadTable(tableText);
+    if (!read)
+        return FileFailure(path,
+                           "la tabla escrita no se puede leer: " + DescribeReadError(read.Error),
+                           ExitCannotWrite);
+    Result<DisplayImage> image = RenderShown(*read.Table, std::nullopt, 1, LcdLook::Green);
+    if (!image.Ok()) return FileFailure(path, image.Reason(), ExitCannotWrite);
+    return WritePng(path, *image);
+}
+
+Status WriteBankPreview(const std::string& path, const std::string& bankData,
+                        const std::string& log) {
+    const TableReading read = ReadEepromBank(bankData, log);
+    if (!read)
+        return FileFailure(path,
+                           "el banco escrito no se puede leer: " + DescribeReadError(read.Error),
+                           ExitCannotWrite);
+    Result<DisplayImage> image = RenderShown(*read.Table, std::nullopt, 1, LcdLook::Green);
+    if (!image.Ok()) return FileFailure(path, image.Reason(), ExitCannotWrite);
+    return WritePng(path, *image);
+}
+
+// Reads a table back into what the display will show and writes it as a PNG.
+Status RunShow(const Args& args) {
+    ShowArgs options;
+    if (const Status parsed = ParseShowArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    std::vector<std::string> inputs = {options.File};
+    if (options.Log) inputs.push_back(*options.Log);
+    if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok()) return clash;
+
+    Result<FileBytes> bytes = ReadWholeFile(FilePath(options.File));
+    if (!bytes.Ok()) return FileFailure(options.File, bytes.Reason(), ExitBadInput);
+    const std::string text = AsString(*bytes);
+
+    TableReading read;
+    if (options.Log || HasBinExtension(options.File)) {
+        FoundLog log;
+        if (options.Log) {
+            Result<FileBytes> logBytes = ReadFileStart(FilePath(*options.Log), MaxLogBytes);
+            if (!logBytes.Ok()) return FileFailure(*options.Log, logBytes.Reason(), ExitBadInput);
+            log = FoundLog{FilePath(*options.Log), AsString(*logBytes)};
+        } else {
+            Result<FoundLog> found = FindBankLog(options.File, text);
+            if (!found.Ok()) return FileFailure(options.File, found.Reason(), ExitBadInput);
+            log = std::move(*found);
+        }
+        read = ReadEepromBank(text, log.Text);
+        // The line named is the log's: that is where a picture's place and size are written.
+        if (!read)
+            return FileFailure(PathForMessage(log.Path), DescribeReadError(read.Error),
+                               ExitBadInput);
+    } else {
+        read = ReadTable(text);
+        if (!read) return FileFailure(options.File, DescribeReadError(read.Error), ExitBadInput);
+    }
+    Result<DisplayImage> image =
+        RenderShown(*read.Table, options.Index, options.Zoom, options.Look);
+    if (!image.Ok()) return image.Error();
+    return WritePng(options.Output, *image);
+}
+
+}  // namespace pemblor::cli
