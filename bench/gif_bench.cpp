@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "../tests/support/gif_builder.h"
+#include "../tests/support/recording_link_handler.h"
+#include "../tests/support/scripted_dialogs.h"
 #include "bench_support.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "platform/picture_decoder.h"
-#include "platform/scripted_dialogs.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
 
@@ -104,23 +105,23 @@ void WindowClick(benchmark::State& state, QRadioButton* Form1color1::*dialect,
     RecordingLinkHandler links;
     Form1color1 main(dialogs, links);
     dialogs.AnswerOpen(path);
-    main.Command3->click();
+    main.openButton_->click();
     (main.*dialect)->setChecked(true);
     (main.*resolution)->setChecked(true);
     Form2color1* gif = main.GifWindow();
     for (auto _ : state) {
-        gif->Command1->click();
-        if (gif->Label6->text() != QStringLiteral("OK")) state.SkipWithError("no tables");
+        gif->processButton_->click();
+        if (gif->statusLabel_->text() != QStringLiteral("OK")) state.SkipWithError("no tables");
     }
 }
 
 void BM_WindowClickBasic(benchmark::State& state) {
-    WindowClick(state, &Form1color1::Option2, &Form1color1::Option4);
+    WindowClick(state, &Form1color1::basicOption_, &Form1color1::bits8Option_);
 }
 BENCHMARK(BM_WindowClickBasic)->Unit(benchmark::kMillisecond);
 
 void BM_WindowClickColor16(benchmark::State& state) {
-    WindowClick(state, &Form1color1::Option3, &Form1color1::Option5);
+    WindowClick(state, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_);
 }
 BENCHMARK(BM_WindowClickColor16)->Unit(benchmark::kMillisecond);
 

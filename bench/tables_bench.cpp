@@ -12,9 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "../tests/support/recording_link_handler.h"
+#include "../tests/support/scripted_dialogs.h"
 #include "bench_support.h"
 #include "intake/raster.h"
-#include "platform/scripted_dialogs.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
 #include "windows/form1color1.h"
@@ -81,14 +82,14 @@ void BM_CrearClickColor16(benchmark::State& state) {
     Form1color1 window(dialogs, links);
     window.show();
     dialogs.AnswerOpen(picture);
-    window.Command3->click();
-    window.Option3->click();
-    window.Option5->click();
+    window.openButton_->click();
+    window.ansiCRgbOption_->click();
+    window.bits16Option_->click();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.Command1->click();
+        window.createTableButton_->click();
         QApplication::processEvents();
-        if (window.RichTextBox1->document()->blockCount() < Side)
+        if (window.tablePane_->document()->blockCount() < Side)
             state.SkipWithError("no colour table in the pane");
     }
 }
