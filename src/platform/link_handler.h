@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace pemblor {
 
@@ -15,13 +14,6 @@ class LinkHandler {
 class DesktopLinkHandler : public LinkHandler {
   public:
     void Open(const QString& address) override;
-};
-
-// Records the addresses instead of opening them, for tests.
-class RecordingLinkHandler : public LinkHandler {
-  public:
-    QStringList Opened;
-    void Open(const QString& address) override { Opened << address; }
 };
 
 }  // namespace pemblor

@@ -54,14 +54,14 @@ TEST(CliFontTest, WritesTheTableToAFileOrStandardOutput) {
     ASSERT_EQ(toStdout.ExitCode, 0) << toStdout.Err;
     EXPECT_EQ(toStdout.Out, test::ReadBytes(out));
 
-    const auto basic = testing::ReadBasicFontTable(toStdout.Out);
+    const auto basic = test::ReadBasicFontTable(toStdout.Out);
     EXPECT_EQ(basic.Error, "");
     EXPECT_EQ(basic.Name, "DejaVu_Sans10");
     EXPECT_EQ(basic.Glyphs.size(), 95u);
 
     const auto c = RunCli(Font({"--size", "10", "--dialect", "c", "--deep"}));
     ASSERT_EQ(c.ExitCode, 0) << c.Err;
-    const auto table = testing::ReadCFontTable(c.Out);
+    const auto table = test::ReadCFontTable(c.Out);
     EXPECT_EQ(table.Error, "");
     EXPECT_EQ(table.Glyphs.size(), 95u);
     EXPECT_TRUE(c.Out.ends_with("};"));

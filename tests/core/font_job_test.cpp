@@ -11,9 +11,9 @@
 namespace pemblor {
 namespace {
 
-using testing::ReadBasicFontTable;
-using testing::ReadCFontTable;
-using testing::RectTextCanvas;
+using test::ReadBasicFontTable;
+using test::ReadCFontTable;
+using test::RectTextCanvas;
 
 PixelColor Grey(unsigned level) { return MakePixelColor(level, level, level); }
 

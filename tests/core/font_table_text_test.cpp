@@ -81,7 +81,7 @@ TEST(BasicFontTable, ElevenValuesToALineAndNoSeparatorAfterTheLast) {
          "12,13,14,15,16,17,18,19,20,21,22\r\nN_5:-");
     Find(text, "N_7:-      '  '\r\nCDATA 0,7,200\r\n");
 
-    const auto read = testing::ReadBasicFontTable(text);
+    const auto read = test::ReadBasicFontTable(text);
     ASSERT_EQ(read.Error, "");
     ASSERT_EQ(read.Glyphs.size(), 95u);
     EXPECT_EQ(read.Glyphs[4].Values.size(), 22u);
@@ -123,7 +123,7 @@ TEST(CFontTable, LastGlyphEndingAFullLineKeepsItsComma) {
         for (const std::string& text :
              {VariableCellFontTableText("N", glyphs), FixedCellFontTableText("N", 3, 1, glyphs)}) {
             EXPECT_TRUE(text.ends_with(c.end)) << c.values;
-            EXPECT_EQ(testing::ReadCFontTable(text).Error, "") << c.values;
+            EXPECT_EQ(test::ReadCFontTable(text).Error, "") << c.values;
         }
     }
 }
@@ -154,7 +154,7 @@ TEST(CFontTable, FixedCellHeadingForATenBySixteenCell) {
         "//  Configuracion\r\n"
         "0x07,0x10,0x00,0x00,          //   \r\n";
     EXPECT_EQ(text.substr(0, expected.size()), expected);
-    const auto read = testing::ReadCFontTable(text);
+    const auto read = test::ReadCFontTable(text);
     EXPECT_EQ(read.Error, "");
     EXPECT_EQ(read.Name, "Sample_Font10");
     EXPECT_EQ(read.Glyphs.size(), 95u);

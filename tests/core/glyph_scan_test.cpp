@@ -10,7 +10,7 @@
 namespace pemblor {
 namespace {
 
-using testing::RectTextCanvas;
+using test::RectTextCanvas;
 using Rect = RectTextCanvas::Rect;
 
 PixelColor Grey(unsigned level) { return MakePixelColor(level, level, level); }

@@ -12,9 +12,9 @@
 namespace pemblor {
 namespace {
 
-using testing::CompileDir;
-using testing::Quoted;
-using testing::RunCommand;
+using test::CompileDir;
+using test::Quoted;
+using test::RunCommand;
 
 // Builds source with the host gcc in strict C99 and runs it; the output of the program.
 std::string BuildAndRun(const std::string& source) {
@@ -47,7 +47,7 @@ std::vector<CFontGlyph> NumberedGlyphs() {
 }
 
 std::vector<long> WrittenValues(const std::string& table) {
-    const auto read = testing::ReadCFontTable(table);
+    const auto read = test::ReadCFontTable(table);
     EXPECT_EQ(read.Error, "");
     std::vector<long> values;
     for (const auto& glyph : read.Glyphs) {
@@ -61,7 +61,7 @@ std::vector<long> WrittenValues(const std::string& table) {
 // The backslash's comment once ended in a backslash, which joins the next line to the comment:
 // the compiler lost the record of "]" and shifted every glyph after it.
 TEST(CompiledFontTable, TheCompilerSeesEveryValueWritten) {
-    if (!testing::HaveProgram("gcc")) GTEST_SKIP() << "gcc is not installed";
+    if (!test::HaveProgram("gcc")) GTEST_SKIP() << "gcc is not installed";
     const auto glyphs = NumberedGlyphs();
     for (const std::string& table :
          {VariableCellFontTableText("F", glyphs), FixedCellFontTableText("F", 3, 2, glyphs)}) {
@@ -70,8 +70,8 @@ TEST(CompiledFontTable, TheCompilerSeesEveryValueWritten) {
             expected.insert(expected.begin(), {3, 16});
         }
         const std::string output =
-            BuildAndRun(Printer(std::string(testing::AnsiCKeywords) + table + "\n", {"F"}));
-        EXPECT_EQ(testing::Numbers(output), expected);
+            BuildAndRun(Printer(std::string(test::AnsiCKeywords) + table + "\n", {"F"}));
+        EXPECT_EQ(test::Numbers(output), expected);
     }
 }
 

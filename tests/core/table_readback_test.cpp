@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Rectangles for glyphs, one of them taller than two pages, so the fixed cell's page rule cuts
 // it and the BASIC band stretches.
-testing::RectTextCanvas FontCanvas() {
-    testing::RectTextCanvas canvas;
+test::RectTextCanvas FontCanvas() {
+    test::RectTextCanvas canvas;
     canvas.LineHeight = 17;
     canvas.DefaultAdvance = 6;
     canvas.Glyphs['A'] = {7, {{1, 3, 4, 9}}, -1};
@@ -231,7 +231,7 @@ class FontRoundTrip : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
     const FontCase& c = GetParam();
-    testing::RectTextCanvas canvas = FontCanvas();
+    test::RectTextCanvas canvas = FontCanvas();
     FontJobInput input;
     input.Kind = c.Kind;
     input.DeepScan = c.Deep;
@@ -244,7 +244,7 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
     ASSERT_EQ(read.Table->Glyphs.size(), std::size_t(FontGlyphCount));
 
     // Where each layout scans a glyph: the BASIC band's first row, or the cell's top.
-    testing::RectTextCanvas probe = FontCanvas();
+    test::RectTextCanvas probe = FontCanvas();
     probe.Clear();
     const int top = c.Kind == FontTableKind::Basic ? MeasureInkBand(probe).Top : 0;
     const InkTest test =
@@ -377,7 +377,7 @@ std::vector<Damage> DamagedTables() {
     cases.push_back({"BasicFrameNameChanged", Replaced(basicFrames, "anim2:", "anim:"),
                      LineOf(basicFrames, basicFrames.find("anim2:"))});
 
-    testing::RectTextCanvas canvas = FontCanvas();
+    test::RectTextCanvas canvas = FontCanvas();
     FontJobInput input;
     const std::string font = RunFontJob(canvas, input).Text;
     const std::string name = "DejaVu_Sans8.25";

@@ -4,10 +4,11 @@
 
 #include "fonts/font_job.h"
 #include "platform/font_job_input.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/windows1252.h"
 #include "support/dejavu.h"
 #include "support/font_table_reader.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/round_half_even.h"
 #include "windows/form1color1.h"
@@ -104,7 +105,7 @@ TEST_F(Fonts, BasicJobFillsThePaneAndPresetsTheSave) {
     const std::string expected =
         RunFontJob(canvas, MakeFontJobInput(DejaVu(8.25f), FontTableKind::Basic, false)).Text;
     EXPECT_EQ(Pane(), AsShown(expected));
-    EXPECT_EQ(testing::ReadBasicFontTable(expected).Glyphs.size(), 95u);
+    EXPECT_EQ(test::ReadBasicFontTable(expected).Glyphs.size(), 95u);
     // The closing sample "ABC 123" on the whole box.
     EXPECT_EQ(window.fontPreviewBox_->size(), QSize(153, 124));
     EXPECT_GT(InkPixels(window.fontPreviewBox_->Shown()), 40);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "intake/threshold_painting.h"
-#include "platform/scripted_dialogs.h"
+#include "support/recording_link_handler.h"
 #include "support/sample_picture.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include <QStringList>
 
-#include "platform/scripted_dialogs.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
 

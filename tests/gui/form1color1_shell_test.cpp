@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 
 #include "pemblor_settings.h"
-#include "platform/scripted_dialogs.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"

@@ -4,10 +4,11 @@
 #include <QFileInfo>
 
 #include "pemblor_settings.h"
-#include "platform/scripted_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/ink_raster.h"
+#include "support/recording_link_handler.h"
 #include "support/sample_picture.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"

@@ -6,9 +6,10 @@
 #include <QFontMetrics>
 
 #include "gif/frame_tables.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/windows1252.h"
 #include "support/gif_builder.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/text_format.h"
 #include "windows/form1color1.h"

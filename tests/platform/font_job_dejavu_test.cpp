@@ -12,8 +12,8 @@
 namespace pemblor {
 namespace {
 
-using testing::ReadBasicFontTable;
-using testing::ReadCFontTable;
+using test::ReadBasicFontTable;
+using test::ReadCFontTable;
 
 struct FontCase {
     float size;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace pemblor::testing {
+namespace pemblor::test {
 
 // A folder of its own for one compilation, removed afterwards.
 class CompileDir {
@@ -79,9 +79,9 @@ inline std::vector<long> Numbers(const std::string& text) {
     return out;
 }
 
-}  // namespace pemblor::testing
+}  // namespace pemblor::test
 
-namespace pemblor::testing {
+namespace pemblor::test {
 
 // What a user puts in front of an "ANSI C" table to build it with a standard C compiler: the
 // dialect's upper-case words as macros.
@@ -94,4 +94,4 @@ inline constexpr const char* AnsiCKeywords =
     "#define INT16 short\n"
     "#define BYTE unsigned char\n";
 
-}  // namespace pemblor::testing
+}  // namespace pemblor::test

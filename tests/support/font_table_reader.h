@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pemblor::testing {
+namespace pemblor::test {
 
 struct ReadFontGlyph {
     int Width = 0;   // BASIC: w; C: the glyph's own width
@@ -207,4 +207,4 @@ inline ReadFontTable ReadCFontTable(std::string_view text) {
     return table;
 }
 
-}  // namespace pemblor::testing
+}  // namespace pemblor::test

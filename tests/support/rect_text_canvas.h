@@ -13,7 +13,7 @@
 #include "fonts/text_canvas.h"
 #include "intake/raster.h"
 
-namespace pemblor::testing {
+namespace pemblor::test {
 
 class RectTextCanvas : public TextCanvas {
   public:
@@ -96,4 +96,4 @@ class RectTextCanvas : public TextCanvas {
     mutable Glyph fallback_;
 };
 
-}  // namespace pemblor::testing
+}  // namespace pemblor::test

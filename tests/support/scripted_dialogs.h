@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QStringList>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
 
 namespace pemblor {
 
-// Dialogs that answer from queues instead of asking a person: for tests and for the command
-// line, which replays what a user would click. An empty queue answers "cancel" (or "no").
+// Dialogs that answer from queues instead of asking a person, so tests and benchmarks can click
+// through the windows unattended. An empty queue answers "cancel" (or "no"). Header only: the
+// benchmarks use it without the test support library.
 class ScriptedDialogs : public Dialogs {
   public:
     struct SaveRequest {
@@ -31,15 +34,43 @@ class ScriptedDialogs : public Dialogs {
     std::vector<MessageShown> Confirms;
 
     // Queues an open answer for path, its title being the file name.
-    void AnswerOpen(const QString& path);
+    void AnswerOpen(const QString& path) {
+        OpenAnswers.emplace_back(OpenChoice{path, QFileInfo(path).fileName()});
+    }
     void AnswerSave(const QString& path) { SaveAnswers.emplace_back(path); }
 
-    std::optional<OpenChoice> OpenFile(const QString& filter) override;
+    std::optional<OpenChoice> OpenFile(const QString& filter) override {
+        OpenFilters << filter;
+        return TakeFront(OpenAnswers);
+    }
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName,
-                                    const QString& initialFolder) override;
-    std::optional<FontSelection> ChooseFont(const FontSelection& current) override;
-    void Message(const QString& title, const QString& text) override;
-    bool Confirm(const QString& title, const QString& text) override;
+                                    const QString& initialFolder) override {
+        SaveRequests.push_back({filter, fileName, initialFolder});
+        return TakeFront(SaveAnswers);
+    }
+    std::optional<FontSelection> ChooseFont(const FontSelection& current) override {
+        FontRequests.push_back(current);
+        return TakeFront(FontAnswers);
+    }
+    void Message(const QString& title, const QString& text) override {
+        Messages.push_back({title, text});
+    }
+    bool Confirm(const QString& title, const QString& text) override {
+        Confirms.push_back({title, text});
+        return TakeFront(ConfirmAnswers);
+    }
+
+  private:
+    // An empty queue answers with T{}: cancel, or "no".
+    template <typename T>
+    static T TakeFront(std::deque<T>& queue) {
+        T value{};
+        if (!queue.empty()) {
+            std::swap(value, queue.front());
+            queue.pop_front();
+        }
+        return value;
+    }
 };
 
 }  // namespace pemblor
