@@ -7,6 +7,7 @@
 #include "fonts/font_selection.h"
 #include "fonts/text_canvas.h"
 #include "tables/output_dialect.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -37,6 +38,8 @@ struct FontJobInput {
     // Turns the UTF-8 table name into the table text's Windows-1252 bytes. Empty: bytes kept,
     // which is right for the ASCII names nearly every font has.
     std::function<std::string(std::string_view)> EncodeName;
+    // The characters and, for the C tables, the standard C dialect, the name and PROGMEM.
+    TableOptions Table;
 };
 
 struct FontJobResult {

@@ -20,11 +20,11 @@ bool RowHasInk(const TextCanvas& canvas, int y) {
 
 }  // namespace
 
-InkBand MeasureInkBand(TextCanvas& canvas) {
+InkBand MeasureInkBand(TextCanvas& canvas, const std::vector<int>& codes) {
     InkBand band;
     // Only rows that could still move the bound are read; the result is the same as reading the
     // whole square for every character.
-    for (int code = 33; code <= 126; ++code) {
+    for (int code : codes) {
         canvas.DrawText(std::string(1, char(code)));
         for (int y = BandScanLast; y > band.Bottom; --y) {
             if (RowHasInk(canvas, y)) {
@@ -34,7 +34,7 @@ InkBand MeasureInkBand(TextCanvas& canvas) {
         }
         canvas.Clear();
     }
-    for (int code = 33; code <= 126; ++code) {
+    for (int code : codes) {
         canvas.DrawText(std::string(1, char(code)));
         for (int y = 0; y < band.Top; ++y) {
             if (RowHasInk(canvas, y)) {
@@ -45,6 +45,12 @@ InkBand MeasureInkBand(TextCanvas& canvas) {
         canvas.Clear();
     }
     return band;
+}
+
+InkBand MeasureInkBand(TextCanvas& canvas) {
+    std::vector<int> printable;
+    for (int code = 33; code <= 126; ++code) printable.push_back(code);
+    return MeasureInkBand(canvas, printable);
 }
 
 int BasicPageCount(int bandValue) {

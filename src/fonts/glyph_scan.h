@@ -38,8 +38,10 @@ struct InkBand {
     std::int16_t Value() const { return static_cast<std::int16_t>(Bottom - Top); }
 };
 
-// Draws codes 33 to 126 twice (once for the bottom, once for the top), each on the cleared
-// preview, and finds the band from the non-white pixels of rows and columns 0 to 96.
+// Draws the characters of the table twice (once for the bottom, once for the top), each on the
+// cleared preview, and finds the band from the non-white pixels of rows and columns 0 to 96.
+// The printable ASCII characters but the space, 33 to 126, when no others are given.
+InkBand MeasureInkBand(TextCanvas& canvas, const std::vector<int>& codes);
 InkBand MeasureInkBand(TextCanvas& canvas);
 
 // Pages (bytes) per column in each table kind.

@@ -23,8 +23,9 @@ class TextCanvas {
     virtual void SetFont(const FontSelection& font) = 0;
     // The top-left corner of the next string's text line.
     virtual void SetDrawingPosition(float x, float y) = 0;
-    // Draws black text (ASCII) with the top-left corner of its text line at the drawing position,
-    // then moves the drawing position to the start of the next line, as a printed line does.
+    // Draws black text (Windows-1252 bytes) with the top-left corner of its text line at the
+    // drawing position, then moves the drawing position to the start of the next line, as a printed
+    // line does.
     virtual void DrawText(std::string_view text) = 0;
     // W: the advance of the string; H: the height of the text line. Pixels, single precision.
     virtual float TextWidth(std::string_view text) const = 0;

@@ -7,6 +7,7 @@
 
 #include "intake/raster.h"
 #include "tables/output_dialect.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -32,6 +33,8 @@ struct FrameRunOptions {
     // The window's slider value times 240.
     int Threshold = 0;
     std::string TableName;
+    // The standard C dialect and its byte layout, PROGMEM, swap and the table name.
+    TableOptions Table;
 };
 
 struct FrameRunResult {
@@ -53,7 +56,9 @@ struct FrameRunResult {
     Raster WorkingRaster;
 };
 
-// Turns every frame, in order, into a table of the chosen dialect. Monochrome frames are all
+// Turns every frame, in order, into a table of the chosen dialect. In the standard C dialects
+// the animation is one head with the size and frame count as constants, then one array per
+// frame, NAME_1 to NAME_N. Monochrome frames are all
 // scanned at the size of the largest one plus two columns, so that one display loop fits every
 // frame of the animation.
 FrameRunResult RunFrameTables(std::span<const Raster> frames, const FrameRunOptions& options);

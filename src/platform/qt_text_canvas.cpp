@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include "platform/windows1252.h"
+
 namespace pemblor {
 
 namespace {
@@ -10,7 +12,13 @@ namespace {
 // 96 dots per inch in Qt's unit, dots per metre.
 constexpr int DotsPerMetre96 = 3780;
 
-QString Latin1(std::string_view text) {
+// Glyph codes are Windows-1252, which matches Latin-1 except in 0x80 to 0x9F (the euro sign,
+// curly quotes, dashes and the like).
+QString Text1252(std::string_view text) {
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F) return DecodeWindows1252(std::string(text));
+    }
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
@@ -66,7 +74,8 @@ void QtTextCanvas::DrawText(std::string_view text) {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font_);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(position_.x(), position_.y() + metrics_->ascent()), Latin1(text));
+        painter.drawText(QPointF(position_.x(), position_.y() + metrics_->ascent()),
+                         Text1252(text));
     }
     // Painting detaches the image when a copy of it is shown somewhere.
     KeepBits();
@@ -75,7 +84,7 @@ void QtTextCanvas::DrawText(std::string_view text) {
 }
 
 float QtTextCanvas::TextWidth(std::string_view text) const {
-    return float(metrics_->horizontalAdvance(Latin1(text)));
+    return float(metrics_->horizontalAdvance(Text1252(text)));
 }
 
 float QtTextCanvas::TextHeight(std::string_view) const { return float(metrics_->height()); }

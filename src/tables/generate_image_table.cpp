@@ -1,28 +1,33 @@
 #include "tables/generate_image_table.h"
 
+#include "tables/c99_table.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
+#include "tables/table_identifier.h"
 
 namespace pemblor {
 
 std::optional<ImageTable> GenerateImageTable(const Raster& preview, std::string_view tableName,
                                              OutputDialect dialect, ColorResolution resolution,
-                                             CheckValue invertImage) {
+                                             CheckValue invertImage, const TableOptions& options) {
+    const bool standardC = options.StandardC && dialect != OutputDialect::Basic;
+    const std::string name = DeclaredTableName(tableName, options, standardC);
     switch (dialect) {
         case OutputDialect::Basic:
-            return BasicMonoTable(preview, tableName);
+            return BasicMonoTable(preview, name);
         case OutputDialect::AnsiC:
-            return CMonoTable(preview, tableName);
+            return standardC ? C99MonoTable(preview, name, options) : CMonoTable(preview, name);
         case OutputDialect::AnsiCRgb:
             break;
     }
     if (invertImage == CheckValue::Greyed) return std::nullopt;
     const bool inverted = invertImage == CheckValue::Checked;
-    if (resolution == ColorResolution::Bits8)
-        return ColorTable(preview, tableName, ColorDepth::Bits8, inverted);
-    if (resolution == ColorResolution::Bits16)
-        return ColorTable(preview, tableName, ColorDepth::Bits16, inverted);
-    return std::nullopt;
+    std::optional<ColorDepth> depth;
+    if (resolution == ColorResolution::Bits8) depth = ColorDepth::Bits8;
+    if (resolution == ColorResolution::Bits16) depth = ColorDepth::Bits16;
+    if (!depth) return std::nullopt;
+    return standardC ? C99ColorTable(preview, name, *depth, inverted, options)
+                     : ColorTable(preview, name, *depth, inverted);
 }
 
 }  // namespace pemblor

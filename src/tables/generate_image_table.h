@@ -6,6 +6,7 @@
 #include "intake/raster.h"
 #include "tables/image_table.h"
 #include "tables/output_dialect.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -16,8 +17,12 @@ namespace pemblor {
 //
 // The monochrome tables are declared under the name derived afresh from the open dialog's title,
 // the colour tables under the current TableName; the caller passes the one that applies.
+//
+// With the standard C option the "ANSI C" table is written as c99 and the "ANSI C RGB" table as
+// c99-rgb; a table name given in the options replaces the derived one in every dialect.
 std::optional<ImageTable> GenerateImageTable(const Raster& preview, std::string_view tableName,
                                              OutputDialect dialect, ColorResolution resolution,
-                                             CheckValue invertImage);
+                                             CheckValue invertImage,
+                                             const TableOptions& options = {});
 
 }  // namespace pemblor

@@ -71,4 +71,16 @@ inline std::string Decimal(long long n) {
     return s;
 }
 
+// A size constant named after its table, one line: directive, name, suffix, decimal value
+// ("#DEFINE anim_ENDX 64", "//#DEFINE F10_ANCHO  7", "#define logo_WIDTH 128"). The suffix
+// carries the blanks before the value, which differ per table kind and stay as they are.
+inline void AppendDefineLine(std::string& out, std::string_view directive, std::string_view name,
+                             std::string_view suffix, long long value) {
+    out += directive;
+    out += name;
+    out += suffix;
+    AppendDecimal(out, value);
+    out += Crlf;
+}
+
 }  // namespace pemblor

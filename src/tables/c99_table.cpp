@@ -1,0 +1,204 @@
+#include "tables/c99_table.h"
+
+#include "tables/color_encoding.h"
+#include "tables/loop_hint.h"
+#include "tables/mono_table.h"
+#include "tables/text_format.h"
+
+namespace pemblor {
+
+namespace {
+
+constexpr int MonoValuesPerLine = 16;
+
+// A comment must not end in a backslash (or the trigraph of one, which strict C99 still reads):
+// the compiler would join the next line to it and lose that line.
+void AppendSafeComment(std::string& out, std::string_view comment) {
+    out += comment;
+    std::string_view trimmed = comment;
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+    if (trimmed.ends_with('\\') || trimmed.ends_with("?\?/")) out += " .";
+    out += Crlf;
+}
+
+bool Ink(const Raster& raster, int x, int y) { return raster.Get(x, y) == InkColor; }
+
+}  // namespace
+
+const char* MonoLayoutName(MonoLayout layout) {
+    switch (layout) {
+        case MonoLayout::Pages:
+            return "pages";
+        case MonoLayout::PagesMsb:
+            return "pages-msb";
+        case MonoLayout::RowsMsb:
+            return "rows-msb";
+        case MonoLayout::RowsLsb:
+            return "rows-lsb";
+    }
+    return "pages";
+}
+
+std::string C99FirstLine(const C99Description& d) {
+    std::string line = d.Color ? "// pemblor: c99-rgb kind=" : "// pemblor: c99 kind=";
+    line += d.Kind;
+    if (d.Layout) {
+        line += " layout=";
+        line += MonoLayoutName(*d.Layout);
+    }
+    if (d.Depth) {
+        line += *d.Depth == ColorDepth::Bits8 ? " bits=8" : " bits=16";
+        if (*d.Depth == ColorDepth::Bits16) line += d.Swap16 ? " swap16=yes" : " swap16=no";
+    }
+    if (d.FixedCell) line += *d.FixedCell ? " cell=fixed" : " cell=variable";
+    return line;
+}
+
+void AppendC99Head(std::string& out, const C99Description& description,
+                   const std::vector<std::string_view>& comments, bool progmem) {
+    out += C99FirstLine(description);
+    out += Crlf;
+    AppendSafeComment(out, CCreditLinePlain);
+    AppendSafeComment(out, CPortalLine());
+    for (std::string_view comment : comments) AppendSafeComment(out, comment);
+    out += Crlf;
+    out += "#include <stdint.h>";
+    out += Crlf;
+    if (progmem) {
+        out += "#ifdef __AVR__\r\n#include <avr/pgmspace.h>\r\n#else\r\n#define PROGMEM\r\n#endif";
+        out += Crlf;
+    }
+    out += Crlf;
+}
+
+void AppendC99ArrayOpen(std::string& out, std::string_view elementType, std::string_view name,
+                        std::size_t count, bool progmem) {
+    out += "static const ";
+    out += elementType;
+    out += ' ';
+    out += name;
+    out += '[';
+    AppendDecimal(out, static_cast<long long>(count));
+    out += progmem ? "] PROGMEM = {" : "] = {";
+    out += Crlf;
+}
+
+void AppendC99Bytes(std::string& out, const std::vector<std::uint8_t>& bytes, int perLine) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        AppendCByte(out, bytes[i]);
+        if (i + 1 != bytes.size()) out += ',';
+        if ((i + 1) % std::size_t(perLine) == 0 || i + 1 == bytes.size()) out += Crlf;
+    }
+    AppendC99ArrayClose(out);
+}
+
+void AppendC99ArrayClose(std::string& out) {
+    out += "};";
+    out += Crlf;
+}
+
+std::vector<std::uint8_t> PackMono(const Raster& raster, int columns, int rows, MonoLayout layout) {
+    std::vector<std::uint8_t> bytes;
+    if (columns <= 0 || rows <= 0) return bytes;
+    if (layout == MonoLayout::Pages || layout == MonoLayout::PagesMsb) {
+        const bool msb = layout == MonoLayout::PagesMsb;
+        const int pages = PageCount(rows);
+        bytes.reserve(std::size_t(pages) * std::size_t(columns));
+        for (int page = 0; page < pages; ++page) {
+            for (int x = 0; x < columns; ++x) {
+                unsigned byte = 0;
+                for (int k = 0; k < PageRows; ++k) {
+                    const int y = page * PageRows + k;
+                    if (y < rows && Ink(raster, x, y)) byte |= 1u << (msb ? 7 - k : k);
+                }
+                bytes.push_back(std::uint8_t(byte));
+            }
+        }
+        return bytes;
+    }
+    const bool msb = layout == MonoLayout::RowsMsb;
+    const int perRow = (columns + 7) / 8;
+    bytes.reserve(std::size_t(perRow) * std::size_t(rows));
+    for (int y = 0; y < rows; ++y) {
+        for (int b = 0; b < perRow; ++b) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int x = b * 8 + k;
+                if (x < columns && Ink(raster, x, y)) byte |= 1u << (msb ? 7 - k : k);
+            }
+            bytes.push_back(std::uint8_t(byte));
+        }
+    }
+    return bytes;
+}
+
+ImageTable C99MonoTable(const Raster& raster, std::string_view name, const TableOptions& options) {
+    ImageTable table;
+    const int width = raster.Width();
+    const int height = raster.Height();
+    const bool pages =
+        options.Layout == MonoLayout::Pages || options.Layout == MonoLayout::PagesMsb;
+    // The loop bounds the firmware walks: columns and pages, or bytes per row and rows.
+    table.LoopHint = pages ? LoopHint(width, PageCount(height)) : LoopHint((width + 7) / 8, height);
+    table.SaveFilter = CTableFilter;
+    table.DefaultFileName = name;
+
+    const std::vector<std::uint8_t> bytes = PackMono(raster, width, height, options.Layout);
+    std::string& out = table.Text;
+    out.reserve(400 + bytes.size() * 6);
+    C99Description description{false, "picture", options.Layout, std::nullopt, false, std::nullopt};
+    AppendC99Head(out, description, {}, options.Progmem);
+    AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
+    AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    out += Crlf;
+    AppendC99ArrayOpen(out, "uint8_t", name, bytes.size(), options.Progmem);
+    AppendC99Bytes(out, bytes, MonoValuesPerLine);
+    return table;
+}
+
+unsigned C99ColorValue(PixelColor color, ColorDepth depth, bool inverted, bool swap16) {
+    if (depth == ColorDepth::Bits8) return Encode332(color, inverted);
+    const unsigned v = Encode565(color, inverted);
+    return swap16 ? ((v & 0xFF) << 8) | (v >> 8) : v;
+}
+
+void AppendC99ColorPixels(std::string& out, const Raster& raster, ColorDepth depth, bool inverted,
+                          bool swap16) {
+    const int width = raster.Width();
+    const int height = raster.Height();
+    const PixelColor* pixel = raster.Pixels().data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++pixel) {
+            const unsigned v = C99ColorValue(*pixel, depth, inverted, swap16);
+            out += "0x";
+            if (depth == ColorDepth::Bits16) AppendHex2(out, v >> 8);
+            AppendHex2(out, v & 0xFF);
+            if (y != height - 1 || x != width - 1) out += ',';
+        }
+        out += Crlf;
+    }
+    AppendC99ArrayClose(out);
+}
+
+ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth depth,
+                         bool inverted, const TableOptions& options) {
+    ImageTable table;
+    table.SaveFilter = CTableFilter;
+    table.DefaultFileName = name;
+    const int width = raster.Width();
+    const int height = raster.Height();
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    std::string& out = table.Text;
+    out.reserve(400 + pixels * (depth == ColorDepth::Bits8 ? 5 : 7) + std::size_t(height) * 2);
+    C99Description description{true, "picture", std::nullopt, depth, options.Swap16, std::nullopt};
+    AppendC99Head(out, description, {ColorKindLine(depth, inverted)}, options.Progmem);
+    AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
+    AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    out += Crlf;
+    AppendC99ArrayOpen(out, depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", name, pixels,
+                       options.Progmem);
+    AppendC99ColorPixels(out, raster, depth, inverted, options.Swap16);
+    return table;
+}
+
+}  // namespace pemblor

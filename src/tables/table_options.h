@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "tables/character_set.h"
+
+namespace pemblor {
+
+// How the standard C dialect packs a monochrome picture into bytes. Display controllers and
+// graphics libraries disagree on it, so the table is written the way the firmware reads it:
+//   Pages    8-row pages, one byte per column, the top row in the least significant bit (the
+//            page-addressed controllers, and the layout of every other table of this program);
+//   PagesMsb the same pages with the top row in the most significant bit;
+//   RowsMsb  horizontal bytes, the leftmost pixel in the most significant bit, each row padded
+//            to whole bytes (the bitmap routines of most colour-display libraries);
+//   RowsLsb  horizontal bytes, the leftmost pixel in the least significant bit (the XBM order).
+enum class MonoLayout { Pages, PagesMsb, RowsMsb, RowsLsb };
+
+// The options of "Opciones avanzadas" and their command-line twins. The defaults leave every
+// table exactly as the three dialects have always written it.
+struct TableOptions {
+    // "C estándar (C99)": "ANSI C" is written as the c99 dialect, "ANSI C RGB" as c99-rgb.
+    bool StandardC = false;
+    // The rest apply to the standard C dialect only.
+    MonoLayout Layout = MonoLayout::Pages;
+    // 5-6-5 values with their two bytes swapped, for displays fed one byte at a time over SPI
+    // from a little-endian array.
+    bool Swap16 = false;
+    // AVR keeps constant arrays in RAM unless told to leave them in flash.
+    bool Progmem = false;
+    // The table's name in place of the one derived from the file or the font; empty: derived.
+    // Always a valid identifier (letters, digits and "_", not starting with a digit).
+    std::string Name;
+    // The characters of a font table, Windows-1252 codes in ascending order.
+    CharacterSet Characters = DefaultCharacterSet();
+
+    bool IsDefault() const {
+        return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
+               Characters == DefaultCharacterSet();
+    }
+};
+
+// The layout's name in the command line and in the c99 table's first line.
+const char* MonoLayoutName(MonoLayout layout);
+
+}  // namespace pemblor
