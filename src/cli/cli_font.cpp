@@ -29,11 +29,16 @@ Status RunFont(const Args& args) {
     font.Name = family->toStdString();
 
     QtTextCanvas canvas;
-    const FontJobResult result = RunFontJob(
-        canvas, MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
-                                 options.DeepScan));
+    FontJobInput input = MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
+                                          options.DeepScan);
+    input.Table = options.Table;
+    const FontJobResult result = RunFontJob(canvas, input);
 
     const Status written = WriteOutput(options.Output, result.Text);
+    // Only the standard C table changes a name it cannot use; the other dialects write the name
+    // as they always have, and their messages stay as build scripts know them.
+    if (written.Ok() && result.StandardC && !result.NameWarning.empty())
+        Note("pemblor-cli: " + result.NameWarning);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
     return written;
 }

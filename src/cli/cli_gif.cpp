@@ -4,6 +4,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
+#include "cli/cli_table_name.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
@@ -83,12 +84,14 @@ Status RunGif(const Args& args) {
     run.Negative = options.Negative;
     run.Threshold = ThresholdFromSlider(options.Threshold);
     run.TableName = tableName;
+    run.Table = options.Table;
     const FrameRunResult result = RunFrameTables(decoded.Pictures, run);
 
     // "&Guardar" writes the pane's text and one line end more. The hint only once it is written.
     std::string bytes = result.Text;
     bytes += "\r\n";
     const Status written = WriteOutput(options.Output, bytes);
+    if (written.Ok()) NoteDerivedName(tableName, options.Dialect, options.Table);
     if (written.Ok() && result.LoopHint) Note(WithNewlines(*result.LoopHint));
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, bytes);
     return written;

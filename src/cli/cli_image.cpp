@@ -2,6 +2,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
+#include "cli/cli_table_name.h"
 #include "intake/threshold_painting.h"
 #include "tables/generate_image_table.h"
 
@@ -34,13 +35,14 @@ Status RunImage(const Args& args) {
         PaintBlackAndWhite(preview,
                            ThresholdFromSlider(options.Threshold.value_or(OpenSliderValue)),
                            options.Invert);
-    const std::optional<ImageTable> table =
-        GenerateImageTable(preview, tableName, options.Dialect, options.Resolution,
-                           options.Invert ? CheckValue::Checked : CheckValue::Unchecked);
+    const std::optional<ImageTable> table = GenerateImageTable(
+        preview, tableName, options.Dialect, options.Resolution,
+        options.Invert ? CheckValue::Checked : CheckValue::Unchecked, options.Table);
     // 24 and 32 bits are not offered by the arguments.
     if (!table) return Fail("resolución de color no admitida", ExitUsage);
     // The hint tells how to loop over a table that exists: after a failed write there is none.
     const Status written = WriteOutput(options.Output, table->Text);
+    if (written.Ok()) NoteDerivedName(tableName, options.Dialect, options.Table);
     if (written.Ok() && table->LoopHint) Note(*table->LoopHint);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, table->Text);
     return written;

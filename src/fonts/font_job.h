@@ -45,7 +45,10 @@ struct FontJobInput {
 struct FontJobResult {
     std::string Text;             // the whole table, Windows-1252 with CR LF
     std::string SaveFilter;       // preset for the save dialog
-    std::string DefaultFileName;  // FontTableName, UTF-8
+    std::string DefaultFileName;  // FontTableName (or the name chosen), UTF-8
+    // When the derived name is not a valid identifier: what to tell the user (UTF-8).
+    std::string NameWarning;
+    bool StandardC = false;  // the table was written in the standard C dialect
 };
 
 // A whole font job on the preview: draws and scans every glyph, writes the table, and leaves the

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/args/table_option_args.h"
+
 namespace pemblor::cli {
 
 namespace {
@@ -35,6 +37,7 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
     out = FontArgs{};
     bool haveFamily = false, haveSize = false, haveDialect = false, haveDeep = false;
     bool haveBold = false, haveItalic = false, haveUnderline = false, haveStrikeout = false;
+    TableOptionArgs table;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -67,8 +70,8 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
                 out.Dialect = OutputDialect::Basic;
             } else if (v && *v == "c") {
                 out.Dialect = OutputDialect::AnsiC;
-            } else {
-                return Fail("--dialect admite basic o c");
+            } else if (!v || *v != "c99" || !ParseStandardDialect(*v, out.Dialect, table.Options)) {
+                return Fail("--dialect admite basic, c o c99");
             }
             haveDialect = true;
         } else if (a == "--bold") {
@@ -88,6 +91,8 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             const std::optional<std::string> v = TakeValue(args, i);
             if (!v || v->empty()) return Fail("-o necesita el archivo de SALIDA");
             out.Output = *v;
+        } else if (auto taken = ParseTableOption(args, i, TableArgsFor::Font, table)) {
+            if (!taken->Ok()) return *taken;
         } else if (!a.empty() && a[0] == '-') {
             return Fail("opción desconocida: " + a);
         } else {
@@ -97,6 +102,10 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
     }
     if (!haveFamily) return Fail("font necesita --family NOMBRE");
     if (!haveSize) return Fail("font necesita --size PUNTOS");
+    if (Status checked = CheckTableOptions(table, out.Dialect, ColorResolution::Bits8);
+        !checked.Ok())
+        return checked;
+    out.Table = table.Options;
     return Done();
 }
 

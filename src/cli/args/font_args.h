@@ -6,6 +6,7 @@
 #include "cli/args/arg_parsing.h"
 #include "fonts/font_selection.h"
 #include "tables/output_dialect.h"
+#include "tables/table_options.h"
 
 namespace pemblor::cli {
 
@@ -15,6 +16,7 @@ struct FontArgs {
     bool DeepScan = false;                         // "Escaneo Profundo"
     std::optional<std::string> Output;             // none: standard output
     std::optional<std::string> Preview;            // --preview PICTURE.png
+    TableOptions Table;  // characters, name, and for --dialect c99 standard C and PROGMEM
 };
 
 // Point sizes the font dialog lets a user choose.
@@ -22,9 +24,9 @@ inline constexpr float MinFontPoints = 1.0f;
 inline constexpr float MaxFontPoints = 512.0f;
 
 // --family NAME --size POINTS [--bold] [--italic] [--underline] [--strikeout]
-// [--dialect basic|c] [--deep] [-o OUT]
-// Each option at most once. POINTS is a decimal number with a point whatever the locale (8.25),
-// so a build script gives the same table everywhere. Fills out or returns the reason the
+// [--dialect basic|c|c99] [--deep] [-o OUT] [--name NAME] [--progmem] [--chars SET | --chars-text
+// TEXT] Each option at most once. POINTS is a decimal number with a point whatever the locale
+// (8.25), so a build script gives the same table everywhere. Fills out or returns the reason the
 // arguments are wrong (Spanish, UTF-8).
 Status ParseFontArgs(const Args& args, FontArgs& out);
 

@@ -11,13 +11,9 @@ Status ParseGifArgs(const Args& args, GifArgs& out) {
                               "las tablas a color usan los colores propios de cada cuadro", common);
     out = GifArgs{};
     if (!wrong.Ok()) return wrong;
-    out.File = common.File;
-    out.Dialect = common.Dialect;
-    out.Resolution = common.Resolution;
+    static_cast<PictureTableCommon&>(out) = common;
     out.Negative = common.Flag;
     out.Threshold = common.Threshold.value_or(out.Threshold);
-    out.Output = common.Output;
-    out.Preview = common.Preview;
     return Done();
 }
 

@@ -10,13 +10,9 @@ Status ParseImageArgs(const Args& args, ImageArgs& out) {
         args, "image", "--invert", "la tabla a color usa los colores propios de la imagen", common);
     out = ImageArgs{};
     if (!wrong.Ok()) return wrong;
-    out.File = common.File;
-    out.Dialect = common.Dialect;
-    out.Resolution = common.Resolution;
+    static_cast<PictureTableCommon&>(out) = common;
     out.Invert = common.Flag;
     out.Threshold = common.Threshold;
-    out.Output = common.Output;
-    out.Preview = common.Preview;
     return Done();
 }
 

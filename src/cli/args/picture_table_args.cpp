@@ -1,5 +1,7 @@
 #include "cli/args/picture_table_args.h"
 
+#include "cli/args/table_option_args.h"
+
 namespace pemblor::cli {
 
 namespace {
@@ -13,6 +15,7 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     out = PictureTableArgs{};
     bool haveFile = false, haveDialect = false, haveBits = false, haveFlag = false;
     bool optionsEnded = false;
+    TableOptionArgs table;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -36,8 +39,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
                 out.Dialect = OutputDialect::AnsiC;
             } else if (v && *v == "rgb") {
                 out.Dialect = OutputDialect::AnsiCRgb;
-            } else {
-                return Fail("--dialect admite basic, c o rgb");
+            } else if (!v || !ParseStandardDialect(*v, out.Dialect, table.Options)) {
+                return Fail("--dialect admite basic, c, rgb, c99 o c99-rgb");
             }
             haveDialect = true;
         } else if (a == "--bits") {
@@ -68,6 +71,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
             const std::optional<std::string> v = TakeValue(args, i);
             if (!v || v->empty()) return Fail("-o necesita el archivo de SALIDA");
             out.Output = *v;
+        } else if (auto taken = ParseTableOption(args, i, TableArgsFor::Picture, table)) {
+            if (!taken->Ok()) return *taken;
         } else {
             return Fail("opción desconocida: " + a);
         }
@@ -75,10 +80,14 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (!haveFile) return Fail(std::string(command) + " necesita un ARCHIVO");
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
         return Fail(
-            "--bits solo vale con --dialect rgb (las tablas monocromáticas no "
+            "--bits solo vale con --dialect rgb o c99-rgb (las tablas monocromáticas no "
             "tienen resolución de color)");
     if (out.Threshold && out.Dialect == OutputDialect::AnsiCRgb)
-        return Fail("--threshold no vale con --dialect rgb (" + std::string(colourReason) + ")");
+        return Fail("--threshold no vale con --dialect rgb ni c99-rgb (" +
+                    std::string(colourReason) + ")");
+    if (Status checked = CheckTableOptions(table, out.Dialect, out.Resolution); !checked.Ok())
+        return checked;
+    out.Table = table.Options;
     return Done();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/args/arg_parsing.h"
+#include "tables/output_dialect.h"
+#include "tables/table_options.h"
+
+namespace pemblor::cli {
+
+// The advanced table options as arguments, shared by image, gif and font:
+//   --name NAME        the table's name (a valid identifier), every dialect
+//   --layout L         pages|pages-msb|rows-msb|rows-lsb, --dialect c99 pictures and frames
+//   --swap16           5-6-5 values byte-swapped, --dialect c99-rgb --bits 16
+//   --progmem          PROGMEM arrays, --dialect c99 or c99-rgb
+//   --chars SET        font characters as Windows-1252 codes (32-126,161-255), font only
+//   --chars-text TEXT  font characters of a UTF-8 text, font only
+// Each at most once. "--dialect c99" and "c99-rgb" are read by the commands' own --dialect.
+struct TableOptionArgs {
+    TableOptions Options;
+    bool Name = false, Layout = false, Swap16 = false, Progmem = false, Chars = false;
+};
+
+enum class TableArgsFor { Picture, Font };
+
+// Nothing when args[i] is not one of these options; otherwise Done() (i moved past its value)
+// or why the option is wrong.
+std::optional<Status> ParseTableOption(const Args& args, std::size_t& i, TableArgsFor command,
+                                       TableOptionArgs& state);
+
+// After all arguments: an option that the chosen dialect would ignore is refused, since it is
+// never what the caller meant.
+Status CheckTableOptions(const TableOptionArgs& state, OutputDialect dialect,
+                         ColorResolution resolution);
+
+// The dialect names of --dialect beyond basic, c and rgb: c99 is "ANSI C" in standard C, c99-rgb
+// "ANSI C RGB" in standard C. False when the name is none of them.
+bool ParseStandardDialect(std::string_view name, OutputDialect& dialect, TableOptions& options);
+
+}  // namespace pemblor::cli
