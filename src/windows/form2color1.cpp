@@ -33,6 +33,7 @@ Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), ho
     connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form2color1::OnThresholdChanged);
     connect(saveButton_, &QPushButton::clicked, this, &Form2color1::OnSaveClicked);
     connect(backButton_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(playButton_, &QPushButton::clicked, this, &Form2color1::OnPlayClicked);
 }
 
 void Form2color1::BuildControls() {
@@ -66,9 +67,15 @@ void Form2color1::BuildControls() {
                                         QRect(8, 320, 153, 17));
     largestFrameWidthLabel_ = Make<QLabel>(this, "Label4", QString(), QRect(176, 320, 57, 17));
     largestFrameHeightLabel_ = Make<QLabel>(this, "Label5", QString(), QRect(248, 320, 57, 17));
+    // In the free space right of "Negativo".
+    playButton_ = Make<QPushButton>(this, "PlayButton", QStringLiteral("Reproducir"),
+                                    QRect(600, 152, 97, 25));
 }
 
 void Form2color1::ResetToDesignState() {
+    StopPlayback();
+    Playback = FramePlayback();
+    playButton_->setEnabled(false);
     DestroyRunTimeFrameViews();
     frameViews_[0]->ShowImage(QImage());
     frameViews_[0]->setGeometry(8, 56, 253, 117);
@@ -112,6 +119,9 @@ int Form2color1::SplitGif(const QString& path) {
         Refuse(QString::fromStdString(NoGifSelectedMessage(path.toStdString())));
         return 0;
     }
+    StopPlayback();
+    Playback = FramePlayback();
+    playButton_->setEnabled(false);
     DestroyRunTimeFrameViews();
     const Result<FileBytes> file = ReadWholeFile(path);
     if (!file.Ok()) {
@@ -159,7 +169,37 @@ int Form2color1::SplitGif(const QString& path) {
         FramePictures.push_back(std::move(picture));
     }
     LastFrameIndex = int(frameViews_.size()) - 1;
+    Playback = FramePlayback(FramePictures, decoded.Offsets, FrameTimings(split));
+    playButton_->setEnabled(Playback.FrameCount() > 1);
     return LastFrameIndex;
+}
+
+void Form2color1::OnPlayClicked() {
+    if (playing_) {
+        // Paused: the frame on show stays.
+        StopPlayback();
+        return;
+    }
+    if (Playback.FrameCount() < 2) return;
+    playing_ = true;
+    playButton_->setText(QStringLiteral("Pausa"));
+    workingBox_->resize(Playback.Screen().Width(), Playback.Screen().Height());
+    workingBox_->ShowRaster(Playback.Screen());
+    clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
+}
+
+void Form2color1::ShowNextFrame() {
+    if (!playing_) return;
+    Playback.Advance();
+    workingBox_->ShowRaster(Playback.Screen());
+    clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
+}
+
+void Form2color1::StopPlayback() {
+    if (!playing_) return;
+    clock_->Stop();
+    playing_ = false;
+    playButton_->setText(QStringLiteral("Reproducir"));
 }
 
 void Form2color1::OnProcessPressed() {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "gif/frame_playback.h"
 #include "intake/raster.h"
+#include "windows/frame_clock.h"
 #include "windows/gif_window_host.h"
 #include "windows/picture_box.h"
 
@@ -48,6 +50,7 @@ class Form2color1 : public QWidget {
     QPlainTextEdit* tablePane_;    // RichTextBox1: the frame tables
     QCheckBox* negativeCheck_;     // Check1: "Negativo"
     QScrollBar* thresholdSlider_;  // HScroll1: the black-and-white threshold, 0 to 32767
+    QPushButton* playButton_;      // PlayButton: "Reproducir" / "Pausa", the animation
 
     // ---- state ----
     // The picture each frame view holds, element for element with frameViews_.
@@ -67,6 +70,15 @@ class Form2color1 : public QWidget {
     void OnThresholdChanged(int value);
     void OnSaveClicked();
 
+    // ---- animation playback ----
+    // The split frames on the GIF's logical screen, played in the working box at the GIF's
+    // own delays.
+    FramePlayback Playback;
+    bool Playing() const { return playing_; }
+    void OnPlayClicked();
+    // Tests drive playback with a clock of their own.
+    void UseFrameClock(FrameClock& clock) { clock_ = &clock; }
+
   protected:
     // Closing from the title bar discards what the window holds, as if it were created anew.
     void closeEvent(QCloseEvent* event) override;
@@ -79,7 +91,13 @@ class Form2color1 : public QWidget {
     void PaintWorkingRaster(std::int32_t threshold);
     void Refuse(const QString& message);
 
+    void StopPlayback();
+    void ShowNextFrame();
+
     GifWindowHost& host_;
+    QtFrameClock ownClock_;
+    FrameClock* clock_ = &ownClock_;
+    bool playing_ = false;
 };
 
 }  // namespace pemblor

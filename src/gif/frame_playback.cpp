@@ -1,0 +1,79 @@
+#include "gif/frame_playback.h"
+
+#include <algorithm>
+
+namespace pemblor {
+
+std::vector<FrameTiming> FrameTimings(const GifSplit& split) {
+    std::vector<FrameTiming> timings;
+    timings.reserve(split.Streams.size());
+    // Each stream is the file's prefix, which ends with the extension introducer, then its
+    // chunk from the 0xF9 label: block size, packed flags, the delay little-endian.
+    const std::size_t at = split.GifPrefix.size();
+    for (const FrameStream& stream : split.Streams) {
+        FrameTiming timing;
+        const auto& b = stream.Bytes;
+        if (b.size() >= at + 5 && b[at] == 0xF9) {
+            timing.Disposal = (b[at + 2] >> 2) & 7;
+            timing.Delay = b[at + 3] | (b[at + 4] << 8);
+        }
+        timings.push_back(timing);
+    }
+    return timings;
+}
+
+int PlaybackMilliseconds(int delay) { return delay <= 1 ? 100 : delay * 10; }
+
+FramePlayback::FramePlayback(std::vector<Raster> frames, std::vector<FrameOffset> offsets,
+                             std::vector<FrameTiming> timings)
+    : frames_(std::move(frames)), offsets_(std::move(offsets)), timings_(std::move(timings)) {
+    offsets_.resize(frames_.size());
+    timings_.resize(frames_.size());
+    Rewind();
+}
+
+int FramePlayback::CurrentMilliseconds() const {
+    if (frames_.empty()) return 0;
+    return PlaybackMilliseconds(timings_[std::size_t(current_)].Delay);
+}
+
+void FramePlayback::Rewind() {
+    int w = 0, h = 0;
+    for (std::size_t k = 0; k < frames_.size(); ++k) {
+        w = std::max(w, offsets_[k].Left + frames_[k].Width());
+        h = std::max(h, offsets_[k].Top + frames_[k].Height());
+    }
+    screen_ = Raster(w, h, TransparentBackdrop);
+    current_ = 0;
+    if (!frames_.empty()) Draw(0);
+}
+
+void FramePlayback::Draw(int k) {
+    beforeCurrent_ = screen_;
+    const Raster& frame = frames_[std::size_t(k)];
+    const FrameOffset at = offsets_[std::size_t(k)];
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            screen_.Set(at.Left + x, at.Top + y, frame.Get(x, y));
+}
+
+void FramePlayback::Advance() {
+    if (frames_.empty()) return;
+    if (current_ + 1 >= FrameCount()) {
+        Rewind();
+        return;
+    }
+    const FrameTiming timing = timings_[std::size_t(current_)];
+    const Raster& frame = frames_[std::size_t(current_)];
+    const FrameOffset at = offsets_[std::size_t(current_)];
+    if (timing.Disposal == 2) {
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                screen_.Set(at.Left + x, at.Top + y, TransparentBackdrop);
+    } else if (timing.Disposal == 3) {
+        screen_ = beforeCurrent_;
+    }
+    Draw(++current_);
+}
+
+}  // namespace pemblor

@@ -1,0 +1,83 @@
+#include "gif/frame_playback.h"
+
+#include <gtest/gtest.h>
+
+#include "support/gif_builder.h"
+
+namespace pemblor {
+namespace {
+
+constexpr PixelColor Red = 0x0000FF, Blue = 0xFF0000, Green = 0x00FF00, White = 0xFFFFFF;
+
+TEST(FrameTimings, DelayAndDisposalOfEachFrameFromItsControlExtension) {
+    test::GifLayout layout;
+    layout.ScreenWidth = 4;
+    layout.ScreenHeight = 2;
+    // The palette ends in a 0 byte: the split finds a frame by the 0x00 in front of its 0x21 0xF9.
+    layout.GlobalPalette = {0xFFFFFF, 0x000000};
+    for (int delay : {7, 0, 300}) {
+        test::GifFrameSpec frame = test::SolidFrame(2, 2, 1);
+        frame.DelayHundredths = delay;
+        layout.Frames.push_back(frame);
+    }
+    GifSplit split = SplitGif(test::BuildGif(layout));
+    ASSERT_EQ(split.Streams.size(), 3u);
+    // The packed byte behind the block size holds the disposal method in bits 2 to 4.
+    split.Streams[1].Bytes[split.GifPrefix.size() + 2] |= 2 << 2;
+
+    const std::vector<FrameTiming> timings = FrameTimings(split);
+    ASSERT_EQ(timings.size(), 3u);
+    EXPECT_EQ(timings[0].Delay, 7);
+    EXPECT_EQ(timings[1].Delay, 0);
+    EXPECT_EQ(timings[1].Disposal, 2);
+    EXPECT_EQ(timings[2].Delay, 300);
+    EXPECT_EQ(timings[2].Disposal, 0);
+
+    EXPECT_EQ(PlaybackMilliseconds(7), 70);
+    EXPECT_EQ(PlaybackMilliseconds(300), 3000);
+    // Frames meant for "as fast as possible" get the tenth of a second viewers give them.
+    EXPECT_EQ(PlaybackMilliseconds(0), 100);
+    EXPECT_EQ(PlaybackMilliseconds(1), 100);
+    EXPECT_EQ(PlaybackMilliseconds(2), 20);
+}
+
+std::vector<PixelColor> ScreenOf(const FramePlayback& playback) {
+    return playback.Screen().Pixels();
+}
+
+TEST(FramePlayback, EachFrameOverWhatTheFramesBeforeLeftAsTheirDisposalSays) {
+    const PixelColor bg = TransparentBackdrop;
+    FramePlayback playback(
+        {Raster(2, 2, Red), Raster(1, 1, Blue), Raster(1, 1, Green), Raster(1, 1, White)},
+        {{0, 0}, {1, 1}, {0, 1}, {1, 0}}, {{5, 0}, {6, 2}, {7, 3}, {8, 1}});
+    ASSERT_EQ(playback.FrameCount(), 4);
+    EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, Red, Red, Red}));
+    EXPECT_EQ(playback.CurrentMilliseconds(), 50);
+
+    playback.Advance();  // frame 0 stays under frame 1
+    EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, Red, Red, Blue}));
+    playback.Advance();  // frame 1 goes back to the background
+    EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, Red, Green, bg}));
+    EXPECT_EQ(playback.CurrentMilliseconds(), 70);
+    playback.Advance();  // frame 2 gives back the screen it found
+    EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, White, Red, bg}));
+    EXPECT_EQ(playback.Current(), 3);
+
+    // After the last frame the animation starts again on a fresh screen.
+    playback.Advance();
+    EXPECT_EQ(playback.Current(), 0);
+    EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, Red, Red, Red}));
+}
+
+TEST(FramePlayback, TheScreenCoversEveryFrameAtItsOffset) {
+    FramePlayback playback({Raster(2, 1, Red), Raster(1, 3, Blue)}, {{0, 0}, {4, 1}}, {});
+    EXPECT_EQ(playback.Screen().Width(), 5);
+    EXPECT_EQ(playback.Screen().Height(), 4);
+    EXPECT_EQ(playback.Screen().Get(4, 3), TransparentBackdrop);
+    playback.Advance();
+    EXPECT_EQ(playback.Screen().Get(4, 3), Blue);
+    EXPECT_EQ(playback.CurrentMilliseconds(), 100);
+}
+
+}  // namespace
+}  // namespace pemblor

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/scripted_dialogs.h"
+#include "support/gif_builder.h"
+#include "support/test_files.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
+
+namespace pemblor {
+namespace {
+
+// A clock the test moves: it remembers the delay asked for and fires when told.
+class HandClock : public FrameClock {
+  public:
+    std::vector<int> Asked;
+    bool Pending() const { return bool(elapsed_); }
+    void Start(int milliseconds, std::function<void()> elapsed) override {
+        Asked.push_back(milliseconds);
+        elapsed_ = std::move(elapsed);
+    }
+    void Stop() override { elapsed_ = nullptr; }
+    void Fire() {
+        auto elapsed = std::move(elapsed_);
+        elapsed_ = nullptr;
+        if (elapsed) elapsed();
+    }
+
+  private:
+    std::function<void()> elapsed_;
+};
+
+// Three frames with their own delays; the second is a patch inside the first.
+std::vector<std::uint8_t> Animation() {
+    test::GifLayout layout;
+    layout.ScreenWidth = 6;
+    layout.ScreenHeight = 4;
+    // Ends in a 0 byte, which the split looks for in front of each frame.
+    layout.GlobalPalette = {0xFFFFFF, 0x0000FF, 0x000000};
+    test::GifFrameSpec first = test::SolidFrame(6, 4, 0);
+    first.DelayHundredths = 25;
+    test::GifFrameSpec patch = test::SolidFrame(2, 2, 1, 3, 1);
+    patch.DelayHundredths = 4;
+    test::GifFrameSpec last = test::SolidFrame(6, 4, 2);
+    last.DelayHundredths = 0;
+    layout.Frames = {first, patch, last};
+    return test::BuildGif(layout);
+}
+
+struct GifPlayback : ::testing::Test {
+    test::ScratchDir dir;
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 main{dialogs, links};
+    HandClock clock;
+    Form2color1* gif = nullptr;
+
+    void SetUp() override {
+        const QString path = dir.Path("anim.gif");
+        test::WriteBytes(path, Animation());
+        dialogs.AnswerOpen(path);
+        main.openButton_->click();
+        main.gifWindowButton_->click();
+        gif = main.GifWindow();
+        gif->UseFrameClock(clock);
+    }
+    PixelColor Shown(int x, int y) const {
+        return PixelColorFromQRgb(gif->workingBox_->Shown().pixel(x, y));
+    }
+};
+
+TEST_F(GifPlayback, PlaysTheFramesAtTheGifsOwnDelaysAndPausesOnTheFrameShown) {
+    EXPECT_FALSE(gif->playButton_->isEnabled());  // nothing split yet
+    gif->processButton_->click();
+    ASSERT_TRUE(gif->playButton_->isEnabled());
+    EXPECT_EQ(gif->playButton_->text(), "Reproducir");
+
+    gif->playButton_->click();
+    EXPECT_EQ(gif->playButton_->text(), "Pausa");
+    EXPECT_EQ(gif->workingBox_->Shown().size(), QSize(6, 4));
+    EXPECT_EQ(Shown(4, 2), 0xFFFFFFu);
+    clock.Fire();
+    // The patch over the first frame, at its offset.
+    EXPECT_EQ(Shown(4, 2), 0x0000FFu);
+    EXPECT_EQ(Shown(0, 0), 0xFFFFFFu);
+    clock.Fire();
+    EXPECT_EQ(Shown(0, 0), 0x000000u);
+    clock.Fire();  // and round again
+    EXPECT_EQ(Shown(4, 2), 0xFFFFFFu);
+    // 25 and 4 hundredths; a delay of 0 plays for a tenth of a second.
+    EXPECT_EQ(clock.Asked, (std::vector<int>{250, 40, 100, 250}));
+
+    gif->playButton_->click();
+    EXPECT_EQ(gif->playButton_->text(), "Reproducir");
+    EXPECT_FALSE(clock.Pending());
+    EXPECT_EQ(Shown(4, 2), 0xFFFFFFu);
+
+    // Play goes on from the frame it paused on.
+    gif->playButton_->click();
+    clock.Fire();
+    EXPECT_EQ(Shown(4, 2), 0x0000FFu);
+    // A new run stops the animation and shows its own working picture.
+    gif->processButton_->click();
+    EXPECT_FALSE(gif->Playing());
+    EXPECT_FALSE(clock.Pending());
+    EXPECT_EQ(gif->playButton_->text(), "Reproducir");
+}
+
+TEST_F(GifPlayback, ClosingTheWindowStopsTheAnimation) {
+    gif->processButton_->click();
+    gif->playButton_->click();
+    gif->close();
+    EXPECT_FALSE(gif->Playing());
+    EXPECT_FALSE(clock.Pending());
+    EXPECT_FALSE(gif->playButton_->isEnabled());
+}
+
+}  // namespace
+}  // namespace pemblor
