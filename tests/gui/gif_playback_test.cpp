@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/scripted_dialogs.h"
 #include "support/gif_builder.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
