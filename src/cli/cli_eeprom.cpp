@@ -4,6 +4,7 @@
 #include "cli/cli_show.h"
 #include "eeprom/eeprom_bank.h"
 #include "intake/image_probe.h"
+#include "intake/picture_preparation.h"
 #include "platform/bank_files.h"
 #include "platform/file_io.h"
 
@@ -20,11 +21,13 @@ struct BankPicture {
     std::string BaseNameTitle;  // the same for the log line, Windows-1252
 };
 
-// The open flow of "Agregar": probe, size rule, decoding. Names the file and the reason when the
-// picture cannot be used.
-Result<BankPicture> LoadBankPicture(const std::string& file) {
-    Result<OpenedPicture> opened = OpenPicture(file);
+// The open flow of "Agregar": probe, size rule, decoding, then the turning and fitting in force
+// for this picture. Names the file and the reason when the picture cannot be used.
+Result<BankPicture> LoadBankPicture(const std::string& file, const PictureOptions& shape) {
+    Result<OpenedPicture> opened =
+        OpenPicture(file, shape.Fit ? SizeRule::SkipForFitting : SizeRule::Apply);
     if (!opened.Ok()) return opened.Error();
+    opened->Picture = PreparePicture(std::move(opened->Picture), shape);
     // The file title, less its detected kind's extension, as the window names the picture.
     const ImageKind kind = opened->Probe.Kind;
     return BankPicture{std::move(opened->Picture), DeriveTableName(opened->Input.FileName, kind),
@@ -48,7 +51,7 @@ Status RunEeprom(const Args& args) {
     bank.Refresh(options.Budget);
     std::string baseName;
     for (const EepromImageArg& image : options.Images) {
-        Result<BankPicture> picture = LoadBankPicture(image.Path);
+        Result<BankPicture> picture = LoadBankPicture(image.Path, image.Shape);
         if (!picture.Ok()) return picture.Error();
         const EepromBank::AddResult added = bank.Add(
             picture->Picture, image.Resolution,

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "cli/args/gif_args.h"
+#include "cli/cli_batch.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
@@ -8,6 +9,7 @@
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
+#include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
 #include "platform/picture_decoder.h"
 
@@ -29,52 +31,42 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}  // namespace
-
-// Replays the animated-GIF road of the windows: open FILE in the main window, choose the dialect
-// and resolution there, show the GIF window, set its slider and "Negativo", press "Procesar Gif
-// Animado", then the window's "&Guardar".
-Status RunGif(const Args& args) {
-    GifArgs options;
-    if (const Status parsed = ParseGifArgs(args, options); !parsed.Ok())
-        return UsageFailure(parsed);
-    if (!IsRegularFile(options.File)) return Fail(NoGifSelectedMessage(options.File), ExitBadInput);
-    if (!IsStandardOutput(options.Output)) {
-        if (Status clash = RefuseOutputOverInputs(*options.Output, {options.File}); !clash.Ok())
-            return clash;
-    }
-
-    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, {options.File});
-        !clash.Ok())
-        return clash;
+// Replays the animated-GIF road of the windows for one FILE: open it in the main window, choose
+// the dialect and resolution there, show the GIF window, set its slider and "Negativo", press
+// "Procesar Gif Animado". Each frame is turned and fitted as the picture options say.
+Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options) {
+    if (file != StandardInputArgument && !IsRegularFile(file))
+        return Fail(NoGifSelectedMessage(file), ExitBadInput);
 
     // "&Abrir": the probe fixes ImageKind, which decides the extension TableName loses, and the
-    // size rule keeps a picture larger than any display out of the GIF window.
-    const Result<InputFile> input = ReadInputFile(options.File);
+    // size rule keeps a picture larger than any display out of the GIF window unless it is to
+    // be fitted.
+    const Result<InputFile> input = ReadInputFile(file);
     if (!input.Ok()) return input.Error();
-    const Result<ProbeResult> probe = ProbeInput(*input, NotAGifMessage.data());
+    const Result<ProbeResult> probe =
+        ProbeInput(*input, NotAGifMessage.data(),
+                   options.Picture.Fit ? SizeRule::SkipForFitting : SizeRule::Apply);
     if (!probe.Ok()) return probe.Error();
     const std::string tableName = DeriveTableName(input->FileTitle, probe->Kind);
 
     // "Procesar Gif Animado".
     const GifSplit split = SplitGif(input->Bytes);
-    if (!split.IsGif) return FileFailure(options.File, std::string(NotAGifMessage), ExitBadInput);
-    const DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
+    if (!split.IsGif) return FileFailure(file, std::string(NotAGifMessage), ExitBadInput);
+    DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
         Result<Raster> picture = DecodePictureBytes(stream);
         return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
     });
     if (decoded.UndecodableFrame) {
-        Note("pemblor-cli: " + options.File + ": el cuadro " +
-             std::to_string(*decoded.UndecodableFrame) + " no se pudo decodificar; se usan los " +
-             std::to_string(decoded.Pictures.size()) + " cuadros anteriores");
+        Note("pemblor-cli: " + file + ": el cuadro " + std::to_string(*decoded.UndecodableFrame) +
+             " no se pudo decodificar; se usan los " + std::to_string(decoded.Pictures.size()) +
+             " cuadros anteriores");
     }
     if (split.Streams.size() < 2)
-        return FileFailure(options.File,
-                           "el GIF tiene un solo cuadro, no hay animación que separar",
+        return FileFailure(file, "el GIF tiene un solo cuadro, no hay animación que separar",
                            ExitBadInput);
     if (decoded.Pictures.size() < 2)
         return FileFailure(
-            options.File,
+            file,
             "menos de dos cuadros del GIF se pudieron decodificar, no hay animación que separar",
             ExitBadInput);
 
@@ -83,17 +75,42 @@ Status RunGif(const Args& args) {
     run.Resolution = options.Resolution;
     run.Negative = options.Negative;
     run.Threshold = ThresholdFromSlider(options.Threshold);
+    run.Picture = options.Picture;
     run.TableName = tableName;
     run.Table = options.Table;
-    const FrameRunResult result = RunFrameTables(decoded.Pictures, run);
+    const std::vector<Raster> frames = PrepareFrames(std::move(decoded.Pictures), options.Picture);
+    const FrameRunResult result = RunFrameTables(frames, run);
 
-    // "&Guardar" writes the pane's text and one line end more. The hint only once it is written.
-    std::string bytes = result.Text;
-    bytes += "\r\n";
-    const Status written = WriteOutput(options.Output, bytes);
-    if (written.Ok()) NoteDerivedName(tableName, options.Dialect, options.Table);
-    if (written.Ok() && result.LoopHint) Note(WithNewlines(*result.LoopHint));
-    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, bytes);
+    // "&Guardar" writes the pane's text and one line end more.
+    MadeTable table;
+    table.Bytes = result.Text;
+    table.Bytes += "\r\n";
+    table.FolderFileName = DeriveTableName(input->FileName, probe->Kind) +
+                           (result.SaveFilter ? FilterExtension(*result.SaveFilter) : "");
+    table.Notes = [tableName, &options, hint = result.LoopHint] {
+        NoteDerivedName(tableName, options.Dialect, options.Table);
+        if (hint) Note(WithNewlines(*hint));
+    };
+    return table;
+}
+
+}  // namespace
+
+// The hint only once the tables are written.
+Status RunGif(const Args& args) {
+    GifArgs options;
+    if (const Status parsed = ParseGifArgs(args, options); !parsed.Ok())
+        return UsageFailure(parsed);
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, options.Files);
+        !clash.Ok())
+        return clash;
+    std::string lastTables;
+    const Status written = WriteTables(options.Files, options.Output, [&](const std::string& file) {
+        Result<MadeTable> made = MakeGifTables(file, options);
+        if (made.Ok()) lastTables = made->Bytes;
+        return made;
+    });
+    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, lastTables);
     return written;
 }
 

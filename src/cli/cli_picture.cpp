@@ -29,6 +29,11 @@ std::string TitleForTable(const std::string& nameBytes) {
 }  // namespace
 
 Result<InputFile> ReadInputFile(const std::string& argument) {
+    if (argument == StandardInputArgument) {
+        Result<FileBytes> bytes = ReadStandardInput();
+        if (!bytes.Ok()) return FileFailure("entrada estándar", bytes.Reason(), ExitBadInput);
+        return InputFile{argument, std::move(*bytes), StandardInputTitle, StandardInputTitle};
+    }
     Result<FileBytes> bytes = ReadWholeFile(FilePath(argument));
     if (!bytes.Ok()) return FileFailure(argument, bytes.Reason(), ExitBadInput);
     InputFile input;
@@ -39,7 +44,8 @@ Result<InputFile> ReadInputFile(const std::string& argument) {
     return input;
 }
 
-Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised) {
+Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised,
+                               SizeRule sizeRule) {
     const ProbeResult probe = ImageProbe(MakeHeaderBytes(input.Bytes));
     switch (probe.Status) {
         case ProbeStatus::NotRecognised:
@@ -57,14 +63,15 @@ Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised
         case ProbeStatus::Recognised:
             break;
     }
-    if (RefusedBySizeRule(probe)) return FileFailure(input.Argument, SizeRuleText, ExitBadInput);
+    if (sizeRule == SizeRule::Apply && RefusedBySizeRule(probe))
+        return FileFailure(input.Argument, SizeRuleText, ExitBadInput);
     return probe;
 }
 
-Result<OpenedPicture> OpenPicture(const std::string& file) {
+Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule) {
     Result<InputFile> input = ReadInputFile(file);
     if (!input.Ok()) return input.Error();
-    const Result<ProbeResult> probe = ProbeInput(*input);
+    const Result<ProbeResult> probe = ProbeInput(*input, nullptr, sizeRule);
     if (!probe.Ok()) return probe.Error();
     Result<Raster> decoded = DecodePictureBytes(input->Bytes);
     if (!decoded.Ok()) return FileFailure(file, decoded.Reason(), ExitBadInput);

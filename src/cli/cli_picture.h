@@ -19,13 +19,19 @@ struct InputFile {
     std::string FileTitle;  // the name without its folder, as a table name takes it (Windows-1252)
     std::string FileName;   // the name without its folder, as bytes (for names of files beside it)
 };
+// "-" reads the picture from standard input; its table name is "stdin".
+inline constexpr const char* StandardInputArgument = "-";
+inline constexpr const char* StandardInputTitle = "stdin";
 // Refuses what is no regular file or is larger than any picture, before reading it.
 Result<InputFile> ReadInputFile(const std::string& argument);
 
 // "&Abrir" without the window: probe the header and apply the size rule. Where the window would
 // end silently, the failure names the file and the reason. notRecognised replaces the generic
-// reason for a file the probe does not know.
-Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised = nullptr);
+// reason for a file the probe does not know. A picture that is to be fitted into a box skips
+// the size rule: fitting brings it within any display.
+enum class SizeRule { Apply, SkipForFitting };
+Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised = nullptr,
+                               SizeRule sizeRule = SizeRule::Apply);
 
 struct OpenedPicture {
     ProbeResult Probe;
@@ -33,7 +39,7 @@ struct OpenedPicture {
     InputFile Input;
 };
 // The read, the probe, then the decoding into the preview raster.
-Result<OpenedPicture> OpenPicture(const std::string& file);
+Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule = SizeRule::Apply);
 
 // A table must never be written over the picture it was made from: links and other spellings
 // of the same file are found by device and inode.

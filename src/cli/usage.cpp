@@ -15,7 +15,7 @@ Muestra el tipo y el tamaño de la imagen como TIPO AxB (por ejemplo PNG 128x64)
 TIPO es PNG, GIF, JPEG o BMP.
 )";
 
-constexpr std::string_view ImageUsage = R"(Uso: pemblor-cli image ARCHIVO [OPCIONES]
+constexpr std::string_view ImageUsage = R"(Uso: pemblor-cli image ARCHIVO... [OPCIONES]
 
 Tabla monocromática (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen, la misma que
 "Crea&r" y "&Guardar" de la ventana.
@@ -28,10 +28,30 @@ Opciones:
   --invert               invierte la imagen ("Invertir Imagen"). Por omisión: sin invertir.
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084 (donde lo
                          deja "&Abrir"). No vale con --dialect rgb.
-  -o SALIDA              archivo de la tabla. Por omisión: la salida estándar.
+  --tone bgr|brightness  regla del umbral: bgr compara el color entero 0x00BBGGRR con
+                         --threshold; brightness compara el brillo Y = (299 R + 587 G +
+                         114 B + 500) / 1000 con --level ("Umbral por brillo"). Por omisión:
+                         bgr. No vale con --dialect rgb.
+  --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
+                         Solo con --tone brightness.
+  --dither MÉTODO        tramado del brillo ("Tramado"): none, floyd-steinberg, atkinson,
+                         bayer4 o bayer8. Por omisión: none. No vale con --dialect rgb,
+                         --tone brightness ni --threshold.
+  --fit ANCHOxALTO       reduce la imagen que no quepa hasta caber en la caja, sin deformarla
+                         (promedio de áreas; "Ajustar a"); una caja mayor de 255x255 se toma
+                         como 255x255. Por omisión: none (la imagen mayor se rechaza).
+  --rotate 0|90|180|270  gira la imagen en el sentido del reloj ("Girar"). Por omisión: 0.
+  --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
+                         ("Espejo"). Por omisión: none.
+  -o SALIDA              archivo de la tabla. Por omisión: la salida estándar. Con varios
+                         ARCHIVOS, la carpeta de las tablas (se crea si falta), cada una con
+                         el nombre que ofrece "&Guardar" y la extensión .inc o .c.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
-                         PNG (como show con sus valores por omisión).
-  --                     fin de las opciones: lo que sigue es el ARCHIVO.
+                         PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
+  --                     fin de las opciones: lo que sigue son ARCHIVOS.
+
+ARCHIVO "-" es la imagen leída de la entrada estándar; su tabla se llama stdin. Con varios
+ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
 
 La indicación del bucle de una tabla monocromática va a la salida de errores.
 )";
@@ -55,6 +75,13 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
   --bits 8|16      bits por píxel. Al empezar: 8.
   --invert         invierte las imágenes siguientes.
   --no-invert      deja de invertirlas. Al empezar: sin invertir.
+  --fit ANCHOxALTO|none
+                   reduce la imagen que no quepa hasta caber en la caja, sin deformarla;
+                   none deja de hacerlo. Al empezar: none (la imagen mayor se rechaza).
+  --rotate 0|90|180|270
+                   gira las imágenes en el sentido del reloj. Al empezar: 0.
+  --flip none|h|v  espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar.
+                   Al empezar: none.
 )";
 
 constexpr std::string_view FontUsage =
@@ -76,7 +103,7 @@ Opciones:
                          PNG (como show con sus valores por omisión).
 )";
 
-constexpr std::string_view GifUsage = R"(Uso: pemblor-cli gif ARCHIVO [OPCIONES]
+constexpr std::string_view GifUsage = R"(Uso: pemblor-cli gif ARCHIVO... [OPCIONES]
 
 Una tabla por cuadro de un GIF animado, las mismas que "Procesar Gif Animado" y "&Guardar"
 de la ventana del GIF.
@@ -89,10 +116,30 @@ Opciones:
   --negative             invierte los cuadros ("Negativo"). Por omisión: sin invertir.
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084. No vale
                          con --dialect rgb.
-  -o SALIDA              archivo de las tablas. Por omisión: la salida estándar.
+  --tone bgr|brightness  regla del umbral: bgr compara el color entero 0x00BBGGRR con
+                         --threshold; brightness compara el brillo Y = (299 R + 587 G +
+                         114 B + 500) / 1000 con --level ("Umbral por brillo"). Por omisión:
+                         bgr. No vale con --dialect rgb.
+  --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
+                         Solo con --tone brightness.
+  --dither MÉTODO        tramado del brillo ("Tramado"): none, floyd-steinberg, atkinson,
+                         bayer4 o bayer8. Por omisión: none. No vale con --dialect rgb,
+                         --tone brightness ni --threshold.
+  --fit ANCHOxALTO       si el cuadro mayor no cabe en la caja, reduce todos los cuadros por
+                         igual hasta que quepa, sin deformarlos (promedio de áreas; "Ajustar
+                         a"); una caja mayor de 255x255 se toma como 255x255. Por omisión:
+                         none (un GIF mayor se rechaza).
+  --rotate 0|90|180|270  gira los cuadros en el sentido del reloj ("Girar"). Por omisión: 0.
+  --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
+                         ("Espejo"). Por omisión: none.
+  -o SALIDA              archivo de las tablas. Por omisión: la salida estándar. Con varios
+                         ARCHIVOS, la carpeta de las tablas (se crea si falta).
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
-                         PNG (como show con sus valores por omisión).
-  --                     fin de las opciones: lo que sigue es el ARCHIVO.
+                         PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
+  --                     fin de las opciones: lo que sigue son ARCHIVOS.
+
+ARCHIVO "-" es el GIF leído de la entrada estándar; sus tablas se llaman stdin. Con varios
+ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
 
 La indicación del bucle de las tablas monocromáticas va a la salida de errores.
 )";
@@ -133,11 +180,11 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
 
 Órdenes:
   probe ARCHIVO                        tipo y tamaño de una imagen
-  image ARCHIVO [OPCIONES]             tabla de una imagen
+  image ARCHIVO... [OPCIONES]          tabla de cada imagen
   eeprom --kbits TAMAÑO -o BANCO.bin IMAGEN ...
                                        banco de imágenes para una EEPROM I2C
   font --family NOMBRE --size PUNTOS   tabla de una letra instalada
-  gif ARCHIVO [OPCIONES]               una tabla por cuadro de un GIF animado
+  gif ARCHIVO... [OPCIONES]            una tabla por cuadro de cada GIF animado
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "intake/monochrome_painting.h"
 #include "intake/threshold_painting.h"
 #include "tables/c99_table.h"
 #include "tables/color_table.h"
@@ -64,7 +65,8 @@ void AppendC99Frames(FrameRunResult& result, std::span<const Raster> frames,
         AppendDecimal(array, result.FrameCount);
         if (mono) {
             result.WorkingRaster = frame;
-            PaintBlackAndWhite(result.WorkingRaster, options.Threshold, options.Negative);
+            PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
+                            options.Negative);
             const std::vector<std::uint8_t> bytes =
                 PackMono(result.WorkingRaster, columns, rows, table.Layout);
             AppendC99ArrayOpen(out, "uint8_t", array, bytes.size(), table.Progmem);
@@ -183,7 +185,8 @@ FrameRunResult RunFrameTables(std::span<const Raster> frames, const FrameRunOpti
         if (mono) {
             // Every frame pixel lies inside the largest frame's size, so painting the whole
             // frame covers the W + 2 by H + 2 area; the points beyond it stay unreadable.
-            PaintBlackAndWhite(result.WorkingRaster, options.Threshold, options.Negative);
+            PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
+                            options.Negative);
             const std::string name = FrameName(tableName, result.FrameCount);
             if (options.Dialect == OutputDialect::Basic) {
                 result.SaveFilter = BasicTableFilter;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "tables/output_dialect.h"
 #include "tables/table_options.h"
@@ -32,6 +33,8 @@ struct FrameRunOptions {
     bool Negative = false;
     // The window's slider value times 240.
     int Threshold = 0;
+    // Brightness or dithering in place of the slider's threshold, when chosen.
+    PictureOptions Picture;
     std::string TableName;
     // The standard C dialect and its byte layout, PROGMEM, swap and the table name.
     TableOptions Table;

@@ -1,5 +1,7 @@
 #include "cli/args/eeprom_args.h"
 
+#include "cli/args/picture_option_args.h"
+
 namespace pemblor::cli {
 
 Status ParseEepromArgs(const Args& args, EepromArgs& out) {
@@ -9,6 +11,8 @@ Status ParseEepromArgs(const Args& args, EepromArgs& out) {
     bool optionsEnded = false;
     ColorResolution resolution = ColorResolution::Bits8;
     bool inverted = false;
+    PictureOptions shape;
+    PictureOptionsSeen seen;
     bool pictureOptionPending = false;  // an image option no image has used yet
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -16,11 +20,15 @@ Status ParseEepromArgs(const Args& args, EepromArgs& out) {
         const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
         if (!looksLikeOption) {
             if (a.empty()) return Fail("nombre de IMAGEN vacío");
-            out.Images.push_back({a, resolution, inverted});
+            out.Images.push_back({a, resolution, inverted, shape});
             pictureOptionPending = false;
             continue;
         }
-        if (a == "--") {
+        if (std::optional<Status> picked =
+                TakePictureOption(args, i, PictureOptionSet::ShapeOnly, seen, shape)) {
+            if (!picked->Ok()) return *picked;
+            pictureOptionPending = true;
+        } else if (a == "--") {
             optionsEnded = true;
         } else if (a == "--kbits") {
             if (haveSize) return Fail("--kbits dado más de una vez");
@@ -67,7 +75,8 @@ Status ParseEepromArgs(const Args& args, EepromArgs& out) {
     if (out.Images.empty()) return Fail("eeprom necesita al menos una IMAGEN");
     if (pictureOptionPending)
         return Fail(
-            "--bits, --invert y --no-invert valen para las imágenes que los siguen; "
+            "--bits, --invert, --no-invert, --fit, --rotate y --flip valen para las imágenes "
+            "que los siguen; "
             "tras la última IMAGEN no afectan a ninguna");
     return Done();
 }

@@ -15,7 +15,7 @@ struct GifArgs : PictureTableCommon {
     int Threshold = 27084;  // the GIF window's slider at start
 };
 
-// FILE [--dialect basic|c|rgb|c99|c99-rgb] [--bits 8|16] [--negative] [--threshold N]
+// FILE... [--dialect basic|c|rgb|c99|c99-rgb] [--bits 8|16] [--negative] [--threshold N]
 // [-o OUT] [--name NAME] [--layout L] [--swap16] [--progmem]
 // Each option at most once; "--" ends the options. "--bits" only with "--dialect rgb" and
 // "--threshold" only without it: the monochrome frames have no resolution and the colour frames

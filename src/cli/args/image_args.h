@@ -15,8 +15,8 @@ struct ImageArgs : PictureTableCommon {
     std::optional<int> Threshold;  // slider value 0..32767; none: where "&Abrir" leaves it
 };
 
-// FILE [--dialect basic|c|rgb|c99|c99-rgb] [--bits 8|16] [--invert] [--threshold N] [-o OUT]
-// [--name NAME] [--layout L] [--swap16] [--progmem]
+// FILE... [--dialect basic|c|rgb|c99|c99-rgb] [--bits 8|16] [--invert] [--threshold N] [-o OUT]
+// [--name NAME] [--layout L] [--swap16] [--progmem] [PICTURE OPTIONS] (picture_table_args.h)
 // Each option at most once; "--" ends the options, so a picture whose name starts with "-" can
 // follow. "--bits" only with "--dialect rgb", "--threshold" only without: the monochrome tables
 // have no resolution, the colour table reads the picture's own colours, and an option that

@@ -1,5 +1,8 @@
 #include "cli/args/picture_table_args.h"
 
+#include <algorithm>
+
+#include "cli/args/picture_option_args.h"
 #include "cli/args/table_option_args.h"
 
 namespace pemblor::cli {
@@ -16,19 +19,22 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     bool haveFile = false, haveDialect = false, haveBits = false, haveFlag = false;
     bool optionsEnded = false;
     TableOptionArgs table;
+    PictureOptionsSeen seen;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
         if (!looksLikeOption) {
-            if (haveFile)
-                return Fail(std::string(command) + " admite un solo ARCHIVO; sobra: " + a);
             if (a.empty()) return Fail("nombre de ARCHIVO vacío");
-            out.File = a;
+            if (!haveFile) out.File = a;
+            out.Files.push_back(a);
             haveFile = true;
             continue;
         }
-        if (a == "--") {
+        if (std::optional<Status> picked =
+                TakePictureOption(args, i, PictureOptionSet::All, seen, out.Picture)) {
+            if (!picked->Ok()) return *picked;
+        } else if (a == "--") {
             optionsEnded = true;
         } else if (a == "--dialect") {
             if (haveDialect) return Repeated(a);
@@ -78,6 +84,12 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
         }
     }
     if (!haveFile) return Fail(std::string(command) + " necesita un ARCHIVO");
+    if (std::count(out.Files.begin(), out.Files.end(), "-") > 1)
+        return Fail("- (la entrada estándar) dado más de una vez: solo se puede leer una vez");
+    if (out.Files.size() > 1 && out.Preview) return Fail("--preview solo vale con un ARCHIVO");
+    if (out.Files.size() > 1 && (!out.Output || *out.Output == "-"))
+        return Fail(std::string(command) +
+                    " con varios ARCHIVOS necesita -o CARPETA; sobra: " + out.Files[1]);
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
         return Fail(
             "--bits solo vale con --dialect rgb o c99-rgb (las tablas monocromáticas no "
@@ -88,7 +100,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (Status checked = CheckTableOptions(table, out.Dialect, out.Resolution); !checked.Ok())
         return checked;
     out.Table = table.Options;
-    return Done();
+    return CheckPictureOptions(seen, out.Picture, out.Dialect, out.Threshold.has_value(),
+                               colourReason);
 }
 
 }  // namespace pemblor::cli
