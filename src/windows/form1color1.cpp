@@ -34,6 +34,7 @@ Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     ConnectOptions();
     ConnectEeprom();
     ConnectFonts();
+    ConnectKeyboard();
 }
 
 Form1color1::~Form1color1() {
@@ -165,6 +166,7 @@ void Form1color1::BuildControls() {
         Make<QCheckBox>(this, "Check1", QStringLiteral("Check1"), Twips(9960, 720, 240, 255));
     deepScanLabel_ = Make<QLabel>(this, "Label8", QStringLiteral("Escaneo Profundo"),
                                   Twips(10200, 720, 1680, 255));
+    deepScanLabel_->installEventFilter(this);
     fontButton_ = Make<QPushButton>(this, "Command5", QStringLiteral("&Tipo de Letra"),
                                     Twips(9960, 1200, 1680, 495));
     fontJobButton_ = Make<QPushButton>(this, "Command7", QStringLiteral("Procesar &Letra"),
@@ -269,6 +271,13 @@ void Form1color1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool Form1color1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == deepScanLabel_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The box itself is drawn only as wide as its square: its caption is this label, and a
+        // click on a caption ticks its box.
+        deepScanCheck_->click();
+        return true;
+    }
     auto* label = qobject_cast<QLabel*>(watched);
     if (label != nullptr &&
         (label == link1Label_ || label == link2Label_ || label == link3Label_)) {

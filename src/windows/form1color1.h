@@ -230,6 +230,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void ConnectOptions();
     void ConnectEeprom();
     void ConnectFonts();
+    void ConnectKeyboard();  // form1color1_keyboard.cpp
     void HoverLink(QLabel* hovered);
     QString LinkTarget(const QLabel* label) const;
 

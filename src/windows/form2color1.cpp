@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QShortcut>
 
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
@@ -34,6 +35,22 @@ Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), ho
     connect(saveButton_, &QPushButton::clicked, this, &Form2color1::OnSaveClicked);
     connect(backButton_, &QPushButton::clicked, this, &QWidget::hide);
     connect(playButton_, &QPushButton::clicked, this, &Form2color1::OnPlayClicked);
+    ConnectKeyboard();
+}
+
+void Form2color1::ConnectKeyboard() {
+    sourcePathBox_->setAccessibleName(QStringLiteral("Archivo GIF"));
+    workingBox_->setAccessibleName(QStringLiteral("Cuadro en proceso"));
+    tablePane_->setAccessibleName(QStringLiteral("TABLA"));
+    statusLabel_->setAccessibleName(QStringLiteral("Estado"));
+    thresholdSlider_->setAccessibleName(QStringLiteral("Umbral blanco y negro"));
+    // A table never holds a tab character: Tab moves on to the next control.
+    tablePane_->setTabChangesFocus(true);
+    // The drawn order: the top row left to right, the pane, then the row below it.
+    ChainTabOrder({processButton_, sourcePathBox_, saveButton_, backButton_, tablePane_,
+                   thresholdSlider_, negativeCheck_, playButton_});
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, saveButton_, &QAbstractButton::click);
 }
 
 void Form2color1::BuildControls() {

@@ -85,6 +85,7 @@ class Form2color1 : public QWidget {
 
   private:
     void BuildControls();
+    void ConnectKeyboard();
     void ResetToDesignState();
     void DestroyRunTimeFrameViews();
     void ShowWorkingRaster();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 
 #include "intake/pixel_color.h"
 #include "pemblor_settings.h"
@@ -55,6 +56,15 @@ inline void PrepareWindow(QWidget* window, const char* name, const QString& titl
     QFont face = window->font();
     face.setPointSizeF(8);
     window->setFont(face);
+}
+
+// Tab visits the controls in this order.
+inline void ChainTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (previous != nullptr) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 // Captions and box texts take their colour from the palette.

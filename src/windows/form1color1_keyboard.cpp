@@ -1,0 +1,48 @@
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "windows/form1color1.h"
+#include "windows/window_kit.h"
+
+namespace pemblor {
+
+void Form1color1::ConnectKeyboard() {
+    // Screen readers read a control by its accessible name. Buttons, option buttons and frames
+    // take theirs from their captions; these have no caption of their own, or one that reads
+    // badly aloud.
+    deepScanCheck_->setAccessibleName(QStringLiteral("Escaneo Profundo"));
+    bankClearButton_->setAccessibleName(QStringLiteral("Borrar"));
+    tableModeOption_->setAccessibleName(QStringLiteral("Tabla"));
+    thresholdSlider_->setAccessibleName(QStringLiteral("Umbral blanco y negro"));
+    bankSizeBox_->setAccessibleName(QStringLiteral("Espacio Total en KBits"));
+    bankRemainingLabel_->setAccessibleName(QStringLiteral("Espacio Restante en Bytes"));
+    previewBox_->setAccessibleName(QStringLiteral("Vista Preliminar"));
+    fontPreviewBox_->setAccessibleName(QStringLiteral("Vista Preliminar de Letra"));
+    tablePane_->setAccessibleName(QStringLiteral("TABLA"));
+    statusLabel_->setAccessibleName(QStringLiteral("Estado"));
+    loopHintLabel_->setAccessibleName(QStringLiteral("Info"));
+
+    // A table never holds a tab character: Tab moves on to the next control, as everywhere else.
+    tablePane_->setTabChangesFocus(true);
+
+    // Tab walks the controls as they were drawn: the button column, then the option columns
+    // left to right, the EEPROM bank, the font controls, and last the pane below them all.
+    ChainTabOrder(
+        {openButton_,     createTableButton_, gifWindowButton_, saveButton_,       quitButton_,
+         aboutButton_,    ansiCRgbOption_,    ansiCOption_,     basicOption_,      bits8Option_,
+         bits16Option_,   bits24Option_,      bits32Option_,    thresholdSlider_,  tableModeOption_,
+         bankModeOption_, invertCheck_,       bankAddButton_,   bankCreateButton_, bankClearButton_,
+         bankSizeBox_,    deepScanCheck_,     fontButton_,      fontJobButton_,    tablePane_});
+
+    // The keys every desktop program answers to; a disabled button ignores its key as it
+    // ignores the mouse.
+    auto clickOn = [this](QKeySequence keys, QAbstractButton* button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    };
+    clickOn(QKeySequence(Qt::CTRL | Qt::Key_O), openButton_);
+    clickOn(QKeySequence(Qt::CTRL | Qt::Key_S), saveButton_);
+    clickOn(QKeySequence(Qt::Key_F1), aboutButton_);
+}
+
+}  // namespace pemblor

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
+#include "windows/form3color1.h"
+
+namespace pemblor {
+namespace {
+
+struct Keyboard : ::testing::Test {
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+
+    // Window shortcuts reach only the active window.
+    static void Activate(QWidget* w) {
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+};
+
+QString AccessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face == nullptr ? QString() : face->text(QAccessible::Name);
+}
+
+TEST_F(Keyboard, TabLeavesEachTablePaneAndTheTableKeepsItsText) {
+    Form2color1* gif = window.GifWindow();
+    for (auto [top, pane] : {std::pair<QWidget*, QPlainTextEdit*>{&window, window.tablePane_},
+                             {gif, gif->tablePane_}}) {
+        SCOPED_TRACE(top->objectName().toStdString());
+        Activate(top);
+        pane->setPlainText(QStringLiteral("CONST a = 1\nCONST b = 2"));
+        pane->moveCursor(QTextCursor::End);
+        pane->setFocus();
+        ASSERT_EQ(top->focusWidget(), pane);
+        QTest::keyClick(pane, Qt::Key_Tab);
+        EXPECT_NE(top->focusWidget(), pane);
+        EXPECT_EQ(pane->toPlainText(), QStringLiteral("CONST a = 1\nCONST b = 2"));
+        QTest::keyClick(top->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(top->focusWidget(), pane) << "Shift+Tab comes back";
+        EXPECT_FALSE(pane->toPlainText().contains(u'\t'));
+    }
+}
+
+TEST_F(Keyboard, TabWalksTheMainWindowInItsDrawnOrder) {
+    Activate(&window);
+    window.ansiCRgbOption_->click();  // enables the resolution and mode buttons
+    window.openButton_->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 40 && (visited.isEmpty() || window.focusWidget() != window.openButton_);
+         ++i) {
+        visited << window.focusWidget()->objectName();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    }
+    // One stop per option group, at its checked button; the arrows move inside a group.
+    EXPECT_EQ(visited.join(u' ').toStdString(),
+              "Command3 Command1 Command6 Command2 Command4 Option3 Option4 Option11 Check2 "
+              "Check1 Command5 Command7 RichTextBox1");
+}
+
+TEST_F(Keyboard, EveryControlHasANameAScreenReaderCanSay) {
+    const QRegularExpression drawnName(QStringLiteral(
+        "^(Command|Option|Check|Label|Text|HScroll|Picture|RichTextBox|Image)\\d+$"));
+    const std::vector<QWidget*> windows{&window, window.GifWindow(), window.AboutWindow()};
+    for (QWidget* top : windows) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            const bool control = (w->focusPolicy() & Qt::TabFocus) != 0;
+            if (!control && qobject_cast<PictureBox*>(w) == nullptr) continue;
+            if (w->objectName() == QStringLiteral("Image1")) continue;  // frame views: pictures
+            const QString name = AccessibleName(w);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << w->objectName().toStdString();
+            EXPECT_FALSE(drawnName.match(name).hasMatch())
+                << w->objectName().toStdString() << " is read as " << name.toStdString();
+        }
+    }
+    EXPECT_EQ(AccessibleName(window.deepScanCheck_), QStringLiteral("Escaneo Profundo"));
+    EXPECT_EQ(AccessibleName(window.bankClearButton_), QStringLiteral("Borrar"));
+}
+
+TEST_F(Keyboard, ClickingTheDeepScanCaptionTicksItsBox) {
+    auto click = [this] {
+        QWidget* label = window.deepScanLabel_;
+        const QPointF at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        QApplication::sendEvent(label, &release);
+    };
+    ASSERT_FALSE(window.deepScanCheck_->isChecked());
+    click();
+    EXPECT_TRUE(window.deepScanCheck_->isChecked());
+    click();
+    EXPECT_FALSE(window.deepScanCheck_->isChecked());
+}
+
+TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
+    Activate(&window);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.OpenFilters.size(), 1) << "Ctrl+O asks for a picture";
+
+    window.tablePane_->setPlainText(QStringLiteral("tabla"));
+    window.PresetSave(QStringLiteral("BAS|*.bas"), QStringLiteral("tabla"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.SaveRequests.size(), 1u) << "Ctrl+S saves the pane";
+    EXPECT_EQ(dialogs.SaveRequests[0].Filter, QStringLiteral("BAS|*.bas"));
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(window.HasAboutWindow());
+    EXPECT_TRUE(window.AboutWindow()->isVisible());
+
+    // In the bank mode "&Abrir" is disabled, and so is its key.
+    window.ansiCRgbOption_->click();
+    window.bankModeOption_->click();
+    Activate(&window);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.OpenFilters.size(), 1);
+
+    // Ctrl+S in the GIF window saves its own pane.
+    Form2color1* gif = window.GifWindow();
+    Activate(gif);
+    gif->tablePane_->setPlainText(QStringLiteral("frames"));
+    QTest::keyClick(gif, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.SaveRequests.size(), 2u);
+}
+
+}  // namespace
+}  // namespace pemblor
