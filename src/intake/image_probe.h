@@ -34,9 +34,9 @@ ProbeResult ImageProbe(const HeaderBytes& b);
 inline bool RefusedBySizeRule(const ProbeResult& r) {
     return r.Status == ProbeStatus::Recognised && (r.Width >= 256 || r.Height >= 256);
 }
-inline constexpr const char* SizeRuleTitle = "Error de Tama\xC3\xB1o";  // UTF-8
+inline constexpr const char* SizeRuleTitle = "Error de Tamaño";  // UTF-8
 inline constexpr const char* SizeRuleText =
-    "El tama\xC3\xB1o de la imagen supera los de un GLCD Real";
+    "El tamaño de la imagen supera los de un GLCD Real";
 
 const char* KindName(ImageKind kind);       // "PNG", "GIF", "JPEG", "BMP"
 const char* KindExtension(ImageKind kind);  // ".png", ".gif", ".jpg", ".bmp"

@@ -285,9 +285,9 @@ TEST_F(Bank, PicturesTheProbeRefusesAddNothing) {
     const QString big = Filled("grande.png", 256, 2);
     Add(big);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tama\xC3\xB1o"));
+    EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tamaño"));
     EXPECT_EQ(dialogs.Messages[0].Text,
-              QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
+              QString::fromUtf8("El tamaño de la imagen supera los de un GLCD Real"));
     EXPECT_EQ(w.windowTitle(), QString::fromLatin1(ProgramTitle));
     EXPECT_TRUE(w.Bank.BankData().empty());
     EXPECT_FALSE(w.bankCreateButton_->isEnabled());

@@ -73,9 +73,9 @@ TEST_F(Intake, RefusedPictureKeepsThePreviousOneButNamesTheTable) {
     Open(good);
     Open(big);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tama\xC3\xB1o"));
+    EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8("Error de Tamaño"));
     EXPECT_EQ(dialogs.Messages[0].Text,
-              QString::fromUtf8("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"));
+              QString::fromUtf8("El tamaño de la imagen supera los de un GLCD Real"));
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
     EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));

@@ -264,7 +264,7 @@ TEST_F(Tables, UnrepresentableCharactersAreAskedAbout) {
     Crear();
     const QString path = dir.Path(QStringLiteral("tabla.inc"));
     test::WriteText(path, "vieja");
-    window.tablePane_->setPlainText(QStringLiteral("M\u00e9xico \u03a9"));
+    window.tablePane_->setPlainText(QStringLiteral("México Ω"));
     EXPECT_EQ(Guardar(path), "vieja");  // the question answered "no"
     ASSERT_EQ(dialogs.Confirms.size(), 1u);
     EXPECT_TRUE(dialogs.Confirms[0].Text.contains(QStringLiteral("\u03a9")));
