@@ -1,5 +1,7 @@
 # Texts and places a distributor fills in when building the product. Each one is a
 # cache variable, so `cmake -DPEMBLOR_PORTAL_ADDRESS=...` changes it without editing code.
+set(PEMBLOR_APP_ID "org.example.pemblor"
+    CACHE STRING "Reverse-DNS id of the desktop entry, the icon and the AppStream metadata")
 set(PEMBLOR_PORTAL_ADDRESS "www.example.org/glcd"
     CACHE STRING "Community portal address that completes the portal comment line of every table")
 set(PEMBLOR_SAVE_FOLDER_DEFAULT "c:\\archivos de programa\\zezeriroz\\inc"

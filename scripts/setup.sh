@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the GUI need, and nothing when all are
-# there. Uses sudo when not run as root.
+# there. Uses sudo when not run as root. Quiet: apt's output is shown only when it fails.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth
+    qt6-translations-l10n libqt6svg6
+    desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()
@@ -20,5 +22,10 @@ echo "Instalando paquetes: ${missing[*]}" >&2
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "setup.sh: no se pudieron instalar los paquetes" >&2
+    exit 1
+fi

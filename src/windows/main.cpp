@@ -3,11 +3,13 @@
 
 #include "platform/link_handler.h"
 #include "platform/qt_dialogs.h"
+#include "windows/application_setup.h"
 #include "windows/form1color1.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a size limit fails the save instead of killing the program
     QApplication app(argc, argv);
+    pemblor::PrepareApplication(app);
     pemblor::QtDialogs dialogs;
     pemblor::DesktopLinkHandler links;
     pemblor::Form1color1 window(dialogs, links);
