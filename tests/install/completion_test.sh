@@ -24,15 +24,21 @@ offered() {
 expect() { # expect WORD "what" WORDS...
     local want=$1 what=$2
     shift 2
-    offered "$@" | grep -qxF -- "$want" || fail "$what: falta \"$want\" tras '$*': $(offered "$@" | tr '\n' ' ')"
+    # Captured first: grep -q stops reading at the match, and pipefail would count the writer's
+    # broken pipe as a failure.
+    local got
+    got=$(offered "$@")
+    grep -qxF -- "$want" <<<"$got" || fail "$what: falta \"$want\" tras '$*': $(tr '\n' ' ' <<<"$got")"
 }
 refuse() {
     local unwanted=$1 what=$2
     shift 2
-    ! offered "$@" | grep -qxF -- "$unwanted" || fail "$what: sobra \"$unwanted\" tras '$*'"
+    local got
+    got=$(offered "$@")
+    ! grep -qxF -- "$unwanted" <<<"$got" || fail "$what: sobra \"$unwanted\" tras '$*'"
 }
 
-commands="probe image eeprom font gif"
+commands="probe image eeprom font gif show"
 for c in $commands --help --version; do expect "$c" "órdenes" ""; done
 expect image "órdenes" "im"
 refuse probe "órdenes" "im"
@@ -40,7 +46,8 @@ expect eeprom "help ORDEN" help ""
 
 # Every option a command's help names anywhere is offered for that command, and only there.
 for c in $commands; do
-    options=$("$cli" "$c" --help | grep -oE '(^|[ ,(])--?[a-z][a-z0-9-]*' | grep -oE -- '--?[a-z][a-z0-9-]*' | sort -u || true)
+    help=$("$cli" "$c" --help)
+    options=$(grep -oE '(^|[ ,(])--?[a-z][a-z0-9-]*' <<<"$help" | grep -oE -- '--?[a-z][a-z0-9-]*' | sort -u || true)
     for o in $options; do expect "$o" "opciones de $c" "$c" "-"; done
 done
 refuse --deep "opciones de image" image "--"

@@ -37,9 +37,10 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app.metainfo.xm
 for page in pemblor pemblor-cli; do
     gz=$prefix/share/man/man1/$page.1.gz
     # groff warns of every bad request, escape or unknown character; a clean page says nothing.
-    warnings=$(zcat "$gz" | groff -k -man -Tutf8 -ww -z 2>&1)
+    text=$(zcat "$gz")
+    warnings=$(groff -k -man -Tutf8 -ww -z 2>&1 <<<"$text")
     [ -z "$warnings" ] || fail "$page.1: $warnings"
-    zcat "$gz" | grep -q "^\.TH ${page^^} 1 .*\"pemblor $version\"" || fail "$page.1: cabecera .TH"
+    grep -q "^\.TH ${page^^} 1 .*\"pemblor $version\"" <<<"$text" || fail "$page.1: cabecera .TH"
 done
 
 bash -n "$prefix/share/bash-completion/completions/pemblor-cli" || fail "la terminación no es bash válido"
