@@ -25,6 +25,12 @@ int CodeFromComment(std::string_view comment) {
     return static_cast<unsigned char>(comment.front());
 }
 
+// Messages are UTF-8 and the codes Windows-1252: past ASCII a character is named by its code.
+std::string CharacterName(int code) {
+    if (code > ' ' && code < 127) return Quote(std::string(1, char(code)));
+    return "de código " + std::to_string(code);
+}
+
 std::optional<int> ParseSigned(std::string_view s) {
     const bool negative = s.starts_with('-');
     if (negative) s.remove_prefix(1);
@@ -175,6 +181,97 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
     return TableReading::Done(std::move(table));
 }
 
+std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& lines, std::size_t& i,
+                                              bool fixed, DecodedTable& table) {
+    auto Failed = [](int line, std::string reason) {
+        return std::optional<TableReadError>(TableReadError{line, std::move(reason)});
+    };
+    int cellColumns = 0;
+    int fixedPages = 0;
+    std::vector<unsigned> values;
+    auto readValues = [&](std::string_view text, int lineNumber, TableReadError& error) {
+        text = TrimBlanks(text);
+        if (text.ends_with(',')) text.remove_suffix(1);
+        if (text.empty()) return true;
+        for (std::string_view piece : SplitValues(text)) {
+            const std::optional<unsigned> v = ParseHexValue(piece, 2);
+            if (!v) {
+                error = {lineNumber,
+                         piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece)};
+                return false;
+            }
+            values.push_back(*v);
+        }
+        return true;
+    };
+    TableReadError error;
+    if (fixed) {
+        if (i == lines.size()) return Failed(lines.back().Number, "falta la configuración");
+        const std::string_view text = lines[i].Text;
+        const std::size_t comment = text.find("//");
+        if (comment == std::string_view::npos ||
+            !readValues(text.substr(0, comment), lines[i].Number, error) || values.size() != 2)
+            return Failed(lines[i].Number, "se esperaban el ancho y el alto de la celda");
+        cellColumns = int(values[0]) - 1;
+        fixedPages = int(values[1]) / 8;
+        if (cellColumns < 0) cellColumns = 0;
+        table.ByteCount = 2;
+        values.clear();
+        ++i;
+    }
+
+    int pages = 1;
+    bool closed = false;
+    int recordLine = 0;
+    for (; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].Text;
+        if (TrimBlanks(text) == "};") {
+            if (!values.empty())
+                return Failed(lines[i].Number, "el último carácter no tiene su comentario");
+            closed = true;
+            ++i;
+            break;
+        }
+        if (recordLine == 0) recordLine = lines[i].Number;
+        const std::size_t comment = text.find("//");
+        if (!readValues(comment == std::string_view::npos ? text : text.substr(0, comment),
+                        lines[i].Number, error))
+            return Failed(error.Line, error.Reason);
+        if (comment == std::string_view::npos) continue;
+
+        // The record ends at its comment: the character's own size, then its pages.
+        std::string_view character = text.substr(comment + 2);
+        if (character.starts_with("  ")) character.remove_prefix(2);
+        const int code = CodeFromComment(character);
+        if (values.size() < 2)
+            return Failed(lines[i].Number, "al carácter le falta su ancho y su alto");
+        const int textWidth = int(values[0]);
+        const int textHeight = int(values[1]);
+        int columns = cellColumns;
+        if (fixed) {
+            pages = fixedPages;
+        } else {
+            pages = VariableCellPageCount(textHeight, pages);
+            columns = textWidth;
+        }
+        const std::size_t expected = std::size_t(columns) * std::size_t(pages);
+        if (values.size() - 2 != expected)
+            return Failed(recordLine, "el carácter " + CharacterName(code) + " tiene " +
+                                          std::to_string(values.size() - 2) +
+                                          " valores y se esperaban " + std::to_string(expected));
+        std::vector<std::uint8_t> bytes(values.begin() + 2, values.end());
+        table.Glyphs.push_back(DecodeGlyphPages(code, columns, pages, bytes.data()));
+        table.ByteCount += static_cast<long long>(values.size());
+        values.clear();
+        recordLine = 0;
+    }
+    if (!closed)
+        return TableReadError{lines.empty() ? 0 : lines.back().Number,
+                              "la tabla de la letra no se cierra con «};»"};
+    if (table.Glyphs.empty()) return TableReadError{0, "la letra no tiene caracteres"};
+    return std::nullopt;
+}
+
 TableReading ReadCFontTable(const std::vector<TableLine>& lines) {
     DecodedTable table;
     table.Kind = DecodedKind::Font;
@@ -197,97 +294,12 @@ TableReading ReadCFontTable(const std::vector<TableLine>& lines) {
     table.Format = fixed ? "ANSI C celda fija" : "ANSI C celda variable";
     ++i;
 
-    int cellColumns = 0;
-    int fixedPages = 0;
-    std::vector<unsigned> values;
-    auto readValues = [&](std::string_view text, int lineNumber, TableReadError& error) {
-        text = TrimBlanks(text);
-        if (text.ends_with(',')) text.remove_suffix(1);
-        if (text.empty()) return true;
-        for (std::string_view piece : SplitValues(text)) {
-            const std::optional<unsigned> v = ParseHexValue(piece, 2);
-            if (!v) {
-                error = {lineNumber,
-                         piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece)};
-                return false;
-            }
-            values.push_back(*v);
-        }
-        return true;
-    };
-    TableReadError error;
-    if (fixed) {
-        if (i == lines.size())
-            return TableReading::Fail(lines.back().Number, "falta la configuración");
-        const std::string_view text = lines[i].Text;
-        const std::size_t comment = text.find("//");
-        if (comment == std::string_view::npos ||
-            !readValues(text.substr(0, comment), lines[i].Number, error) || values.size() != 2)
-            return TableReading::Fail(lines[i].Number,
-                                      "se esperaban el ancho y el alto de la celda");
-        cellColumns = int(values[0]) - 1;
-        fixedPages = int(values[1]) / 8;
-        if (cellColumns < 0) cellColumns = 0;
-        table.ByteCount = 2;
-        values.clear();
-        ++i;
-    }
-
-    int pages = 1;
-    bool closed = false;
-    int recordLine = 0;
-    for (; i < lines.size(); ++i) {
-        const std::string_view text = lines[i].Text;
-        if (TrimBlanks(text) == "};") {
-            if (!values.empty())
-                return TableReading::Fail(lines[i].Number,
-                                          "el último carácter no tiene su comentario");
-            closed = true;
-            ++i;
-            break;
-        }
-        if (recordLine == 0) recordLine = lines[i].Number;
-        const std::size_t comment = text.find("//");
-        if (!readValues(comment == std::string_view::npos ? text : text.substr(0, comment),
-                        lines[i].Number, error))
-            return TableReading::Fail(error.Line, error.Reason);
-        if (comment == std::string_view::npos) continue;
-
-        // The record ends at its comment: the character's own size, then its pages.
-        std::string_view character = text.substr(comment + 2);
-        if (character.starts_with("  ")) character.remove_prefix(2);
-        const int code = CodeFromComment(character);
-        if (values.size() < 2)
-            return TableReading::Fail(lines[i].Number, "al carácter le falta su ancho y su alto");
-        const int textWidth = int(values[0]);
-        const int textHeight = int(values[1]);
-        int columns = cellColumns;
-        if (fixed) {
-            pages = fixedPages;
-        } else {
-            pages = VariableCellPageCount(textHeight, pages);
-            columns = textWidth;
-        }
-        const std::size_t expected = std::size_t(columns) * std::size_t(pages);
-        if (values.size() - 2 != expected)
-            return TableReading::Fail(
-                recordLine, "el carácter " + Quote(std::string(1, char(code))) + " tiene " +
-                                std::to_string(values.size() - 2) + " valores y se esperaban " +
-                                std::to_string(expected));
-        std::vector<std::uint8_t> bytes(values.begin() + 2, values.end());
-        table.Glyphs.push_back(DecodeGlyphPages(code, columns, pages, bytes.data()));
-        table.ByteCount += static_cast<long long>(values.size());
-        values.clear();
-        recordLine = 0;
-    }
-    if (!closed)
-        return TableReading::Fail(lines.empty() ? 0 : lines.back().Number,
-                                  "la tabla de la letra no se cierra con «};»");
+    if (const std::optional<TableReadError> error = ReadFontRecords(lines, i, fixed, table))
+        return TableReading::Fail(error->Line, error->Reason);
     for (; i < lines.size(); ++i) {
         if (!TrimBlanks(lines[i].Text).empty())
             return TableReading::Fail(lines[i].Number, "texto después del final de la tabla");
     }
-    if (table.Glyphs.empty()) return TableReading::Fail(0, "la letra no tiene caracteres");
     return TableReading::Done(std::move(table));
 }
 

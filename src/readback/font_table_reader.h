@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "readback/decoded_table.h"
@@ -14,6 +15,11 @@ namespace pemblor {
 // missing from it as it is on the display.
 TableReading ReadBasicFontTable(const std::vector<TableLine>& lines);
 TableReading ReadCFontTable(const std::vector<TableLine>& lines);
+
+// The records of a C font table from the line after its declaration (the cell's configuration
+// line first when fixed) to its "};", both C dialects alike; i ends behind the "};".
+std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& lines, std::size_t& i,
+                                              bool fixed, DecodedTable& table);
 
 // Column-major page bytes (each column's pages from the top) into a glyph of `columns` x
 // 8 * pages pixels.

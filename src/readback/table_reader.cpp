@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "readback/c99_table_reader.h"
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
@@ -32,7 +33,9 @@ TableReading ReadTable(std::string_view text) {
             if (TrimBlanks(line.Text).starts_with(start)) return true;
         return false;
     };
-    // BASIC tables open with the apostrophe comment, the C dialects with "//".
+    // The standard C tables say what they are on their first line; BASIC tables open with the
+    // apostrophe comment, the other C dialects with "//".
+    if (IsC99FirstLine(first->Text)) return ReadC99Table(lines);
     if (first->Text.starts_with("'")) {
         if (anyLineStarts("CDATA ")) return ReadBasicFontTable(lines);
         return ReadBasicMonoTable(lines);

@@ -75,12 +75,16 @@ TEST_F(ShowCli, ATableOfEveryDialectShowsThePixelsItWasMadeFrom) {
         bool Mono;
         bool Sixteen;
         bool Invert;
+        int Height = 24;  // monochrome: 8 x pages, or the exact height in the c99 dialect
     };
     const Case cases[] = {
         {{}, true, false, false},
         {{"--dialect", "c", "--invert", "--threshold", "20000"}, true, false, true},
         {{"--dialect", "rgb"}, false, false, false},
         {{"--dialect", "rgb", "--bits", "16", "--invert"}, false, true, true},
+        {{"--dialect", "c99", "--layout", "rows-msb"}, true, false, false, 19},
+        {{"--dialect", "c99", "--layout", "pages-msb", "--invert"}, true, false, true, 19},
+        {{"--dialect", "c99-rgb", "--bits", "16", "--swap16"}, false, true, false},
     };
     const QString table = dir.Path("tabla.txt");
     for (const Case& c : cases) {
@@ -92,7 +96,7 @@ TEST_F(ShowCli, ATableOfEveryDialectShowsThePixelsItWasMadeFrom) {
             const int slider = c.Options.contains("--threshold") ? 20000 : OpenSliderValue;
             PaintBlackAndWhite(painted, ThresholdFromSlider(slider), c.Invert);
             // The table keeps whole pages: 19 rows come back as 24, the last five clear.
-            ExpectSquares(Shown({"--look", "paper", "--zoom", "3"}, table), 37, 24, 3,
+            ExpectSquares(Shown({"--look", "paper", "--zoom", "3"}, table), 37, c.Height, 3,
                           [&](int x, int y) {
                               return painted.Get(x, y) == InkColor ? 0x000000u : 0xFFFFFFu;
                           });

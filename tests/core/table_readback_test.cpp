@@ -15,6 +15,8 @@
 #include "readback/eeprom_bank_reader.h"
 #include "readback/table_reader.h"
 #include "support/rect_text_canvas.h"
+#include "tables/c99_table.h"
+#include "tables/character_set.h"
 #include "tables/color_encoding.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
@@ -62,6 +64,16 @@ void ExpectShowsInk(const DecodedPicture& picture, const Raster& painted, int co
     ASSERT_EQ(picture.Pixels, DecodedPixels::Mono);
     ASSERT_EQ(picture.Width, columns);
     ASSERT_EQ(picture.Height, 8 * PageCount(painted.Height()));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            ASSERT_EQ(picture.IsLit(x, y), painted.Get(x, y) == InkColor) << x << "," << y;
+}
+
+// The standard C tables record the exact height: no padding rows.
+void ExpectShowsExactInk(const DecodedPicture& picture, const Raster& painted, int columns) {
+    ASSERT_EQ(picture.Pixels, DecodedPixels::Mono);
+    ASSERT_EQ(picture.Width, columns);
+    ASSERT_EQ(picture.Height, painted.Height());
     for (int y = 0; y < picture.Height; ++y)
         for (int x = 0; x < picture.Width; ++x)
             ASSERT_EQ(picture.IsLit(x, y), painted.Get(x, y) == InkColor) << x << "," << y;
@@ -144,12 +156,69 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"Rgb16Inverted", 1, 7, PictureCase::Rgb16, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
+struct C99Case {
+    const char* Label;
+    int Width, Height;
+    bool Mono;
+    MonoLayout Layout;
+    ColorDepth Depth;
+    bool Swap16;
+    bool Inverted;
+};
+
+class C99PictureRoundTrip : public ::testing::TestWithParam<C99Case> {};
+
+TEST_P(C99PictureRoundTrip, GivesBackThePixelsAtTheirExactSize) {
+    const C99Case& c = GetParam();
+    TableOptions options;
+    options.StandardC = true;
+    options.Layout = c.Layout;
+    options.Swap16 = c.Swap16;
+    const Raster source = c.Mono ? PaintedPicture(c.Width, c.Height, std::uint32_t(c.Width))
+                                 : ColourPicture(c.Width, c.Height, std::uint32_t(c.Height));
+    const std::string text = c.Mono
+                                 ? C99MonoTable(source, "logo", options).Text
+                                 : C99ColorTable(source, "logo", c.Depth, c.Inverted, options).Text;
+    const TableReading read = ReadTable(text);
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Kind, DecodedKind::Picture);
+    EXPECT_EQ(read.Table->Name, "logo");
+    if (c.Mono)
+        ExpectShowsExactInk(read.Table->Pictures.at(0), source, c.Width);
+    else
+        ExpectShowsColours(read.Table->Pictures.at(0), source, c.Depth == ColorDepth::Bits16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, C99PictureRoundTrip,
+    ::testing::Values(
+        // 13 x 9: a partial last page and rows that end inside a byte.
+        C99Case{"Pages", 13, 9, true, MonoLayout::Pages, ColorDepth::Bits8, false, false},
+        C99Case{"PagesMsb", 13, 9, true, MonoLayout::PagesMsb, ColorDepth::Bits8, false, false},
+        C99Case{"RowsMsb", 13, 9, true, MonoLayout::RowsMsb, ColorDepth::Bits8, false, false},
+        C99Case{"RowsLsb", 13, 9, true, MonoLayout::RowsLsb, ColorDepth::Bits8, false, false},
+        C99Case{"RowsMsbWholeBytes", 16, 1, true, MonoLayout::RowsMsb, ColorDepth::Bits8, false,
+                false},
+        C99Case{"PagesWidest", 255, 255, true, MonoLayout::Pages, ColorDepth::Bits8, false, false},
+        C99Case{"Rgb8", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits8, false, false},
+        C99Case{"Rgb8Inverted", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits8, false, true},
+        C99Case{"Rgb16", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits16, false, false},
+        // A swapped table shows its true colours, inverted or not.
+        C99Case{"Rgb16Swapped", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits16, true, false},
+        C99Case{"Rgb16SwappedInverted", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits16, true,
+                true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
+
 struct FrameCase {
     const char* Label;
     OutputDialect Dialect;
     ColorResolution Bits;
     bool Negative;
     int Frames;
+    // The standard C dialect, with its byte layout or its swap.
+    bool StandardC = false;
+    MonoLayout Layout = MonoLayout::Pages;
+    bool Swap16 = false;
 };
 
 class FrameRoundTrip : public ::testing::TestWithParam<FrameCase> {};
@@ -166,6 +235,9 @@ TEST_P(FrameRoundTrip, EveryFrameInOrderAtItsNumber) {
     options.Negative = c.Negative;
     options.Threshold = ThresholdFromSlider(OpenSliderValue);
     options.TableName = "anim";
+    options.Table.StandardC = c.StandardC;
+    options.Table.Layout = c.Layout;
+    options.Table.Swap16 = c.Swap16;
     const FrameRunResult run = RunFrameTables(frames, options);
 
     // As the animated-GIF window saves it: one more line end.
@@ -177,17 +249,21 @@ TEST_P(FrameRoundTrip, EveryFrameInOrderAtItsNumber) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const DecodedPicture& picture = read.Table->Pictures[i];
         EXPECT_EQ(picture.Number, int(i + 1));
-        EXPECT_EQ(picture.Name, "anim" + std::to_string(i + 1));
+        EXPECT_EQ(picture.Name, (c.StandardC ? "anim_" : "anim") + std::to_string(i + 1));
         if (c.Dialect == OutputDialect::AnsiCRgb) {
             ExpectShowsColours(picture, frames[i], c.Bits == ColorResolution::Bits16);
         } else {
             Raster painted = frames[i];
             PaintBlackAndWhite(painted, options.Threshold, c.Negative);
-            ASSERT_EQ(picture.Height, 8 * run.PageCount);
+            // The standard C frames keep their exact height, the others whole pages.
+            ASSERT_EQ(picture.Height, c.StandardC ? run.H : 8 * run.PageCount);
             Raster padded(run.W + 2, run.H, PaperColor);
             for (int y = 0; y < painted.Height(); ++y)
                 for (int x = 0; x < painted.Width(); ++x) padded.Set(x, y, painted.Get(x, y));
-            ExpectShowsInk(picture, padded, run.W + 2);
+            if (c.StandardC)
+                ExpectShowsExactInk(picture, padded, run.W + 2);
+            else
+                ExpectShowsInk(picture, padded, run.W + 2);
         }
     }
 }
@@ -205,7 +281,18 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"Rgb8Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits8, true, 2},
         FrameCase{"Rgb16", OutputDialect::AnsiCRgb, ColorResolution::Bits16, false, 2},
         // The negative 16-bit frames repeat their routines line.
-        FrameCase{"Rgb16Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits16, true, 3}),
+        FrameCase{"Rgb16Negative", OutputDialect::AnsiCRgb, ColorResolution::Bits16, true, 3},
+        FrameCase{"C99Pages", OutputDialect::AnsiC, ColorResolution::Bits8, false, 3, true},
+        FrameCase{"C99PagesMsb", OutputDialect::AnsiC, ColorResolution::Bits8, true, 2, true,
+                  MonoLayout::PagesMsb},
+        FrameCase{"C99RowsMsb", OutputDialect::AnsiC, ColorResolution::Bits8, false, 3, true,
+                  MonoLayout::RowsMsb},
+        FrameCase{"C99RowsLsb", OutputDialect::AnsiC, ColorResolution::Bits8, false, 11, true,
+                  MonoLayout::RowsLsb},
+        // Frames of other sizes than the animation's carry their own size constants.
+        FrameCase{"C99Rgb8", OutputDialect::AnsiCRgb, ColorResolution::Bits8, true, 3, true},
+        FrameCase{"C99Rgb16Swapped", OutputDialect::AnsiCRgb, ColorResolution::Bits16, false, 3,
+                  true, MonoLayout::Pages, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 // Rectangles for glyphs, one of them taller than two pages, so the fixed cell's page rule cuts
@@ -225,6 +312,9 @@ struct FontCase {
     const char* Label;
     FontTableKind Kind;
     bool Deep;
+    bool StandardC = false;
+    // Empty: the printable ASCII characters.
+    const char* Characters = "";
 };
 
 class FontRoundTrip : public ::testing::TestWithParam<FontCase> {};
@@ -235,23 +325,31 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
     FontJobInput input;
     input.Kind = c.Kind;
     input.DeepScan = c.Deep;
+    input.Table.StandardC = c.StandardC;
+    if (*c.Characters) input.Table.Characters = ParseCharacterSet(c.Characters).Characters;
     const FontJobResult job = RunFontJob(canvas, input);
 
     const TableReading read = ReadTable(job.Text);
     ASSERT_TRUE(read) << DescribeReadError(read.Error);
     ASSERT_EQ(read.Table->Kind, DecodedKind::Font);
-    EXPECT_EQ(read.Table->Name, job.DefaultFileName);
-    ASSERT_EQ(read.Table->Glyphs.size(), std::size_t(FontGlyphCount));
+    // The standard C dialect makes the name an identifier.
+    EXPECT_EQ(read.Table->Name, c.StandardC ? "DejaVu_Sans8_25" : job.DefaultFileName);
+    const CharacterSet& codes = input.Table.Characters;
+    ASSERT_EQ(read.Table->Glyphs.size(), codes.size());
 
     // Where each layout scans a glyph: the BASIC band's first row, or the cell's top.
     test::RectTextCanvas probe = FontCanvas();
     probe.Clear();
-    const int top = c.Kind == FontTableKind::Basic ? MeasureInkBand(probe).Top : 0;
+    // The band is measured over the table's own characters but the space.
+    std::vector<int> measured;
+    for (int code : codes)
+        if (code != ' ') measured.push_back(code);
+    const int top = c.Kind == FontTableKind::Basic ? MeasureInkBand(probe, measured).Top : 0;
     const InkTest test =
         c.Kind == FontTableKind::VariableCellC || c.Deep ? InkTest::NonWhite : InkTest::Threshold;
     for (std::size_t i = 0; i < read.Table->Glyphs.size(); ++i) {
         const DecodedGlyph& glyph = read.Table->Glyphs[i];
-        const int code = FontFirstCode + int(i);
+        const int code = codes[i];
         ASSERT_EQ(glyph.Code, code);
         probe.Clear();
         // The space is never drawn: it keeps the width of "!" and no ink.
@@ -262,6 +360,7 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
                           IsInkAt(probe, x, top + y, test))
                     << "code " << code << " at " << x << "," << y;
     }
+    if (*c.Characters) return;
     const DecodedGlyph& a = read.Table->Glyphs['A' - FontFirstCode];
     const DecodedGlyph& g = read.Table->Glyphs['g' - FontFirstCode];
     switch (c.Kind) {
@@ -280,13 +379,23 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, FontRoundTrip,
-                         ::testing::Values(FontCase{"Basic", FontTableKind::Basic, false},
-                                           FontCase{"BasicDeep", FontTableKind::Basic, true},
-                                           FontCase{"VariableCell", FontTableKind::VariableCellC,
-                                                    true},
-                                           FontCase{"FixedCell", FontTableKind::FixedCellC, false}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FontRoundTrip,
+    ::testing::Values(FontCase{"Basic", FontTableKind::Basic, false},
+                      FontCase{"BasicDeep", FontTableKind::Basic, true},
+                      FontCase{"VariableCell", FontTableKind::VariableCellC, true},
+                      FontCase{"FixedCell", FontTableKind::FixedCellC, false},
+                      FontCase{"C99VariableCell", FontTableKind::VariableCellC, true, true},
+                      FontCase{"C99FixedCell", FontTableKind::FixedCellC, false, true},
+                      // The backslash's comment goes on with a word; codes
+                      // past ASCII are Windows-1252 bytes.
+                      FontCase{"FixedCellOwnCharacters", FontTableKind::FixedCellC, false, false,
+                               "65,92,103,241-243"},
+                      FontCase{"BasicOwnCharacters", FontTableKind::Basic, false, false,
+                               "33,92,103,161-255"},
+                      FontCase{"C99OwnCharacters", FontTableKind::VariableCellC, true, true,
+                               "32,92,124,126,191"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 EepromBank TwoPictureBank(const Raster& first, const Raster& second) {
     EepromBank bank;
@@ -395,6 +504,20 @@ std::vector<Damage> DamagedTables() {
     const std::size_t record = fixed.find("\n", fixed.find("//  @")) + 1;
     cases.push_back({"FixedCellValueMissing", WithoutValue(fixed, record), LineOf(fixed, record)});
     cases.push_back({"FixedCellCut", fixed.substr(0, record), LineOf(fixed, record - 1)});
+
+    TableOptions c99;
+    c99.StandardC = true;
+    c99.Layout = MonoLayout::RowsLsb;
+    const std::string rows = C99MonoTable(PaintedPicture(40, 9, 2), "logo", c99).Text;
+    const std::size_t array = rows.find("static const");
+    cases.push_back(
+        {"C99ValueMissing", WithoutValue(rows, rows.find("\n", array) + 1), LineOf(rows, array)});
+    cases.push_back({"C99LayoutUnknown", Replaced(rows, "layout=rows-lsb", "layout=columns"), 1});
+    options.Dialect = OutputDialect::AnsiC;
+    options.Table.StandardC = true;
+    const std::string c99Frames = RunFrameTables(frames, options).Text;
+    cases.push_back({"C99FrameNameChanged", Replaced(c99Frames, "anim_2[", "anim_3["),
+                     LineOf(c99Frames, c99Frames.find("anim_2["))});
 
     cases.push_back({"NotATable", "Hola\r\nmundo\r\n", 1});
     cases.push_back({"OnlyComments", "// nada\r\n", 0});

@@ -1,0 +1,335 @@
+#include "readback/c99_table_reader.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "readback/color_table_reader.h"
+#include "readback/font_table_reader.h"
+#include "readback/mono_table_reader.h"
+
+namespace pemblor {
+
+namespace {
+
+constexpr std::string_view FirstLineStart = "// pemblor: ";
+constexpr std::string_view DefineStart = "#define ";
+constexpr std::string_view ArrayStart = "static const ";
+constexpr std::string_view KindLineStart = "//Imagen a Color ";
+
+std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
+
+struct Description {
+    bool Color = false;
+    std::string Kind;
+    std::map<std::string, std::string, std::less<>> Keys;
+    std::string Key(std::string_view key) const {
+        const auto it = Keys.find(key);
+        return it == Keys.end() ? std::string() : it->second;
+    }
+};
+
+std::optional<Description> ReadDescription(std::string_view line) {
+    line.remove_prefix(FirstLineStart.size());
+    Description d;
+    const std::size_t blank = line.find(' ');
+    const std::string_view dialect = line.substr(0, blank);
+    if (dialect != "c99" && dialect != "c99-rgb") return std::nullopt;
+    d.Color = dialect == "c99-rgb";
+    line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    while (!line.empty()) {
+        const std::size_t end = line.find(' ');
+        const std::string_view pair = line.substr(0, end);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        d.Keys.emplace(std::string(pair.substr(0, equals)), std::string(pair.substr(equals + 1)));
+        line = end == std::string_view::npos ? std::string_view{} : TrimBlanks(line.substr(end));
+    }
+    d.Kind = d.Key("kind");
+    return d;
+}
+
+struct Array {
+    std::string Name;
+    std::string Type;
+    int Line = 0;
+    std::size_t Declared = 0;
+    std::vector<unsigned> Values;
+};
+
+// "static const uint8_t NAME[COUNT] = {" or with PROGMEM before the "=".
+bool ReadArrayOpen(std::string_view text, Array& array) {
+    text.remove_prefix(ArrayStart.size());
+    const std::size_t blank = text.find(' ');
+    const std::size_t open = text.find('[');
+    const std::size_t close = text.find(']');
+    if (blank == std::string_view::npos || open == std::string_view::npos ||
+        close == std::string_view::npos || open < blank || close < open || !text.ends_with("{"))
+        return false;
+    const std::string_view tail = TrimBlanks(text.substr(close + 1));
+    if (tail != "= {" && tail != "PROGMEM = {") return false;
+    array.Type = std::string(text.substr(0, blank));
+    array.Name = std::string(TrimBlanks(text.substr(blank + 1, open - blank - 1)));
+    const std::optional<unsigned> count =
+        ParseDecimalValue(text.substr(open + 1, close - open - 1), 1u << 30);
+    if (!count) return false;
+    array.Declared = *count;
+    return true;
+}
+
+// The values of an array up to its "};": a comma after each but the last.
+std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& lines, std::size_t& i,
+                                              Array& array, int maxDigits) {
+    bool lastEndedWithComma = true;
+    for (; i < lines.size(); ++i) {
+        const std::string_view text = TrimBlanks(lines[i].Text);
+        if (text == "};") {
+            if (lastEndedWithComma && !array.Values.empty())
+                return TableReadError{lines[i].Number,
+                                      "falta el último valor del arreglo " + Quote(array.Name)};
+            if (array.Values.size() != array.Declared)
+                return TableReadError{array.Line, "el arreglo " + Quote(array.Name) + " declara " +
+                                                      std::to_string(array.Declared) +
+                                                      " valores y tiene " +
+                                                      std::to_string(array.Values.size())};
+            ++i;
+            return std::nullopt;
+        }
+        if (text.empty())
+            return TableReadError{lines[i].Number,
+                                  "línea vacía dentro del arreglo " + Quote(array.Name)};
+        if (!lastEndedWithComma)
+            return TableReadError{lines[i].Number - 1, "falta una coma al final de la línea"};
+        std::string_view values = text;
+        lastEndedWithComma = values.ends_with(',');
+        if (lastEndedWithComma) values.remove_suffix(1);
+        for (std::string_view piece : SplitValues(values)) {
+            const std::optional<unsigned> v = ParseHexValue(piece, maxDigits);
+            if (!v)
+                return TableReadError{lines[i].Number, piece.empty()
+                                                           ? "falta un valor"
+                                                           : "valor no válido " + Quote(piece)};
+            array.Values.push_back(*v);
+        }
+    }
+    return TableReadError{lines.back().Number,
+                          "el archivo termina dentro del arreglo " + Quote(array.Name)};
+}
+
+struct Layout {
+    bool Pages = true;
+    bool Msb = false;
+};
+
+std::optional<Layout> LayoutFromName(const std::string& name) {
+    if (name == "pages") return Layout{true, false};
+    if (name == "pages-msb") return Layout{true, true};
+    if (name == "rows-msb") return Layout{false, true};
+    if (name == "rows-lsb") return Layout{false, false};
+    return std::nullopt;
+}
+
+std::size_t MonoByteCount(int width, int height, Layout layout) {
+    if (layout.Pages) return std::size_t((height + 7) / 8) * std::size_t(width);
+    return std::size_t((width + 7) / 8) * std::size_t(height);
+}
+
+DecodedPicture DecodeMono(const Array& array, int width, int height, Layout layout) {
+    DecodedPicture picture;
+    picture.Name = array.Name;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Pixels = DecodedPixels::Mono;
+    picture.ByteCount = static_cast<long long>(array.Values.size());
+    picture.Lit.assign(std::size_t(width) * std::size_t(height), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned byte = 0;
+            int bit = 0;
+            if (layout.Pages) {
+                byte = array.Values[std::size_t(y / 8) * std::size_t(width) + std::size_t(x)];
+                bit = y % 8;
+            } else {
+                byte =
+                    array
+                        .Values[std::size_t(y) * std::size_t((width + 7) / 8) + std::size_t(x / 8)];
+                bit = x % 8;
+            }
+            if (layout.Msb) bit = 7 - bit;
+            picture.Lit[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                std::uint8_t((byte >> bit) & 1);
+        }
+    }
+    return picture;
+}
+
+DecodedPicture DecodeColor(const Array& array, int width, int height, bool sixteen, bool swap,
+                           bool inverted) {
+    DecodedPicture picture;
+    picture.Name = array.Name;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Pixels = sixteen ? DecodedPixels::Color565 : DecodedPixels::Color332;
+    picture.ByteCount = static_cast<long long>(array.Values.size()) * (sixteen ? 2 : 1);
+    picture.Colors.reserve(array.Values.size());
+    for (unsigned v : array.Values) {
+        // A swapped table holds each word low byte first, as an SPI display is fed; the
+        // inversion applies to the word the panel receives, which is the same either way.
+        if (swap) v = ((v & 0xFF) << 8) | (v >> 8);
+        if (inverted) v = (sixteen ? 0xFFFFu : 0xFFu) - v;
+        picture.Colors.push_back(sixteen ? Widen565(v) : Widen332(v));
+    }
+    return picture;
+}
+
+}  // namespace
+
+bool IsC99FirstLine(std::string_view line) { return line.starts_with(FirstLineStart); }
+
+TableReading ReadC99Table(const std::vector<TableLine>& lines) {
+    std::size_t i = 0;
+    while (i < lines.size() && TrimBlanks(lines[i].Text).empty()) ++i;
+    if (i == lines.size() || !IsC99FirstLine(lines[i].Text))
+        return TableReading::Fail(0, "falta la primera línea «// pemblor: ...»");
+    const int firstLine = lines[i].Number;
+    const std::optional<Description> description = ReadDescription(TrimBlanks(lines[i].Text));
+    if (!description)
+        return TableReading::Fail(firstLine, "primera línea «// pemblor:» no reconocida");
+    ++i;
+
+    DecodedTable table;
+    std::map<std::string, long long, std::less<>> defines;
+    std::vector<Array> arrays;
+    bool inverted = false;
+    for (; i < lines.size(); ++i) {
+        const std::string_view text = TrimBlanks(lines[i].Text);
+        if (text.starts_with(KindLineStart)) inverted = text.find(",Invertida") != text.npos;
+        if (text.empty() || text.starts_with("//") || text.starts_with("#include") ||
+            text.starts_with("#ifdef") || text.starts_with("#else") || text.starts_with("#endif") ||
+            text == "#define PROGMEM")
+            continue;
+        if (text.starts_with(DefineStart)) {
+            const std::string_view rest = text.substr(DefineStart.size());
+            const std::size_t blank = rest.find(' ');
+            const std::optional<unsigned> v =
+                blank == rest.npos
+                    ? std::nullopt
+                    : ParseDecimalValue(TrimBlanks(rest.substr(blank + 1)), 1u << 30);
+            if (!v) return TableReading::Fail(lines[i].Number, "#define no reconocido");
+            defines[std::string(rest.substr(0, blank))] = *v;
+            continue;
+        }
+        if (!text.starts_with(ArrayStart))
+            return TableReading::Fail(lines[i].Number, "línea no reconocida en una tabla C99: " +
+                                                           Quote(text.substr(0, 40)));
+        Array array;
+        array.Line = lines[i].Number;
+        if (!ReadArrayOpen(text, array))
+            return TableReading::Fail(lines[i].Number, "declaración de arreglo incompleta");
+        ++i;
+        if (description->Kind == "font") {
+            table.Kind = DecodedKind::Font;
+            table.Name = array.Name;
+            const bool fixed = description->Key("cell") == "fixed";
+            table.Format = fixed ? "C99 celda fija" : "C99 celda variable";
+            if (const std::optional<TableReadError> error = ReadFontRecords(lines, i, fixed, table))
+                return TableReading::Fail(error->Line, error->Reason);
+            if (static_cast<long long>(array.Declared) != table.ByteCount)
+                return TableReading::Fail(
+                    array.Line, "el arreglo declara " + std::to_string(array.Declared) +
+                                    " valores y tiene " + std::to_string(table.ByteCount));
+        } else {
+            const bool sixteen = array.Type == "uint16_t";
+            if (!sixteen && array.Type != "uint8_t")
+                return TableReading::Fail(array.Line,
+                                          "tipo de arreglo no reconocido " + Quote(array.Type));
+            if (const std::optional<TableReadError> error =
+                    ReadArrayValues(lines, i, array, sixteen ? 4 : 2))
+                return TableReading::Fail(error->Line, error->Reason);
+            arrays.push_back(std::move(array));
+        }
+        --i;
+    }
+
+    auto define = [&defines](const std::string& name) -> std::optional<long long> {
+        const auto it = defines.find(name);
+        if (it == defines.end()) return std::nullopt;
+        return it->second;
+    };
+    if (description->Kind == "font") {
+        if (table.Glyphs.empty()) return TableReading::Fail(0, "la letra no tiene caracteres");
+        return TableReading::Done(std::move(table));
+    }
+    if (description->Kind != "picture" && description->Kind != "frames")
+        return TableReading::Fail(firstLine,
+                                  "tipo de tabla desconocido " + Quote(description->Kind));
+    if (arrays.empty()) return TableReading::Fail(0, "no hay ningún arreglo de datos");
+
+    const bool frames = description->Kind == "frames";
+    const bool color = description->Color;
+    std::optional<Layout> layout;
+    bool sixteen = false;
+    bool swap = false;
+    if (color) {
+        const std::string bits = description->Key("bits");
+        if (bits != "8" && bits != "16")
+            return TableReading::Fail(firstLine, "falta bits=8 o bits=16 en la primera línea");
+        sixteen = bits == "16";
+        swap = description->Key("swap16") == "yes";
+    } else {
+        layout = LayoutFromName(description->Key("layout"));
+        if (!layout)
+            return TableReading::Fail(
+                firstLine, "disposición de bytes desconocida " + Quote(description->Key("layout")));
+    }
+    // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames.
+    std::string base = arrays.front().Name;
+    if (frames) {
+        if (!base.ends_with("_1"))
+            return TableReading::Fail(arrays.front().Line,
+                                      "el primer cuadro " + Quote(base) + " no lleva el número 1");
+        base.resize(base.size() - 2);
+        const std::optional<long long> count = define(base + "_FRAMES");
+        if (count && *count != static_cast<long long>(arrays.size()))
+            return TableReading::Fail(0, base + "_FRAMES dice " + std::to_string(*count) +
+                                             " cuadros y hay " + std::to_string(arrays.size()));
+    } else if (arrays.size() != 1) {
+        return TableReading::Fail(arrays[1].Line, "una imagen lleva un solo arreglo");
+    }
+    table.Kind = frames ? DecodedKind::Frames : DecodedKind::Picture;
+    table.Name = base;
+    table.Format = color
+                       ? std::string("C99 ") + (sixteen ? "5-6-5" : "3-3-2") +
+                             (swap ? " con bytes invertidos" : "") + (inverted ? ", invertida" : "")
+                       : "C99 " + description->Key("layout");
+    const std::optional<long long> width = define(base + "_WIDTH");
+    const std::optional<long long> height = define(base + "_HEIGHT");
+    if (!width || !height)
+        return TableReading::Fail(0, "faltan " + base + "_WIDTH y " + base + "_HEIGHT");
+    for (std::size_t k = 0; k < arrays.size(); ++k) {
+        const Array& array = arrays[k];
+        const std::string expected = frames ? base + "_" + std::to_string(k + 1) : base;
+        if (array.Name != expected)
+            return TableReading::Fail(array.Line, "se esperaba el arreglo " + Quote(expected) +
+                                                      " y se encontró " + Quote(array.Name));
+        // A colour frame smaller than the animation carries its own size.
+        const long long w = define(expected + "_WIDTH").value_or(*width);
+        const long long h = define(expected + "_HEIGHT").value_or(*height);
+        const std::size_t needed =
+            color ? std::size_t(w) * std::size_t(h) : MonoByteCount(int(w), int(h), *layout);
+        if (array.Values.size() != needed)
+            return TableReading::Fail(
+                array.Line, "el arreglo " + Quote(array.Name) + " tiene " +
+                                std::to_string(array.Values.size()) + " valores y un cuadro de " +
+                                std::to_string(w) + " x " + std::to_string(h) + " necesita " +
+                                std::to_string(needed));
+        DecodedPicture picture = color ? DecodeColor(array, int(w), int(h), sixteen, swap, inverted)
+                                       : DecodeMono(array, int(w), int(h), *layout);
+        picture.Number = int(k + 1);
+        table.ByteCount += picture.ByteCount;
+        table.Pictures.push_back(std::move(picture));
+    }
+    return TableReading::Done(std::move(table));
+}
+
+}  // namespace pemblor
