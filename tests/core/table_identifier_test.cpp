@@ -1,0 +1,63 @@
+#include "tables/table_identifier.h"
+
+#include <gtest/gtest.h>
+
+namespace pemblor {
+namespace {
+
+TEST(TableIdentifier, DerivedNamesMadeValidForStandardC) {
+    struct Case {
+        const char* derived;
+        const char* identifier;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"logo", "logo", true},
+        {"se\xF1"
+         "al",
+         "se_al", false},  // one Windows-1252 byte, one "_"
+        {"9 vidas", "_9_vidas", false},
+        {"DejaVu_Sans8.25", "DejaVu_Sans8_25", false},
+        {"DejaVu_Sans8,25", "DejaVu_Sans8_25", false},
+        {"mi-logo", "mi_logo", false},
+        {"int", "int_", false},
+        {"", "tabla", false},
+        {"_x1", "_x1", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeIdentifier(c.derived), c.identifier) << c.derived;
+        EXPECT_EQ(IsValidIdentifier(c.derived), c.valid) << c.derived;
+        EXPECT_TRUE(IsValidIdentifier(MakeIdentifier(c.derived))) << c.derived;
+    }
+}
+
+TEST(TableIdentifier, TheWarningNamesTheOptionAndTheNameWritten) {
+    TableOptions options;
+    EXPECT_EQ(DerivedNameWarning("logo", "logo", options, false), "");
+    const std::string legacy = DerivedNameWarning("mi logo", "mi logo", options, false);
+    EXPECT_NE(legacy.find("\"mi logo\""), std::string::npos);
+    EXPECT_NE(legacy.find("--name"), std::string::npos);
+    const std::string c99 = DerivedNameWarning(
+        "se\xF1"
+        "al",
+        "señal", options, true);
+    EXPECT_NE(c99.find("\"señal\""), std::string::npos);
+    EXPECT_NE(c99.find("se_al"), std::string::npos);
+    EXPECT_NE(c99.find("--name"), std::string::npos);
+
+    options.Name = "icono";
+    EXPECT_EQ(DerivedNameWarning("mi logo", "mi logo", options, false), "");
+    EXPECT_EQ(DeclaredTableName("mi logo", options, true), "icono");
+}
+
+TEST(TableIdentifier, NamesTheOptionRefuses) {
+    for (const char* good : {"logo", "_x", "Letra_10", "a1"}) EXPECT_EQ(TableNameProblem(good), "");
+    for (const char* bad : {"", "9a", "mi logo",
+                            "se\xC3\xB1"
+                            "al",
+                            "a.b", "static", "a-b"})
+        EXPECT_NE(TableNameProblem(bad), "") << bad;
+}
+
+}  // namespace
+}  // namespace pemblor
