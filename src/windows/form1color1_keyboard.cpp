@@ -22,9 +22,22 @@ void Form1color1::ConnectKeyboard() {
     statusLabel_->setAccessibleName(QStringLiteral("Estado"));
     loopHintLabel_->setAccessibleName(QStringLiteral("Info"));
 
+    // Each caption labels its control for a screen reader too.
+    deepScanLabel_->setBuddy(deepScanCheck_);
+    thresholdCaption_->setBuddy(thresholdSlider_);
+    bankSizeCaption_->setBuddy(bankSizeBox_);
+    tableCaption_->setBuddy(tablePane_);
+    fontPreviewCaption_->setBuddy(fontPreviewBox_);
+    previewCaption_->setBuddy(previewBox_);
+
+    // A scroll bar takes no focus by default; the threshold is set with the arrow and page keys.
+    thresholdSlider_->setFocusPolicy(Qt::StrongFocus);
+
     // A table never holds a tab character: Tab moves on to the next control, as everywhere else.
     tablePane_->setTabChangesFocus(true);
 
+    for (QButtonGroup* group : {dialectGroup_, resolutionGroup_, modeGroup_})
+        TabStopsAtCheckedButton(group);
     // Tab walks the controls as they were drawn: the button column, then the option columns
     // left to right, the EEPROM bank, the font controls, and last the pane below them all.
     ChainTabOrder(

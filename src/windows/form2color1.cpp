@@ -44,6 +44,9 @@ void Form2color1::ConnectKeyboard() {
     tablePane_->setAccessibleName(QStringLiteral("TABLA"));
     statusLabel_->setAccessibleName(QStringLiteral("Estado"));
     thresholdSlider_->setAccessibleName(QStringLiteral("Umbral blanco y negro"));
+    tableCaption_->setBuddy(tablePane_);
+    // A scroll bar takes no focus by default; the threshold is set with the arrow and page keys.
+    thresholdSlider_->setFocusPolicy(Qt::StrongFocus);
     // A table never holds a tab character: Tab moves on to the next control.
     tablePane_->setTabChangesFocus(true);
     // The drawn order: the top row left to right, the pane, then the row below it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QColor>
 #include <QPalette>
 #include <QRect>
@@ -65,6 +67,17 @@ inline void ChainTabOrder(std::initializer_list<QWidget*> order) {
         if (previous != nullptr) QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+// Tab enters an option group at its checked button, as desktop users expect; the arrow keys then
+// move between the buttons (Qt's own rule would stop at whichever comes first in the chain).
+inline void TabStopsAtCheckedButton(QButtonGroup* group) {
+    auto follow = [group] {
+        for (QAbstractButton* button : group->buttons())
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, follow);
 }
 
 // Captions and box texts take their colour from the palette.

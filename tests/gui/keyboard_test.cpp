@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -53,19 +54,49 @@ TEST_F(Keyboard, TabLeavesEachTablePaneAndTheTableKeepsItsText) {
 }
 
 TEST_F(Keyboard, TabWalksTheMainWindowInItsDrawnOrder) {
+    // One stop per option group, at its checked button (the arrows move inside a group); disabled
+    // and hidden controls are passed over.
+    const struct {
+        const char* Clicks;
+        const char* Stops;
+    } cases[] = {
+        {"",
+         "Command3 Command1 Command8 Command6 Command2 Command4 Option2 HScroll1 Check2 Check1 "
+         "Command5 Command7 RichTextBox1"},
+        {"Option3",
+         "Command3 Command1 Command6 Command2 Command4 Option3 Option4 Option11 Check2 "
+         "Check1 Command5 Command7 RichTextBox1"},
+        {"Option3 Option10",
+         "Command6 Command2 Command4 Option3 Option4 Option10 Check2 Command9 "
+         "Command11 Text1 Check1 Command5 Command7 RichTextBox1"},
+    };
     Activate(&window);
-    window.ansiCRgbOption_->click();  // enables the resolution and mode buttons
-    window.openButton_->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 40 && (visited.isEmpty() || window.focusWidget() != window.openButton_);
-         ++i) {
-        visited << window.focusWidget()->objectName();
-        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Clicks);
+        for (const QString& name : QString::fromLatin1(c.Clicks).split(u' ', Qt::SkipEmptyParts))
+            window.findChild<QAbstractButton*>(name)->click();
+        window.tablePane_->setFocus();
+        QTest::keyClick(window.tablePane_, Qt::Key_Tab);  // from the last stop to the first
+        QStringList stops;
+        for (int i = 0; i < 40 && (stops.isEmpty() || window.focusWidget() != window.tablePane_);
+             ++i) {
+            stops << window.focusWidget()->objectName();
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        }
+        stops << window.focusWidget()->objectName();
+        EXPECT_EQ(stops.join(u' ').toStdString(), c.Stops);
     }
-    // One stop per option group, at its checked button; the arrows move inside a group.
-    EXPECT_EQ(visited.join(u' ').toStdString(),
-              "Command3 Command1 Command6 Command2 Command4 Option3 Option4 Option11 Check2 "
-              "Check1 Command5 Command7 RichTextBox1");
+}
+
+TEST_F(Keyboard, ArrowsChooseInsideAnOptionGroupAndTabFollowsTheChoice) {
+    Activate(&window);
+    window.basicOption_->setFocus();
+    QTest::keyClick(window.basicOption_, Qt::Key_Up);
+    EXPECT_EQ(window.focusWidget()->objectName().toStdString(), "Option1");
+    EXPECT_TRUE(window.ansiCOption_->isChecked()) << "the arrow chooses, as a click would";
+    window.createTableButton_->setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget()->objectName().toStdString(), "Option1");
 }
 
 TEST_F(Keyboard, EveryControlHasANameAScreenReaderCanSay) {
