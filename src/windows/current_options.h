@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "intake/picture_options.h"
 #include "tables/output_dialect.h"
 
 namespace pemblor {
@@ -20,6 +21,8 @@ struct ChosenOptions {
     // "Invertir Imagen" with its three values.
     CheckValue Inversion = CheckValue::Unchecked;
     OutputMode Mode = OutputMode::Table;
+    // Brightness, dithering, fitting and turning; in brightness mode the level is the slider's.
+    PictureOptions Picture;
 
     // "ANSI C" and "BASIC" draw black and green; only "ANSI C RGB" keeps the picture's colours.
     bool Monochrome() const { return Dialect && *Dialect != OutputDialect::AnsiCRgb; }

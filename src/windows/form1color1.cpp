@@ -35,6 +35,7 @@ Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     ConnectEeprom();
     ConnectFonts();
     ConnectKeyboard();
+    ConnectPictures();
 }
 
 Form1color1::~Form1color1() {

@@ -17,6 +17,7 @@
 #include "eeprom/eeprom_bank.h"
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
+#include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "platform/dialogs.h"
 #include "platform/link_handler.h"
@@ -162,11 +163,28 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // The first steps "&Abrir" and "Agregar" share: the slider back to the open value, the
     // open dialog, and the header of the chosen file. Nothing when cancelled or unreadable.
     std::optional<HeaderBytes> ChoosePictureFile();
+    // The steps after the choice: remembers the file and reads its header.
+    std::optional<HeaderBytes> AcceptPictureFile(const QString& path, const QString& fileTitle);
+    // The open after the file is known: probe, size rule, loading and painting, TableName.
+    void OpenAcceptedPicture(const HeaderBytes& header);
     // Loads path into Preview and the size labels; false (preview untouched) when it cannot.
     bool LoadPreview(const QString& path);
     void PaintPreview(std::int32_t threshold);
     void RefreshPreview();
     void SetGifSourcePath(const QString& path);
+
+    // ---- picture options, drops and opening a named file (form1color1_pictures.cpp) ----
+    // The picture options as last chosen (the level is the slider's in brightness mode).
+    PictureOptions PictureChoice;
+    PictureOptions CurrentPictureOptions() const;
+    // Takes new picture options: the slider changes scale when the tone rule changes, and the
+    // open picture is loaded again and painted by the new rule.
+    void SetPictureOptions(const PictureOptions& options);
+    // Where an open puts the slider: 27084 on the colour-integer scale, 128 in brightness mode.
+    int OpenSliderPosition() const;
+    // Opens path as "&Abrir" opens the file chosen in its dialog (a drop, or a file named at
+    // start). Ignored while "&Abrir" is disabled.
+    void OpenPictureFile(const QString& path);
 
     // ---- image tables (form1color1_tables.cpp) ----
     void OnCreateTableClicked();
@@ -218,6 +236,8 @@ class Form1color1 : public QWidget, public GifWindowHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -231,6 +251,10 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void ConnectEeprom();
     void ConnectFonts();
     void ConnectKeyboard();  // form1color1_keyboard.cpp
+    void ConnectPictures();
+    // The slider's scale for the tone rule: 0..32767 for the colour integer, 0..255 for the
+    // brightness level.
+    void ApplySliderScale(bool brightness);
     void HoverLink(QLabel* hovered);
     QString LinkTarget(const QLabel* label) const;
 

@@ -96,7 +96,8 @@ void Form1color1::OnBankAddClicked() {
     // PNG does not define still counts as PNG.
     if (probe.Kind != pemblor::ImageKind::Png || HasPngSignature(bytes)) ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
-    if (RefusedBySizeRule(probe)) {
+    // A picture to be fitted into a box comes within any display.
+    if (RefusedBySizeRule(probe) && !PictureChoice.Fit) {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
         return;
     }

@@ -1,3 +1,5 @@
+#include "intake/monochrome_painting.h"
+#include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
 #include "platform/file_io.h"
 #include "platform/picture_decoder.h"
@@ -25,7 +27,9 @@ void Form1color1::ConnectIntake() {
 bool Form1color1::LoadPreview(const QString& path) {
     Result<Raster> decoded = DecodePictureFile(path);
     if (!decoded.Ok()) return false;
-    Preview = std::move(*decoded);
+    // Turned and fitted before anything reads it: the labels, the painting and every table see
+    // the picture the display will show.
+    Preview = PreparePicture(std::move(*decoded), CurrentPictureOptions());
     previewBox_->resize(Preview.Width(), Preview.Height());
     previewWidthLabel_->setText(QStringLiteral("X=%1").arg(Preview.Width()));
     previewHeightLabel_->setText(QStringLiteral("Y=%1").arg(Preview.Height()));
@@ -34,22 +38,28 @@ bool Form1color1::LoadPreview(const QString& path) {
 }
 
 void Form1color1::PaintPreview(std::int32_t threshold) {
-    PaintBlackAndWhite(Preview, threshold, invertCheck_->checkState() == Qt::Checked);
+    PaintMonochrome(Preview, CurrentPictureOptions(), threshold,
+                    invertCheck_->checkState() == Qt::Checked);
     RefreshPreview();
 }
 
 void Form1color1::RefreshPreview() { previewBox_->ShowRaster(Preview); }
 
 std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
-    thresholdSlider_->setValue(
-        OpenSliderValue);  // repaints the previous picture when the value moves
+    // Repaints the previous picture when the value moves.
+    thresholdSlider_->setValue(OpenSliderPosition());
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
 
     const std::optional<OpenChoice> choice =
         DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
     if (!choice) return std::nullopt;
-    CurrentPicturePath = choice->Path;
-    OpenFileTitle = choice->FileTitle;
+    return AcceptPictureFile(choice->Path, choice->FileTitle);
+}
+
+std::optional<HeaderBytes> Form1color1::AcceptPictureFile(const QString& path,
+                                                          const QString& fileTitle) {
+    CurrentPicturePath = path;
+    OpenFileTitle = fileTitle;
 
     const Result<FileBytes> header = ReadFileStart(CurrentPicturePath, HeaderSize);
     if (!header.Ok()) return std::nullopt;
@@ -62,11 +72,16 @@ void Form1color1::OnOpenClicked() {
     // From here on every failure ends the open silently, keeping what was already changed.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
     if (!header) return;
-    const ProbeResult probe = ImageProbe(*header);
+    OpenAcceptedPicture(*header);
+}
+
+void Form1color1::OpenAcceptedPicture(const HeaderBytes& header) {
+    const ProbeResult probe = ImageProbe(header);
     ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
 
-    if (RefusedBySizeRule(probe)) {
+    // A picture to be fitted into a box comes within any display.
+    if (RefusedBySizeRule(probe) && !PictureChoice.Fit) {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
     } else {
         SetGifSourcePath(CurrentPicturePath);

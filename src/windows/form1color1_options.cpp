@@ -1,3 +1,4 @@
+#include "intake/picture_preparation.h"
 #include "platform/picture_decoder.h"
 #include "windows/form1color1.h"
 
@@ -43,6 +44,7 @@ ChosenOptions Form1color1::CurrentOptions() const {
             break;
     }
     if (bankModeOption_->isChecked()) options.Mode = OutputMode::EepromBank;
+    options.Picture = CurrentPictureOptions();
     return options;
 }
 
@@ -92,7 +94,7 @@ void Form1color1::OnAnsiCRgbClicked() {
     if (CurrentPicturePath.isEmpty()) {
         Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
     } else if (Result<Raster> decoded = DecodePictureFile(CurrentPicturePath); decoded.Ok()) {
-        Preview = std::move(*decoded);
+        Preview = PreparePicture(std::move(*decoded), CurrentPictureOptions());
         previewBox_->resize(Preview.Width(), Preview.Height());
     } else {
         // The file is gone or never was a picture: the last loaded picture, in its own colours.

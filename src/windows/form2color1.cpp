@@ -1,11 +1,17 @@
 #include "windows/form2color1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QShortcut>
+#include <QUrl>
 
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
+#include "intake/monochrome_painting.h"
+#include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
 #include "platform/file_io.h"
 #include "platform/picture_decoder.h"
@@ -36,6 +42,7 @@ Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), ho
     connect(backButton_, &QPushButton::clicked, this, &QWidget::hide);
     connect(playButton_, &QPushButton::clicked, this, &Form2color1::OnPlayClicked);
     ConnectKeyboard();
+    setAcceptDrops(true);  // a GIF dropped here becomes the source
 }
 
 void Form2color1::ConnectKeyboard() {
@@ -241,8 +248,14 @@ void Form2color1::OnProcessClicked() {
         options.Resolution = chosen.Resolution;
         options.Negative = negativeCheck_->isChecked();
         options.Threshold = Threshold;
+        options.Picture = chosen.Picture;
         options.TableName = host_.CurrentPicture().TableName();
-        run = RunFrameTables(FramePictures, options);
+        // The frame views keep the frames as the file has them; the tables get them turned and
+        // fitted.
+        if (chosen.Picture.ReshapesPicture())
+            run = RunFrameTables(PrepareFrames(FramePictures, chosen.Picture), options);
+        else
+            run = RunFrameTables(FramePictures, options);
         converted = run.FrameCount > 0;
 
         WorkingRaster = std::move(run.WorkingRaster);
@@ -275,7 +288,8 @@ void Form2color1::ShowWorkingRaster() {
 }
 
 void Form2color1::PaintWorkingRaster(std::int32_t threshold) {
-    PaintBlackAndWhite(WorkingRaster, threshold, negativeCheck_->isChecked());
+    PaintMonochrome(WorkingRaster, host_.CurrentOptions().Picture, threshold,
+                    negativeCheck_->isChecked());
     ShowWorkingRaster();
 }
 
@@ -299,10 +313,24 @@ void Form2color1::OnThresholdChanged(int value) {
     // When the file is gone the box keeps what it showed.
     Result<Raster> decoded = DecodePictureFile(host_.CurrentPicture().Path);
     if (!decoded.Ok()) return;
-    WorkingRaster = std::move(*decoded);
+    WorkingRaster = PreparePicture(std::move(*decoded), host_.CurrentOptions().Picture);
     largestFrameWidthLabel_->setText(QStringLiteral("X=%1").arg(WorkingRaster.Width()));
     largestFrameHeightLabel_->setText(QStringLiteral("Y=%1").arg(WorkingRaster.Height()));
     PaintWorkingRaster(threshold);
+}
+
+void Form2color1::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* carried = event->mimeData();
+    if (carried->hasUrls() && carried->urls().size() == 1 && carried->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Form2color1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    // The dropped GIF becomes the source "Procesar Gif Animado" cuts.
+    SetSourcePath(urls.front().toLocalFile());
 }
 
 void Form2color1::OnSaveClicked() {

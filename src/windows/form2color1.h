@@ -82,6 +82,9 @@ class Form2color1 : public QWidget {
   protected:
     // Closing from the title bar discards what the window holds, as if it were created anew.
     void closeEvent(QCloseEvent* event) override;
+    // A GIF dropped on the window becomes its source.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildControls();

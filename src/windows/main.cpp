@@ -15,5 +15,8 @@ int main(int argc, char** argv) {
     pemblor::Form1color1 window(dialogs, links);
     dialogs.SetParent(&window);
     window.show();
+    // "pemblor FILE" opens FILE as "&Abrir" would.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) window.OpenPictureFile(arguments.at(1));
     return app.exec();
 }
