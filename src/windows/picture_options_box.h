@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <functional>
+
+#include "intake/picture_options.h"
+
+namespace pemblor {
+
+// The picture options as one group of controls: "Umbral por brillo", "Tramado", "Ajustar a",
+// "Girar" and "Espejo". It holds no state of its own beyond its controls; every change is
+// handed to the window that shows the picture.
+class PictureOptionsBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    using ChangeHandler = std::function<void(const PictureOptions&)>;
+    explicit PictureOptionsBox(QWidget* parent = nullptr);
+
+    // Called with the new options after every change a user makes.
+    void OnChange(ChangeHandler handler) { handler_ = std::move(handler); }
+    // What the controls say now (the level is the main window's slider, not here).
+    PictureOptions Options() const;
+    // Shows options without reporting a change.
+    void Show(const PictureOptions& options);
+
+    // Sizes of the group for the windows that place it.
+    static constexpr int BoxWidth = 241;
+    static constexpr int BoxHeight = 161;
+
+    QCheckBox* brightnessCheck_;  // "Umbral por brillo": the slider compares the luma, 0 to 255
+    QLabel* ditherCaption_;       // "Tramado"
+    QComboBox* ditherBox_;        // none, Floyd-Steinberg, Atkinson, Bayer 4x4, Bayer 8x8
+    QCheckBox* fitCheck_;         // "Ajustar a": scale a larger picture down into the box
+    QSpinBox* fitWidthBox_;       // the box's width, 1 to 255
+    QLabel* fitTimesLabel_;       // "x"
+    QSpinBox* fitHeightBox_;      // the box's height, 1 to 255
+    QLabel* rotateCaption_;       // "Girar"
+    QComboBox* rotateBox_;        // 0, 90, 180, 270 degrees clockwise
+    QLabel* flipCaption_;         // "Espejo"
+    QComboBox* flipBox_;          // none, left to right, top to bottom
+
+  private:
+    void Report();
+    ChangeHandler handler_;
+    bool showing_ = false;
+};
+
+}  // namespace pemblor
