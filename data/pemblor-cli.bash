@@ -71,7 +71,13 @@ _pemblor_cli() {
 
     if [[ -n $value ]]; then
         if [[ $value == *"|"* ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "${value//|/ }" -- "$cur")
+            # Words the program takes as they are; a placeholder among them (ANCHOxALTO|none)
+            # is left out.
+            local words="" word
+            for word in ${value//|/ }; do
+                [[ $word =~ ^[a-z0-9][a-z0-9-]*$ ]] && words+=" $word"
+            done
+            mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
         elif [[ $prev == --family ]] && command -v fc-list >/dev/null; then
             local IFS=$'\n'
             mapfile -t COMPREPLY < <(compgen -W "$(fc-list : family | cut -d, -f1 | sort -u)" -- "$cur")

@@ -34,9 +34,9 @@ Opciones:
                          bgr. No vale con --dialect rgb.
   --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
                          Solo con --tone brightness.
-  --dither MÉTODO        tramado del brillo ("Tramado"): none, floyd-steinberg, atkinson,
-                         bayer4 o bayer8. Por omisión: none. No vale con --dialect rgb,
-                         --tone brightness ni --threshold.
+  --dither none|floyd-steinberg|atkinson|bayer4|bayer8
+                         tramado del brillo ("Tramado"). Por omisión: none. No vale con
+                         --dialect rgb, --tone brightness ni --threshold.
   --fit ANCHOxALTO       reduce la imagen que no quepa hasta caber en la caja, sin deformarla
                          (promedio de áreas; "Ajustar a"); una caja mayor de 255x255 se toma
                          como 255x255. Por omisión: none (la imagen mayor se rechaza).
@@ -122,9 +122,9 @@ Opciones:
                          bgr. No vale con --dialect rgb.
   --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
                          Solo con --tone brightness.
-  --dither MÉTODO        tramado del brillo ("Tramado"): none, floyd-steinberg, atkinson,
-                         bayer4 o bayer8. Por omisión: none. No vale con --dialect rgb,
-                         --tone brightness ni --threshold.
+  --dither none|floyd-steinberg|atkinson|bayer4|bayer8
+                         tramado del brillo ("Tramado"). Por omisión: none. No vale con
+                         --dialect rgb, --tone brightness ni --threshold.
   --fit ANCHOxALTO       si el cuadro mayor no cabe en la caja, reduce todos los cuadros por
                          igual hasta que quepa, sin deformarlos (promedio de áreas; "Ajustar
                          a"); una caja mayor de 255x255 se toma como 255x255. Por omisión:

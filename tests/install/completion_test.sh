@@ -58,6 +58,8 @@ expect rgb "valores" image --dialect ""
 refuse rgb "valores" font --dialect ""
 expect 16 "valores" eeprom --kbits 256 -o b.bin --bits ""
 refuse x.png "valores" image x.png --threshold ""
+expect none "valores" eeprom --kbits 256 -o b.bin --fit ""
+refuse ANCHOxALTO "valores" eeprom --kbits 256 -o b.bin --fit ""
 
 # Files where a file goes: the picture, the output, anything after "--".
 touch "$scratch/logo.png" "$scratch/-raro.png"

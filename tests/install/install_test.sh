@@ -43,6 +43,15 @@ for page in pemblor pemblor-cli; do
     grep -q "^\.TH ${page^^} 1 .*\"pemblor $version\"" <<<"$text" || fail "$page.1: cabecera .TH"
 done
 
+# pemblor-cli(1) describes every command and every option its help names.
+page=$(zcat "$prefix/share/man/man1/pemblor-cli.1.gz" | sed 's/\\-/-/g')
+for command in $(sed -n '/^Órdenes:/,/^$/s/^  \([a-z][a-z0-9-]*\).*/\1/p' <<<"$("$prefix/bin/pemblor-cli" --help)"); do
+    grep -q "^\.SS \"$command " <<<"$page" || fail "pemblor-cli.1 no describe la orden $command"
+    for option in $("$prefix/bin/pemblor-cli" "$command" --help | grep -oE -- '(^|[ ,(])--?[a-z][a-z0-9-]*' | grep -oE -- '--?[a-z][a-z0-9-]*' | sort -u || true); do
+        grep -qF -- "$option" <<<"$page" || fail "pemblor-cli.1 no nombra $option de $command"
+    done
+done
+
 bash -n "$prefix/share/bash-completion/completions/pemblor-cli" || fail "la terminación no es bash válido"
 grep -q '^<svg ' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "el icono no es SVG"
 
