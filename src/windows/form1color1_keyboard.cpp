@@ -48,14 +48,20 @@ void Form1color1::ConnectKeyboard() {
          bankSizeBox_,    deepScanCheck_,     fontButton_,      fontJobButton_,    tablePane_});
 
     // The keys every desktop program answers to; a disabled button ignores its key as it
-    // ignores the mouse.
-    auto clickOn = [this](QKeySequence keys, QAbstractButton* button) {
+    // ignores the mouse. In the bank mode pictures enter through "Agregar", so Ctrl+O opens there.
+    auto onKeys = [this](QKeySequence keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        connect(shortcut, &QShortcut::activated, this, action);
     };
-    clickOn(QKeySequence(Qt::CTRL | Qt::Key_O), openButton_);
-    clickOn(QKeySequence(Qt::CTRL | Qt::Key_S), saveButton_);
-    clickOn(QKeySequence(Qt::Key_F1), aboutButton_);
+    onKeys(QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        if (bankModeOption_->isChecked() && bankAddButton_->isVisible()) {
+            bankAddButton_->click();
+        } else {
+            openButton_->click();
+        }
+    });
+    onKeys(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveButton_->click(); });
+    onKeys(QKeySequence(Qt::Key_F1), [this] { aboutButton_->click(); });
 }
 
 }  // namespace pemblor

@@ -151,12 +151,16 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
     ASSERT_TRUE(window.HasAboutWindow());
     EXPECT_TRUE(window.AboutWindow()->isVisible());
 
-    // In the bank mode "&Abrir" is disabled, and so is its key.
+    // In the bank mode pictures enter through "Agregar": Ctrl+O opens there; in the over-limit
+    // state "Agregar" is disabled, and so is the key.
     window.ansiCRgbOption_->click();
     window.bankModeOption_->click();
     Activate(&window);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.OpenFilters.size(), 1);
+    EXPECT_EQ(dialogs.OpenFilters.size(), 2);
+    ASSERT_FALSE(window.ReserveBankSpace(10'000'000));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.OpenFilters.size(), 2);
 
     // Ctrl+S in the GIF window saves its own pane.
     Form2color1* gif = window.GifWindow();
