@@ -22,14 +22,6 @@ constexpr std::array<std::array<std::uint8_t, 5>, 10> Digits = {{
     {7, 5, 7, 1, 7},  // 9
 }};
 constexpr int DigitAdvance = 4;
-constexpr int LabelWidth = 3 * DigitAdvance - 1;  // codes up to 255: three digits
-
-void Fill(std::vector<PixelColor>& pixels, int width, int x0, int y0, int w, int h, PixelColor c) {
-    for (int y = y0; y < y0 + h; ++y)
-        std::fill_n(
-            pixels.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(width) + std::size_t(x0)),
-            w, c);
-}
 
 // Each pixel of a zoom-1 image becomes a zoom x zoom square.
 DisplayImage Zoomed(DisplayImage image, int zoom) {
@@ -87,48 +79,60 @@ DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom
     return Zoomed(std::move(image), zoom);
 }
 
-int GlyphSheetLayout::GlyphX(std::size_t i) const {
-    return Gap + int(i % Columns) * (CellWidth + Gap);
+int SheetLayout::ItemX(std::size_t i) const {
+    return Gap + int(i % std::size_t(Columns)) * (CellWidth + Gap);
 }
 
-int GlyphSheetLayout::GlyphY(std::size_t i) const {
-    return Gap + int(i / Columns) * (CellHeight + Gap) + LabelHeight + 1;
+int SheetLayout::ItemY(std::size_t i) const {
+    return Gap + int(i / std::size_t(Columns)) * (CellHeight + Gap) + LabelHeight + 1;
 }
 
-GlyphSheetLayout LayOutGlyphSheet(const std::vector<DecodedGlyph>& glyphs) {
-    GlyphSheetLayout layout;
-    int glyphWidth = 0;
-    int glyphHeight = 0;
-    for (const DecodedGlyph& g : glyphs) {
-        glyphWidth = std::max(glyphWidth, g.Width);
-        glyphHeight = std::max(glyphHeight, g.Height);
+namespace {
+
+int LabelWidth(const std::vector<SheetItem>& items) {
+    std::size_t digits = 1;
+    for (const SheetItem& item : items)
+        digits = std::max(digits, std::to_string(item.Label).size());
+    return int(digits) * DigitAdvance - 1;
+}
+
+}  // namespace
+
+SheetLayout LayOutSheet(const std::vector<SheetItem>& items, int columns) {
+    SheetLayout layout;
+    layout.Columns = std::max(1, std::min<int>(columns, int(items.size())));
+    int itemWidth = 0;
+    int itemHeight = 0;
+    for (const SheetItem& item : items) {
+        itemWidth = std::max(itemWidth, item.Pixels.Width);
+        itemHeight = std::max(itemHeight, item.Pixels.Height);
     }
-    layout.CellWidth = std::max(glyphWidth, LabelWidth);
-    layout.CellHeight = GlyphSheetLayout::LabelHeight + 1 + glyphHeight;
-    const int columns = std::min<int>(GlyphSheetLayout::Columns, int(glyphs.size()));
+    layout.CellWidth = std::max(itemWidth, LabelWidth(items));
+    layout.CellHeight = SheetLayout::LabelHeight + 1 + itemHeight;
     const int rows =
-        int((glyphs.size() + GlyphSheetLayout::Columns - 1) / GlyphSheetLayout::Columns);
-    layout.Width = GlyphSheetLayout::Gap + columns * (layout.CellWidth + GlyphSheetLayout::Gap);
-    layout.Height = GlyphSheetLayout::Gap + rows * (layout.CellHeight + GlyphSheetLayout::Gap);
+        int((items.size() + std::size_t(layout.Columns) - 1) / std::size_t(layout.Columns));
+    layout.Width = SheetLayout::Gap + layout.Columns * (layout.CellWidth + SheetLayout::Gap);
+    layout.Height = SheetLayout::Gap + rows * (layout.CellHeight + SheetLayout::Gap);
     return layout;
 }
 
-DisplayImage RenderGlyphSheet(const std::vector<DecodedGlyph>& glyphs, LcdLook look, int zoom) {
+DisplayImage RenderSheet(const std::vector<SheetItem>& items, int columns, LcdLook look, int zoom) {
     const LookColors colors = ColorsOf(look);
-    const GlyphSheetLayout layout = LayOutGlyphSheet(glyphs);
+    const SheetLayout layout = LayOutSheet(items, columns);
+    const int labelWidth = LabelWidth(items);
     DisplayImage image;
     image.Width = layout.Width;
     image.Height = layout.Height;
     image.Pixels.assign(std::size_t(image.Width) * std::size_t(image.Height), colors.Gutter);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const DecodedGlyph& g = glyphs[i];
-        const int gx = layout.GlyphX(i);
-        const int gy = layout.GlyphY(i);
-        // The code in digits, right-aligned over the cell's left edge.
-        const std::string code = std::to_string(g.Code);
-        int lx = gx + LabelWidth - (int(code.size()) * DigitAdvance - 1);
-        const int ly = gy - GlyphSheetLayout::LabelHeight - 1;
-        for (char c : code) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DisplayImage& pixels = items[i].Pixels;
+        const int ix = layout.ItemX(i);
+        const int iy = layout.ItemY(i);
+        // The number in digits, right-aligned over the item's left edge.
+        const std::string label = std::to_string(items[i].Label);
+        int lx = ix + labelWidth - (int(label.size()) * DigitAdvance - 1);
+        const int ly = iy - SheetLayout::LabelHeight - 1;
+        for (char c : label) {
             const auto& rows = Digits[std::size_t(c - '0')];
             for (int r = 0; r < 5; ++r)
                 for (int b = 0; b < 3; ++b)
@@ -137,14 +141,58 @@ DisplayImage RenderGlyphSheet(const std::vector<DecodedGlyph>& glyphs, LcdLook l
                                      std::size_t(lx + b)] = colors.Lit;
             lx += DigitAdvance;
         }
-        Fill(image.Pixels, image.Width, gx, gy, g.Width, g.Height, colors.Unlit);
-        for (int y = 0; y < g.Height; ++y)
-            for (int x = 0; x < g.Width; ++x)
-                if (g.Lit[std::size_t(y) * std::size_t(g.Width) + std::size_t(x)])
-                    image.Pixels[std::size_t(gy + y) * std::size_t(image.Width) +
-                                 std::size_t(gx + x)] = colors.Lit;
+        for (int y = 0; y < pixels.Height; ++y)
+            std::copy_n(
+                pixels.Pixels.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(pixels.Width)),
+                pixels.Width,
+                image.Pixels.begin() +
+                    std::ptrdiff_t(std::size_t(iy + y) * std::size_t(image.Width) +
+                                   std::size_t(ix)));
     }
     return Zoomed(std::move(image), zoom);
+}
+
+std::vector<SheetItem> GlyphSheetItems(const std::vector<DecodedGlyph>& glyphs, LcdLook look) {
+    const LookColors colors = ColorsOf(look);
+    std::vector<SheetItem> items;
+    items.reserve(glyphs.size());
+    for (const DecodedGlyph& g : glyphs) {
+        SheetItem item;
+        item.Label = g.Code;
+        item.Pixels.Width = g.Width;
+        item.Pixels.Height = g.Height;
+        item.Pixels.Pixels.reserve(g.Lit.size());
+        for (std::uint8_t lit : g.Lit)
+            item.Pixels.Pixels.push_back(lit ? colors.Lit : colors.Unlit);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+DisplayImage RenderGlyphSheet(const std::vector<DecodedGlyph>& glyphs, LcdLook look, int zoom) {
+    return RenderSheet(GlyphSheetItems(glyphs, look), GlyphSheetColumns, look, zoom);
+}
+
+int PictureSheetColumns(std::size_t count) {
+    int columns = 1;
+    while (std::size_t(columns) * std::size_t(columns) < count && columns < 8) ++columns;
+    return columns;
+}
+
+DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, LcdLook look,
+                                int zoom) {
+    std::vector<SheetItem> items;
+    items.reserve(pictures.size());
+    for (const DecodedPicture& picture : pictures)
+        items.push_back(SheetItem{picture.Number, RenderPicture(picture, look, 1)});
+    return RenderSheet(items, PictureSheetColumns(pictures.size()), look, zoom);
+}
+
+DisplayImage RenderTable(const DecodedTable& table, LcdLook look) {
+    if (table.Kind == DecodedKind::Font) return RenderGlyphSheet(table.Glyphs, look, 1);
+    if (table.Kind == DecodedKind::Picture && table.Pictures.size() == 1)
+        return RenderPicture(table.Pictures.front(), look, 1);
+    return RenderPictureSheet(table.Pictures, look, 1);
 }
 
 }  // namespace pemblor

@@ -43,22 +43,40 @@ inline PixelColor PixelOf(const DecodedPicture& picture, int x, int y, const Loo
 
 DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom);
 
-// The glyph sheet: every glyph on a grid of 16 cells a row, each under its character code in
-// small digits. Each glyph's own columns and pages are drawn in the unlit colour and the rest of
-// the cell in the gutter colour, so a glyph the page rule cut short shows where it ends.
-struct GlyphSheetLayout {
-    static constexpr int Columns = 16;
+// A sheet: pictures on a grid, each under its number in small digits, on the gutter colour.
+struct SheetLayout {
     static constexpr int Gap = 3;
     static constexpr int LabelHeight = 5;
+    int Columns = 1;
     int CellWidth = 0;
     int CellHeight = 0;
     int Width = 0;
     int Height = 0;
-    // Top-left corner of glyph i's pixels, at zoom 1.
-    int GlyphX(std::size_t i) const;
-    int GlyphY(std::size_t i) const;
+    // Top-left corner of item i's pixels, at zoom 1.
+    int ItemX(std::size_t i) const;
+    int ItemY(std::size_t i) const;
 };
-GlyphSheetLayout LayOutGlyphSheet(const std::vector<DecodedGlyph>& glyphs);
+struct SheetItem {
+    int Label = 0;
+    DisplayImage Pixels;
+};
+SheetLayout LayOutSheet(const std::vector<SheetItem>& items, int columns);
+DisplayImage RenderSheet(const std::vector<SheetItem>& items, int columns, LcdLook look, int zoom);
+
+// The glyph sheet: every glyph of a font table on a grid of 16 a row, each under its character
+// code. Each glyph's own columns and pages are drawn in the unlit colour and the rest of the cell
+// in the gutter colour, so a glyph the page rule cut short shows where it ends.
+inline constexpr int GlyphSheetColumns = 16;
+std::vector<SheetItem> GlyphSheetItems(const std::vector<DecodedGlyph>& glyphs, LcdLook look);
 DisplayImage RenderGlyphSheet(const std::vector<DecodedGlyph>& glyphs, LcdLook look, int zoom);
+
+// Every picture of an animation or a bank under its number, in order, on a near-square grid.
+int PictureSheetColumns(std::size_t count);
+DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, LcdLook look,
+                                int zoom);
+
+// The whole table at zoom 1, as the display view shows it: one picture, the glyph sheet of a
+// font, or the sheet of an animation's frames or a bank's pictures.
+DisplayImage RenderTable(const DecodedTable& table, LcdLook look);
 
 }  // namespace pemblor

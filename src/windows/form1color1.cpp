@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/qt_color.h"
 #include "platform/windows1252.h"
+#include "windows/display_view.h"
 #include "windows/form2color1.h"
 #include "windows/form3color1.h"
 #include "windows/window_kit.h"
@@ -36,11 +37,13 @@ Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     ConnectFonts();
     ConnectKeyboard();
     ConnectPictures();
+    ConnectDisplay();
 }
 
 Form1color1::~Form1color1() {
     delete gifWindow_;
     delete aboutWindow_;
+    delete displayView_;
 }
 
 void Form1color1::BuildControls() {
@@ -248,6 +251,7 @@ void Form1color1::closeEvent(QCloseEvent* event) {
     // The other two windows belong to this one: the program ends with it.
     if (gifWindow_ != nullptr) gifWindow_->close();
     if (aboutWindow_ != nullptr) aboutWindow_->close();
+    if (displayView_ != nullptr) displayView_->close();
     event->accept();
     QCoreApplication::quit();
 }
@@ -272,6 +276,11 @@ void Form1color1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool Form1color1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == previewBox_ || watched == fontPreviewBox_) &&
+        event->type() == QEvent::MouseButtonDblClick) {
+        OpenDisplayView();
+        return true;
+    }
     if (watched == deepScanLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The box itself is drawn only as wide as its square: its caption is this label, and a

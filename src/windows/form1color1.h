@@ -30,6 +30,7 @@
 
 namespace pemblor {
 
+class DisplayView;
 class Form2color1;
 class Form3color1;
 
@@ -123,6 +124,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     Form3color1* AboutWindow();  // created on first use, then kept
     bool HasGifWindow() const { return gifWindow_ != nullptr; }
     bool HasAboutWindow() const { return aboutWindow_ != nullptr; }
+    bool HasDisplayView() const { return displayView_ != nullptr; }
     Dialogs& DialogsInUse() override { return dialogs_; }
 
     // What the option groups say now: the one place any generator reads them from.
@@ -234,6 +236,15 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void OnFontJobClicked();    // "Procesar &Letra"
     void ShowFontPreview();     // fontPreviewBox_ shows FontPreview at its displayed size
 
+    // ---- display view (form1color1_display.cpp) ----
+    // "Vista del GLCD", opened by a double click on either preview or Ctrl+G: the last table
+    // generated here or in the GIF window, decoded from its bytes. It follows every new table
+    // while it is open.
+    DisplayView* DisplayViewWindow();  // created on first use, then kept
+    void OpenDisplayView();
+    void TableGenerated(const std::string& text) override;
+    std::string LastTableText;  // Windows-1252, as generated
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -250,6 +261,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void ConnectOptions();
     void ConnectEeprom();
     void ConnectFonts();
+    void ConnectDisplay();
     void ConnectKeyboard();  // form1color1_keyboard.cpp
     void ConnectPictures();
     // The slider's scale for the tone rule: 0..32767 for the colour integer, 0..255 for the
@@ -262,6 +274,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     LinkHandler& links_;
     Form2color1* gifWindow_ = nullptr;
     Form3color1* aboutWindow_ = nullptr;
+    DisplayView* displayView_ = nullptr;
 };
 
 }  // namespace pemblor

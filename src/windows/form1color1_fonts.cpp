@@ -41,6 +41,7 @@ void Form1color1::OnFontJobClicked() {
     PresetSave(QString::fromStdString(result.SaveFilter),
                QString::fromStdString(result.DefaultFileName));
     SetGeneratedText(result.Text);
+    TableGenerated(result.Text);
     ShowFontPreview();
     SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }

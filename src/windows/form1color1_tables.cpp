@@ -28,6 +28,7 @@ void Form1color1::OnCreateTableClicked() {
             PresetSave(QString::fromLatin1(table->SaveFilter),
                        DecodeWindows1252(table->DefaultFileName));
             SetGeneratedText(table->Text);
+            TableGenerated(table->Text);
         }
     }
     SetStatus(QStringLiteral("OK"), DoneStatusColor);

@@ -266,6 +266,7 @@ void Form2color1::OnProcessClicked() {
                 DecodeWindows1252(options.TableName));
         }
         tablePane_->setPlainText(DecodeWindows1252(run.Text));
+        if (run.FrameCount > 0) host_.TableGenerated(run.Text);
         if (run.LoopHint) loopHintLabel_->setText(DecodeWindows1252(*run.LoopHint));
         if (run.StatusOk) {
             SetTextColor(statusLabel_, DoneStatusColor);

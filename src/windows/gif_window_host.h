@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "platform/dialogs.h"
 #include "windows/current_options.h"
@@ -20,6 +21,8 @@ class GifWindowHost {
     virtual void PresetSave(const QString& filter, const QString& fileName) = 0;
     // The shared save flow; the chosen path, or an empty string when nothing was written.
     virtual QString SaveWithDialog(const QString& text) = 0;
+    // The frame tables of a run, for the display view to follow.
+    virtual void TableGenerated(const std::string& text) = 0;
 
   protected:
     ~GifWindowHost() = default;

@@ -1,0 +1,262 @@
+#include "windows/display_view.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/png_writer.h"
+#include "platform/windows1252.h"
+#include "readback/table_reader.h"
+
+namespace pemblor {
+
+namespace {
+
+// Below this zoom a grid line would cover most of the pixel it frames.
+constexpr int GridFromZoom = 4;
+
+QString Bytes(long long n) { return QStringLiteral("%1 bytes").arg(n); }
+
+QString Pixels(int w, int h) { return QStringLiteral("%1 x %2 píxeles").arg(w).arg(h); }
+
+// Name, size, byte count and form, as the information line shows them.
+QString Describe(const DecodedTable& table) {
+    const QString name = DecodeWindows1252(table.Name);
+    const QString format = QString::fromStdString(table.Format);
+    QString size;
+    switch (table.Kind) {
+        case DecodedKind::Font:
+            size = QStringLiteral("%1 caracteres").arg(table.Glyphs.size());
+            break;
+        case DecodedKind::Picture: {
+            const DecodedPicture& p = table.Pictures.front();
+            size = Pixels(p.Width, p.Height);
+            // The BASIC and ANSI C monochrome tables only know whole pages.
+            if (p.Pixels == DecodedPixels::Mono && !table.Format.starts_with("C99"))
+                size += QStringLiteral(" (%1 páginas de 8 filas)").arg(p.Height / 8);
+            break;
+        }
+        case DecodedKind::Frames:
+            size = QStringLiteral("%1 cuadros de ").arg(table.Pictures.size()) +
+                   Pixels(table.Pictures.front().Width, table.Pictures.front().Height);
+            break;
+        case DecodedKind::EepromBank:
+            size = QStringLiteral("%1 imágenes").arg(table.Pictures.size());
+            break;
+    }
+    return QStringLiteral("%1: %2, %3. %4").arg(name, size, Bytes(table.ByteCount), format);
+}
+
+}  // namespace
+
+DisplayCanvas::DisplayCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Canvas"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DisplayCanvas::SetImage(const QImage& image) {
+    image_ = image;
+    Resize();
+    update();
+}
+
+void DisplayCanvas::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, DisplayView::MaxZoom);
+    Resize();
+    update();
+}
+
+void DisplayCanvas::SetGrid(bool grid) {
+    grid_ = grid;
+    update();
+}
+
+void DisplayCanvas::Resize() {
+    const QSize size = image_.isNull() ? QSize(1, 1) : image_.size() * zoom_;
+    resize(size);
+}
+
+void DisplayCanvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (image_.isNull()) {
+        painter.fillRect(area, palette().window());
+        return;
+    }
+    // Only the table pixels under the exposed area are drawn: at 16x a large table is sixteen
+    // million screen pixels, of which the window shows a fraction.
+    const int x0 = std::max(0, area.left() / zoom_);
+    const int y0 = std::max(0, area.top() / zoom_);
+    const int x1 = std::min(image_.width() - 1, area.right() / zoom_);
+    const int y1 = std::min(image_.height() - 1, area.bottom() / zoom_);
+    if (x0 > x1 || y0 > y1) return;
+    const QRect source(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    // Without smoothing every table pixel stays a square of one colour.
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
+    if (grid_ && zoom_ >= GridFromZoom) {
+        painter.setPen(QColor(128, 128, 128, 120));
+        for (int x = x0 + 1; x <= x1; ++x)
+            painter.drawLine(x * zoom_, y0 * zoom_, x * zoom_, (y1 + 1) * zoom_ - 1);
+        for (int y = y0 + 1; y <= y1; ++y)
+            painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_ - 1, y * zoom_);
+    }
+}
+
+DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("DisplayView"));
+    setWindowTitle(QStringLiteral("Vista del GLCD"));
+    QFont face = font();
+    face.setPointSizeF(8);
+    setFont(face);
+
+    auto* zoomCaption = new QLabel(QStringLiteral("Zoom:"), this);
+    zoomBox_ = new QSpinBox(this);
+    zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
+    zoomBox_->setRange(1, MaxZoom);
+    zoomBox_->setSuffix(QStringLiteral("x"));
+    zoomBox_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomCaption->setBuddy(zoomBox_);
+    fitButton_ = new QPushButton(QStringLiteral("Ajustar"), this);
+    fitButton_->setObjectName(QStringLiteral("FitButton"));
+    lookBox_ = new QComboBox(this);
+    lookBox_->setObjectName(QStringLiteral("LookBox"));
+    lookBox_->addItems({QStringLiteral("Negro sobre verde"), QStringLiteral("Blanco sobre azul"),
+                        QStringLiteral("Negro sobre blanco")});
+    lookBox_->setAccessibleName(QStringLiteral("Aspecto del LCD"));
+    gridCheck_ = new QCheckBox(QStringLiteral("Cuadrícula"), this);
+    gridCheck_->setObjectName(QStringLiteral("GridCheck"));
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
+    scrollArea_->setAlignment(Qt::AlignCenter);
+    canvas_ = new DisplayCanvas;
+    scrollArea_->setWidget(canvas_);
+    scrollArea_->viewport()->installEventFilter(this);
+    infoLabel_ = new QLabel(this);
+    infoLabel_->setObjectName(QStringLiteral("InfoLabel"));
+    infoLabel_->setWordWrap(true);
+    infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(zoomCaption);
+    bar->addWidget(zoomBox_);
+    bar->addWidget(fitButton_);
+    bar->addSpacing(16);
+    bar->addWidget(lookBox_);
+    bar->addSpacing(16);
+    bar->addWidget(gridCheck_);
+    bar->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(bar);
+    column->addWidget(scrollArea_, 1);
+    column->addWidget(infoLabel_);
+
+    connect(zoomBox_, &QSpinBox::valueChanged, this, [this](int zoom) {
+        if (zoom == canvas_->Zoom()) return;
+        fit_ = false;
+        canvas_->SetZoom(zoom);
+    });
+    connect(fitButton_, &QPushButton::clicked, this, &DisplayView::FitToWindow);
+    connect(lookBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        look_ = index == 1 ? LcdLook::Blue : index == 2 ? LcdLook::Paper : LcdLook::Green;
+        Redraw();
+    });
+    connect(gridCheck_, &QCheckBox::toggled, canvas_, &DisplayCanvas::SetGrid);
+
+    resize(720, 560);
+    setMinimumSize(360, 280);
+    ShowNothing();
+}
+
+void DisplayView::ShowNothing() {
+    table_.reset();
+    canvas_->SetImage(QImage());
+    infoLabel_->setText(
+        QStringLiteral("Todavía no hay ninguna tabla: «Crear», «Procesar Letra» y «Procesar Gif "
+                       "Animado» la muestran aquí."));
+}
+
+void DisplayView::ShowTable(const std::string& text) {
+    TableReading read = ReadTable(text);
+    if (!read) {
+        table_.reset();
+        canvas_->SetImage(QImage());
+        infoLabel_->setText(QStringLiteral("No se puede mostrar la tabla: %1")
+                                .arg(QString::fromStdString(DescribeReadError(read.Error))));
+        return;
+    }
+    table_ = std::move(read.Table);
+    Redraw();
+    if (fit_) FitToWindow();
+    infoLabel_->setText(Describe(*table_));
+}
+
+void DisplayView::Redraw() {
+    if (!table_) return;
+    // The look only changes monochrome pixels; colour tables show what the panel receives.
+    const bool mono =
+        table_->Kind == DecodedKind::Font ||
+        (!table_->Pictures.empty() && table_->Pictures.front().Pixels == DecodedPixels::Mono);
+    lookBox_->setEnabled(mono);
+    canvas_->SetImage(ToQImage(RenderTable(*table_, look_)));
+}
+
+int DisplayView::FittingZoom() const {
+    const QImage& image = canvas_->Image();
+    if (image.isNull()) return 1;
+    const QSize room = scrollArea_->maximumViewportSize();
+    const int zoom = std::min(room.width() / image.width(), room.height() / image.height());
+    return std::clamp(zoom, 1, MaxZoom);
+}
+
+void DisplayView::SetZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, MaxZoom);
+    fit_ = false;
+    canvas_->SetZoom(zoom);
+    const QSignalBlocker quiet(zoomBox_);
+    zoomBox_->setValue(zoom);
+}
+
+void DisplayView::FitToWindow() {
+    SetZoom(FittingZoom());
+    fit_ = true;
+}
+
+void DisplayView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            ZoomIn();
+            return;
+        case Qt::Key_Minus:
+            ZoomOut();
+            return;
+        case Qt::Key_0:
+            FitToWindow();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void DisplayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fit_) FitToWindow();
+}
+
+bool DisplayView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollArea_->viewport() && event->type() == QEvent::Wheel) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (steps > 0) ZoomIn();
+        if (steps < 0) ZoomOut();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pemblor

@@ -1,0 +1,40 @@
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "windows/display_view.h"
+#include "windows/form1color1.h"
+
+namespace pemblor {
+
+void Form1color1::ConnectDisplay() {
+    // The previews are where a user looks for a closer view; the shortcut reaches it from
+    // anywhere in the window.
+    previewBox_->installEventFilter(this);
+    fontPreviewBox_->installEventFilter(this);
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(open, &QShortcut::activated, this, &Form1color1::OpenDisplayView);
+}
+
+DisplayView* Form1color1::DisplayViewWindow() {
+    if (displayView_ == nullptr) displayView_ = new DisplayView();
+    return displayView_;
+}
+
+void Form1color1::OpenDisplayView() {
+    DisplayView* view = DisplayViewWindow();
+    if (LastTableText.empty())
+        view->ShowNothing();
+    else
+        view->ShowTable(LastTableText);
+    if (!view->isVisible()) view->move(frameGeometry().topRight() + QPoint(8, 0));
+    view->show();
+    view->raise();
+    view->activateWindow();
+}
+
+void Form1color1::TableGenerated(const std::string& text) {
+    LastTableText = text;
+    if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowTable(text);
+}
+
+}  // namespace pemblor
