@@ -54,14 +54,11 @@ void RunAnimation(benchmark::State& state, OutputDialect dialect, ColorResolutio
     options.Resolution = resolution;
     options.Threshold = 27084 * 240;
     options.TableName = "anim";
-    const FrameDecoder decode = [](std::span<const std::uint8_t> stream) {
-        Result<Raster> picture = DecodePictureBytes(stream);
-        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
-    };
+    const FrameDecoder decode = DecodePictureBytes;
     std::size_t textSize = 0;
     for (auto _ : state) {
         const GifSplit split = SplitGif(file);
-        const DecodedFrames decoded = DecodeFrames(split, decode);
+        const DecodedFrames decoded = DecodeFrames(file, split, decode);
         const FrameRunResult result = RunFrameTables(decoded.Pictures, options);
         if (result.FrameCount != Frames) state.SkipWithError("not every frame was decoded");
         textSize = result.Text.size();

@@ -49,26 +49,22 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
     if (!probe.Ok()) return probe.Error();
     const std::string tableName = DeriveTableName(input->FileTitle, probe->Kind);
 
-    // "Procesar Gif Animado".
+    // "Procesar Gif Animado", one frame at a time: decoded, shaped, turned into its table and
+    // dropped, so memory stays that of one frame however long the animation.
     const GifSplit split = SplitGif(input->Bytes);
     if (!split.IsGif) return FileFailure(file, std::string(NotAGifMessage), ExitBadInput);
-    DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
-        Result<Raster> picture = DecodePictureBytes(stream);
-        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
-    });
-    if (decoded.UndecodableFrame) {
-        Note("pemblor-cli: " + file + ": el cuadro " + std::to_string(*decoded.UndecodableFrame) +
-             " no se pudo decodificar; se usan los " + std::to_string(decoded.Pictures.size()) +
-             " cuadros anteriores");
-    }
-    if (split.Streams.size() < 2)
+    if (split.Frames.size() + (split.BrokenFrame ? 1 : 0) < 2)
         return FileFailure(file, "el GIF tiene un solo cuadro, no hay animación que separar",
                            ExitBadInput);
-    if (decoded.Pictures.size() < 2)
-        return FileFailure(
-            file,
-            "menos de dos cuadros del GIF se pudieron decodificar, no hay animación que separar",
-            ExitBadInput);
+    // A frame that cannot be used ends the command before anything is written: a table set
+    // missing the animation's end would loop the display over a shorter animation unnoticed.
+    if (const std::optional<int> outside = FirstFrameOutsideScreen(split))
+        return FileFailure(file, FrameOutsideScreenMessage(split, *outside), ExitBadInput);
+    if (split.BrokenFrame)
+        return FileFailure(file,
+                           "el cuadro " + std::to_string(*split.BrokenFrame) +
+                               " no se pudo decodificar (el archivo está cortado o dañado)",
+                           ExitBadInput);
 
     FrameRunOptions run;
     run.Dialect = options.Dialect;
@@ -78,8 +74,24 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
     run.Picture = options.Picture;
     run.TableName = tableName;
     run.Table = options.Table;
-    const std::vector<Raster> frames = PrepareFrames(std::move(decoded.Pictures), options.Picture);
-    const FrameRunResult result = RunFrameTables(frames, run);
+    std::vector<PictureSize> stored;
+    stored.reserve(split.Frames.size());
+    for (const GifFrame& frame : split.Frames) stored.push_back({frame.Width, frame.Height});
+    const FramePreparation preparation(stored, options.Picture);
+    std::vector<FrameSize> sizes;
+    sizes.reserve(stored.size());
+    for (const PictureSize& size : stored) {
+        const PictureSize shaped = preparation.SizeOf(size);
+        sizes.push_back({shaped.Width, shaped.Height});
+    }
+    FrameTableWriter writer(sizes, run);
+    const Status converted =
+        ForEachFrame(input->Bytes, split, DecodePictureBytes, [&](Raster&& frame, FrameOffset) {
+            writer.Append(preparation.Prepare(std::move(frame)));
+            return Done();
+        });
+    if (!converted.Ok()) return FileFailure(file, converted.Reason(), ExitBadInput);
+    const FrameRunResult result = std::move(writer).Finish();
 
     // "&Guardar" writes the pane's text and one line end more.
     MadeTable table;

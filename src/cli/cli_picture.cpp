@@ -73,7 +73,10 @@ Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule) {
     if (!input.Ok()) return input.Error();
     const Result<ProbeResult> probe = ProbeInput(*input, nullptr, sizeRule);
     if (!probe.Ok()) return probe.Error();
-    Result<Raster> decoded = DecodePictureBytes(input->Bytes);
+    // A picture to be fitted may be larger than any display; the rule then holds for what the
+    // fitting makes of it.
+    Result<Raster> decoded = sizeRule == SizeRule::Apply ? DecodePictureToOpen(input->Bytes)
+                                                         : DecodePictureBytes(input->Bytes);
     if (!decoded.Ok()) return FileFailure(file, decoded.Reason(), ExitBadInput);
     return OpenedPicture{*probe, std::move(*decoded), std::move(*input)};
 }

@@ -6,19 +6,8 @@ namespace pemblor {
 
 std::vector<FrameTiming> FrameTimings(const GifSplit& split) {
     std::vector<FrameTiming> timings;
-    timings.reserve(split.Streams.size());
-    // Each stream is the file's prefix, which ends with the extension introducer, then its
-    // chunk from the 0xF9 label: block size, packed flags, the delay little-endian.
-    const std::size_t at = split.GifPrefix.size();
-    for (const FrameStream& stream : split.Streams) {
-        FrameTiming timing;
-        const auto& b = stream.Bytes;
-        if (b.size() >= at + 5 && b[at] == 0xF9) {
-            timing.Disposal = (b[at + 2] >> 2) & 7;
-            timing.Delay = b[at + 3] | (b[at + 4] << 8);
-        }
-        timings.push_back(timing);
-    }
+    timings.reserve(split.Frames.size());
+    for (const GifFrame& frame : split.Frames) timings.push_back({frame.Delay, frame.Disposal});
     return timings;
 }
 

@@ -18,7 +18,7 @@ struct FrameTiming {
     int Disposal = 0;
 };
 
-// The timing of every stream of a split, in order.
+// The timing of every frame of a split, in order.
 std::vector<FrameTiming> FrameTimings(const GifSplit& split);
 
 // A delay of 0 or 1 hundredths would spin a player: browsers and viewers show such frames for a

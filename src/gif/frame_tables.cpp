@@ -28,17 +28,36 @@ std::string FrameName(std::string_view tableName, int frameNumber) {
 }
 
 // The standard C form of a run: the same pixels as the "ANSI C" or "ANSI C RGB" frames.
-void AppendC99Frames(FrameRunResult& result, std::span<const Raster> frames,
-                     const FrameRunOptions& options, std::string_view name) {
+struct C99Shape {
+    bool Mono = true;
+    std::optional<ColorDepth> Depth;
+    int Columns = 0;
+    int Rows = 0;
+    bool PageLayout = false;
+};
+
+C99Shape C99ShapeOf(const FrameRunResult& result, const FrameRunOptions& options) {
+    C99Shape shape;
+    shape.Mono = options.Dialect != OutputDialect::AnsiCRgb;
+    shape.Depth = DepthOf(options.Resolution);
+    shape.Columns = result.W + 2;
+    // Rows past the last page are not scanned, as in the "ANSI C" frames.
+    shape.Rows = std::min(result.H, result.PageCount * PageRows);
+    shape.PageLayout = options.Table.Layout == MonoLayout::Pages ||
+                       options.Table.Layout == MonoLayout::PagesMsb;
+    return shape;
+}
+
+// The head of a run: the description line and the size and frame count constants.
+void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount, const FrameRunOptions& options,
+                   std::string_view name) {
     const TableOptions& table = options.Table;
     const bool mono = options.Dialect != OutputDialect::AnsiCRgb;
     const std::optional<ColorDepth> depth = DepthOf(options.Resolution);
     if (!mono && !depth) return;
-    const int columns = result.W + 2;
-    // Rows past the last page are not scanned, as in the "ANSI C" frames.
-    const int rows = std::min(result.H, result.PageCount * PageRows);
-    const bool pageLayout =
-        table.Layout == MonoLayout::Pages || table.Layout == MonoLayout::PagesMsb;
+    const C99Shape shape = C99ShapeOf(result, options);
+    const int columns = shape.Columns;
+    const int rows = shape.Rows;
 
     C99Description description;
     description.Color = !mono;
@@ -55,43 +74,54 @@ void AppendC99Frames(FrameRunResult& result, std::span<const Raster> frames,
     AppendC99Head(out, description, comments, table.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", mono ? columns : result.W);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", mono ? rows : result.H);
-    AppendDefineLine(out, "#define ", name, "_FRAMES ", static_cast<long long>(frames.size()));
+    AppendDefineLine(out, "#define ", name, "_FRAMES ", static_cast<long long>(frameCount));
+}
 
-    for (const Raster& frame : frames) {
-        ++result.FrameCount;
-        out += Crlf;
-        std::string array(name);
-        array += '_';
-        AppendDecimal(array, result.FrameCount);
-        if (mono) {
-            result.WorkingRaster = frame;
-            PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
-                            options.Negative);
-            const std::vector<std::uint8_t> bytes =
-                PackMono(result.WorkingRaster, columns, rows, table.Layout);
-            AppendC99ArrayOpen(out, "uint8_t", array, bytes.size(), table.Progmem);
-            AppendC99Bytes(out, bytes, 16);
-            result.LoopHint = pageLayout
-                                  ? FrameLoopHint(result.W + 1, result.PageCount, result.FrameCount)
-                                  : FrameLoopHint((columns + 7) / 8, rows, result.FrameCount);
-        } else {
-            result.WorkingRaster = frame;
-            // A frame smaller than the animation (a GIF may store only the part that changed)
-            // carries its own size.
-            if (frame.Width() != result.W || frame.Height() != result.H) {
-                AppendDefineLine(out, "#define ", array, "_WIDTH ", frame.Width());
-                AppendDefineLine(out, "#define ", array, "_HEIGHT ", frame.Height());
-            }
-            AppendC99ArrayOpen(out, *depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", array,
-                               std::size_t(frame.Width()) * std::size_t(frame.Height()),
-                               table.Progmem);
-            AppendC99ColorPixels(out, frame, *depth, options.Negative, table.Swap16);
-            result.LoopHint =
-                FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
+// One frame of a run, as an array of its own.
+void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunOptions& options,
+                    std::string_view name) {
+    const TableOptions& table = options.Table;
+    const C99Shape shape = C99ShapeOf(result, options);
+    const bool mono = shape.Mono;
+    const std::optional<ColorDepth> depth = shape.Depth;
+    if (!mono && !depth) return;
+    const int columns = shape.Columns;
+    const int rows = shape.Rows;
+    const bool pageLayout = shape.PageLayout;
+    std::string& out = result.Text;
+    ++result.FrameCount;
+    out += Crlf;
+    std::string array(name);
+    array += '_';
+    AppendDecimal(array, result.FrameCount);
+    if (mono) {
+        result.WorkingRaster = frame;
+        PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
+                        options.Negative);
+        const std::vector<std::uint8_t> bytes =
+            PackMono(result.WorkingRaster, columns, rows, table.Layout);
+        AppendC99ArrayOpen(out, "uint8_t", array, bytes.size(), table.Progmem);
+        AppendC99Bytes(out, bytes, 16);
+        result.LoopHint = pageLayout
+                              ? FrameLoopHint(result.W + 1, result.PageCount, result.FrameCount)
+                              : FrameLoopHint((columns + 7) / 8, rows, result.FrameCount);
+    } else {
+        result.WorkingRaster = frame;
+        // A frame smaller than the animation (a GIF may store only the part that changed)
+        // carries its own size.
+        if (frame.Width() != result.W || frame.Height() != result.H) {
+            AppendDefineLine(out, "#define ", array, "_WIDTH ", frame.Width());
+            AppendDefineLine(out, "#define ", array, "_HEIGHT ", frame.Height());
         }
-        result.SaveFilter = CTableFilter;
-        result.StatusOk = true;
+        AppendC99ArrayOpen(out, *depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", array,
+                           std::size_t(frame.Width()) * std::size_t(frame.Height()),
+                           table.Progmem);
+        AppendC99ColorPixels(out, frame, *depth, options.Negative, table.Swap16);
+        result.LoopHint =
+            FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
     }
+    result.SaveFilter = CTableFilter;
+    result.StatusOk = true;
 }
 
 }  // namespace
@@ -147,68 +177,82 @@ void AppendColorFrame(std::string& out, const Raster& frame, ColorResolution res
     out += Crlf;
 }
 
-FrameRunResult RunFrameTables(std::span<const Raster> frames, const FrameRunOptions& options) {
-    FrameRunResult result;
-    for (const Raster& frame : frames) {
-        if (frame.Width() > result.W) result.W = frame.Width();
-        if (frame.Height() > result.H) {
-            result.H = frame.Height();
-            if (auto pages = FramePageCountForHeight(result.H)) result.PageCount = *pages;
+FrameTableWriter::FrameTableWriter(std::span<const FrameSize> sizes, const FrameRunOptions& options)
+    : options_(options),
+      standardC_(options.Table.StandardC && options.Dialect != OutputDialect::Basic),
+      mono_(options.Dialect != OutputDialect::AnsiCRgb),
+      depth_(DepthOf(options.Resolution)) {
+    for (const FrameSize& size : sizes) {
+        if (size.Width > result_.W) result_.W = size.Width;
+        if (size.Height > result_.H) {
+            result_.H = size.Height;
+            if (auto pages = FramePageCountForHeight(result_.H)) result_.PageCount = *pages;
         }
     }
-    const bool standardC = options.Table.StandardC && options.Dialect != OutputDialect::Basic;
-    const std::string tableName = DeclaredTableName(options.TableName, options.Table, standardC);
-    if (standardC) {
-        AppendC99Frames(result, frames, options, tableName);
-        return result;
+    tableName_ = DeclaredTableName(options.TableName, options.Table, standardC_);
+    columns_ = result_.W + 2;
+    if (standardC_) {
+        AppendC99RunHead(result_, sizes.size(), options_, tableName_);
+        return;
     }
-    const int columns = result.W + 2;
-    const bool mono = options.Dialect != OutputDialect::AnsiCRgb;
-    const std::optional<ColorDepth> depth = DepthOf(options.Resolution);
 
     // One buffer for the whole run: a long animation in 16-bit colour runs to megabytes.
     std::size_t estimate = 0;
-    for (const Raster& frame : frames) {
-        estimate += 400 + 2 * tableName.size();
-        if (mono)
-            estimate += std::size_t(columns) * std::size_t(result.PageCount) * 6;
-        else if (depth)
-            estimate += std::size_t(frame.Width()) * std::size_t(frame.Height()) *
-                            (*depth == ColorDepth::Bits16 ? 7 : 5) +
-                        std::size_t(frame.Height()) * 2;
+    for (const FrameSize& size : sizes) {
+        estimate += 400 + 2 * tableName_.size();
+        if (mono_)
+            estimate += std::size_t(columns_) * std::size_t(result_.PageCount) * 6;
+        else if (depth_)
+            estimate += std::size_t(size.Width) * std::size_t(size.Height) *
+                            (*depth_ == ColorDepth::Bits16 ? 7 : 5) +
+                        std::size_t(size.Height) * 2;
     }
-    result.Text.reserve(estimate);
+    result_.Text.reserve(estimate);
+}
 
-    for (const Raster& frame : frames) {
-        ++result.FrameCount;
-        result.WorkingRaster = frame;
-        if (mono) {
-            // Every frame pixel lies inside the largest frame's size, so painting the whole
-            // frame covers the W + 2 by H + 2 area; the points beyond it stay unreadable.
-            PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
-                            options.Negative);
-            const std::string name = FrameName(tableName, result.FrameCount);
-            if (options.Dialect == OutputDialect::Basic) {
-                result.SaveFilter = BasicTableFilter;
-                AppendBasicMonoTable(result.Text, name, result.WorkingRaster, columns,
-                                     result.PageCount);
-            } else {
-                result.SaveFilter = CTableFilter;
-                AppendCMonoTable(result.Text, name, result.WorkingRaster, columns,
-                                 result.PageCount);
-            }
-            result.LoopHint = FrameLoopHint(result.W + 1, result.PageCount, result.FrameCount);
-            result.StatusOk = true;
-        } else if (depth) {
-            result.SaveFilter = CTableFilter;
-            AppendColorFrame(result.Text, frame, options.Resolution, options.Negative, tableName,
-                             result.FrameCount);
-            result.LoopHint =
-                FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
-            result.StatusOk = true;
-        }
+void FrameTableWriter::Append(const Raster& frame) {
+    if (standardC_) {
+        AppendC99Frame(result_, frame, options_, tableName_);
+        return;
     }
-    return result;
+    ++result_.FrameCount;
+    result_.WorkingRaster = frame;
+    if (mono_) {
+        // Every frame pixel lies inside the largest frame's size, so painting the whole
+        // frame covers the W + 2 by H + 2 area; the points beyond it stay unreadable.
+        PaintMonochrome(result_.WorkingRaster, options_.Picture, options_.Threshold,
+                        options_.Negative);
+        const std::string name = FrameName(tableName_, result_.FrameCount);
+        if (options_.Dialect == OutputDialect::Basic) {
+            result_.SaveFilter = BasicTableFilter;
+            AppendBasicMonoTable(result_.Text, name, result_.WorkingRaster, columns_,
+                                 result_.PageCount);
+        } else {
+            result_.SaveFilter = CTableFilter;
+            AppendCMonoTable(result_.Text, name, result_.WorkingRaster, columns_,
+                             result_.PageCount);
+        }
+        result_.LoopHint = FrameLoopHint(result_.W + 1, result_.PageCount, result_.FrameCount);
+        result_.StatusOk = true;
+    } else if (depth_) {
+        result_.SaveFilter = CTableFilter;
+        AppendColorFrame(result_.Text, frame, options_.Resolution, options_.Negative, tableName_,
+                         result_.FrameCount);
+        result_.LoopHint =
+            FrameLoopHint(result_.W + 1, PageCount(frame.Height()), result_.FrameCount);
+        result_.StatusOk = true;
+    }
+}
+
+FrameRunResult FrameTableWriter::Finish() && { return std::move(result_); }
+
+FrameRunResult RunFrameTables(std::span<const Raster> frames, const FrameRunOptions& options) {
+    std::vector<FrameSize> sizes;
+    sizes.reserve(frames.size());
+    for (const Raster& frame : frames) sizes.push_back({frame.Width(), frame.Height()});
+    FrameTableWriter writer(sizes, options);
+    for (const Raster& frame : frames) writer.Append(frame);
+    return std::move(writer).Finish();
 }
 
 std::string FrameSizeLabelX(int w) { return "X= " + Decimal(w); }

@@ -7,6 +7,7 @@
 
 #include "intake/picture_options.h"
 #include "intake/raster.h"
+#include "tables/color_table.h"
 #include "tables/output_dialect.h"
 #include "tables/table_options.h"
 
@@ -57,6 +58,32 @@ struct FrameRunResult {
     // The last frame as the working box holds it after the run: painted in the monochrome
     // dialects, in its own colours otherwise.
     Raster WorkingRaster;
+};
+
+struct FrameSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The tables of a run, one frame at a time, for a caller that decodes a frame, appends it and
+// drops it: a long animation then never holds more than one decoded frame. The sizes of all
+// frames are needed first, since the largest decides the scan size of every monochrome table
+// (and the standard C head counts the frames).
+class FrameTableWriter {
+  public:
+    FrameTableWriter(std::span<const FrameSize> sizes, const FrameRunOptions& options);
+    // The next frame, in order.
+    void Append(const Raster& frame);
+    FrameRunResult Finish() &&;
+
+  private:
+    FrameRunOptions options_;
+    FrameRunResult result_;
+    bool standardC_ = false;
+    bool mono_ = true;
+    std::optional<ColorDepth> depth_;
+    std::string tableName_;
+    int columns_ = 0;
 };
 
 // Turns every frame, in order, into a table of the chosen dialect. In the standard C dialects

@@ -31,8 +31,9 @@ struct ProbeResult {
 ProbeResult ImageProbe(const HeaderBytes& b);
 
 // No real graphic LCD has 256 or more pixels in a direction.
+inline bool RefusedBySizeRule(int width, int height) { return width >= 256 || height >= 256; }
 inline bool RefusedBySizeRule(const ProbeResult& r) {
-    return r.Status == ProbeStatus::Recognised && (r.Width >= 256 || r.Height >= 256);
+    return r.Status == ProbeStatus::Recognised && RefusedBySizeRule(r.Width, r.Height);
 }
 inline constexpr const char* SizeRuleTitle = "Error de Tamaño";  // UTF-8
 inline constexpr const char* SizeRuleText =

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "intake/image_probe.h"
 #include "platform/file_io.h"
 #include "platform/qt_color.h"
 
@@ -117,20 +118,72 @@ std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
            std::uint32_t(b[at + 3]) << 24;
 }
 
+unsigned Le16(std::span<const std::uint8_t> b, std::size_t at) {
+    return unsigned(b[at]) | unsigned(b[at + 1]) << 8;
+}
+
+// Run-length data has no size to compare with: walk its records until the end-of-bitmap
+// record or the last row, and see whether the file holds them all.
+bool RleIsCutShort(std::span<const std::uint8_t> b, std::size_t at, long long height, bool rle4) {
+    long long row = 0;
+    while (true) {
+        if (at + 2 > b.size()) return true;
+        const unsigned count = b[at];
+        const unsigned value = b[at + 1];
+        at += 2;
+        if (count > 0) continue;  // a run: one colour repeated
+        if (value == 0) {         // end of a row
+            if (++row >= height) return false;
+        } else if (value == 1) {  // end of the bitmap
+            return false;
+        } else if (value == 2) {  // a jump right and down
+            if (at + 2 > b.size()) return true;
+            row += b[at + 1];
+            at += 2;
+            if (row >= height) return false;
+        } else {  // that many pixels as they are, padded to an even number of bytes
+            std::size_t bytes = rle4 ? (value + 1) / 2 : value;
+            bytes += bytes % 2;
+            if (at + bytes > b.size()) return true;
+            at += bytes;
+        }
+    }
+}
+
 // Qt's readers fill a picture cut short with grey or black and report success; a table made
 // from that would carry made-up pixels into the firmware, so a cut file is refused instead.
 bool BmpIsCutShort(std::span<const std::uint8_t> b) {
-    if (b.size() < 30) return true;
+    if (b.size() < 26) return true;
     const std::uint32_t offset = Le32(b, 10);
-    const long long width = std::llabs(static_cast<std::int32_t>(Le32(b, 18)));
-    const long long height = std::llabs(static_cast<std::int32_t>(Le32(b, 22)));
-    const unsigned bits = unsigned(b[28]) | unsigned(b[29]) << 8;
-    const std::uint32_t compression = b.size() >= 34 ? Le32(b, 30) : 0;
-    if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
+    const std::uint32_t headerSize = Le32(b, 14);
+    long long width = 0;
+    long long height = 0;
+    unsigned bits = 0;
+    std::uint32_t compression = 0;
+    long long paletteEnd = 0;
+    if (headerSize == 12) {
+        // The old OS/2 header: 16-bit sizes, and a full palette of three-byte entries.
+        width = Le16(b, 18);
+        height = Le16(b, 20);
+        bits = Le16(b, 24);
+        if (bits <= 8) paletteEnd = 26 + 3 * (1LL << bits);
+    } else {
+        if (b.size() < 30) return true;
+        width = std::llabs(static_cast<std::int32_t>(Le32(b, 18)));
+        height = std::llabs(static_cast<std::int32_t>(Le32(b, 22)));
+        bits = Le16(b, 28);
+        compression = b.size() >= 34 ? Le32(b, 30) : 0;
+    }
     // Headers this absurd are refused by the reader anyway; only sane ones are measured.
     if (width > 65535 || height > 65535 || bits > 64) return false;
+    if (compression == 1 || compression == 2) {
+        if (offset >= b.size()) return true;
+        return RleIsCutShort(b, offset, height, compression == 2);
+    }
+    if (compression != 0 && compression != 3) return false;  // formats the reader refuses
     const long long rowBytes = ((width * bits + 31) / 32) * 4;
-    const long long needed = static_cast<long long>(offset) + rowBytes * height;
+    const long long needed =
+        std::max(static_cast<long long>(offset) + rowBytes * height, paletteEnd);
     return static_cast<long long>(b.size()) < needed;
 }
 
@@ -207,6 +260,24 @@ Result<Raster> DecodePictureFile(const FilePath& path) {
 
 Result<Raster> DecodePictureFile(const QString& path) {
     return DecodePictureFile(NativePath(path));
+}
+
+Result<Raster> DecodePictureToOpen(std::span<const std::uint8_t> bytes) {
+    Result<Raster> decoded = DecodePictureBytes(bytes);
+    if (decoded.Ok() && RefusedBySizeRule(decoded->Width(), decoded->Height()))
+        return Fail(SizeRuleText, RefusedBySize);
+    return decoded;
+}
+
+Result<Raster> DecodePictureToOpen(const QString& path) {
+    const Result<FileBytes> file = ReadWholeFile(path);
+    if (!file.Ok()) return file.Error();
+    return DecodePictureToOpen(*file);
+}
+
+Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path) {
+    if (RefusedBySizeRule(probe)) return Fail(SizeRuleText, RefusedBySize);
+    return DecodePictureToOpen(path);
 }
 
 }  // namespace pemblor

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/result.h"
+#include "intake/image_probe.h"
 #include "intake/raster.h"
 #include "platform/file_io.h"
 
@@ -17,6 +18,16 @@ namespace pemblor {
 Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes);
 Result<Raster> DecodePictureFile(const FilePath& path);
 Result<Raster> DecodePictureFile(const QString& path);
+
+// What "&Abrir", "Agregar" and the command line decode: the picture, or the size rule's refusal
+// (Code RefusedBySize, Reason SizeRuleText) when the decoded picture is larger than any display.
+// The header alone cannot be trusted for this: the probe reads 16 bits of 32-bit sizes and a
+// GIF's logical screen rather than its image.
+inline constexpr int RefusedBySize = 1;
+Result<Raster> DecodePictureToOpen(std::span<const std::uint8_t> bytes);
+Result<Raster> DecodePictureToOpen(const QString& path);
+// The same after the probe: a header the probe already refuses is not decoded at all.
+Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path);
 
 // Pictures beyond this many pixels are refused rather than risking a huge allocation; no
 // graphic LCD comes anywhere near it.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/result.h"
 #include "eeprom/eeprom_bank.h"
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
@@ -171,6 +172,8 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void OpenAcceptedPicture(const HeaderBytes& header);
     // Loads path into Preview and the size labels; false (preview untouched) when it cannot.
     bool LoadPreview(const QString& path);
+    // The same with a picture decoded already.
+    bool ShowPreview(Result<Raster> decoded);
     void PaintPreview(std::int32_t threshold);
     void RefreshPreview();
     void SetGifSourcePath(const QString& path);

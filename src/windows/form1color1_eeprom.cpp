@@ -4,6 +4,7 @@
 
 #include "eeprom/bank_encoding.h"
 #include "platform/bank_files.h"
+#include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
 #include "windows/form1color1.h"
 #include "windows/window_kit.h"
@@ -42,7 +43,8 @@ void Form1color1::BudgetTrigger() {
 void Form1color1::RefreshBankBudget() {
     const std::optional<SizeBudget> budget =
         BudgetForSizeText(bankSizeBox_->text().toStdString(), DecimalSeparator().toStdString());
-    SizeBoxUsable = budget.has_value();
+    // A size of no bytes holds no picture: as unusable as text that is no number.
+    SizeBoxUsable = budget.has_value() && budget->Capacity != 0;
     SetTextColor(bankSizeBox_, SizeBoxUsable ? UsableSizeColor : UnusableSizeColor);
     bankSizeBox_->setToolTip(SizeBoxUsable
                                  ? QString()
@@ -96,8 +98,11 @@ void Form1color1::OnBankAddClicked() {
     // PNG does not define still counts as PNG.
     if (probe.Kind != pemblor::ImageKind::Png || HasPngSignature(bytes)) ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
-    // A picture to be fitted into a box comes within any display.
-    if (RefusedBySizeRule(probe) && !PictureChoice.Fit) {
+    // A picture to be fitted into a box comes within any display. Otherwise the decoded
+    // picture must pass the size rule too: the header may understate its true size.
+    Result<Raster> picture = PictureChoice.Fit ? DecodePictureFile(CurrentPicturePath)
+                                               : DecodePictureToOpen(probe, CurrentPicturePath);
+    if (picture.Code() == RefusedBySize) {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
         return;
     }
@@ -106,7 +111,7 @@ void Form1color1::OnBankAddClicked() {
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
                    CurrentPicturePath);
     // The bank stores true colours: the preview is never painted black and white here.
-    if (!LoadPreview(CurrentPicturePath)) return;
+    if (!ShowPreview(std::move(picture))) return;
 
     const ChosenOptions options = CurrentOptions();
     const ColorResolution resolution = options.Resolution;

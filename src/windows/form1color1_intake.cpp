@@ -24,8 +24,9 @@ void Form1color1::ConnectIntake() {
     connect(createTableButton_, &QPushButton::pressed, this, &Form1color1::OnCreateTablePressed);
 }
 
-bool Form1color1::LoadPreview(const QString& path) {
-    Result<Raster> decoded = DecodePictureFile(path);
+bool Form1color1::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
+
+bool Form1color1::ShowPreview(Result<Raster> decoded) {
     if (!decoded.Ok()) return false;
     // Turned and fitted before anything reads it: the labels, the painting and every table see
     // the picture the display will show.
@@ -80,14 +81,17 @@ void Form1color1::OpenAcceptedPicture(const HeaderBytes& header) {
     ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
 
-    // A picture to be fitted into a box comes within any display.
-    if (RefusedBySizeRule(probe) && !PictureChoice.Fit) {
+    // A picture to be fitted into a box comes within any display. Otherwise the decoded
+    // picture must pass the size rule too: the header may understate its true size.
+    Result<Raster> picture = PictureChoice.Fit ? DecodePictureFile(CurrentPicturePath)
+                                               : DecodePictureToOpen(probe, CurrentPicturePath);
+    if (picture.Code() == RefusedBySize) {
         DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
     } else {
         SetGifSourcePath(CurrentPicturePath);
         setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
                        CurrentPicturePath);
-        if (!LoadPreview(CurrentPicturePath)) return;
+        if (!ShowPreview(std::move(picture))) return;
         if (!ansiCRgbOption_->isChecked()) PaintPreview(Threshold);
     }
     TableName = CurrentPicture().TableName();

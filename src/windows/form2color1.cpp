@@ -164,11 +164,14 @@ int Form2color1::SplitGif(const QString& path) {
 
     // Each frame is decoded from memory on its own, never composed over the ones before it. A
     // stream that cannot be decoded ends the split there, keeping the frames before it.
-    DecodedFrames decoded = DecodeFrames(split, [](std::span<const std::uint8_t> stream) {
-        Result<Raster> picture = DecodePictureBytes(stream);
-        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
-    });
-    if (decoded.UndecodableFrame) {
+    DecodedFrames decoded = DecodeFrames(*file, split, DecodePictureBytes);
+    if (decoded.UndecodableFrame && decoded.UndecodableFrame == FirstFrameOutsideScreen(split)) {
+        host_.DialogsInUse().Message(
+            QString::fromLatin1(MessageTitle),
+            QStringLiteral("El cuadro %1 del GIF no cabe en su pantalla l\u00f3gica. La "
+                           "separaci\u00f3n se detiene en ese cuadro.")
+                .arg(*decoded.UndecodableFrame));
+    } else if (decoded.UndecodableFrame) {
         // A cut or damaged file would otherwise end in "OK" over fewer tables than the animation
         // has frames, and the firmware would loop over a shorter animation without anyone knowing.
         host_.DialogsInUse().Message(

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "intake/image_probe.h"
 #include "support/bad_inputs.h"
+#include "support/cli_process.h"
+#include "support/gif_builder.h"
 #include "support/test_files.h"
 
 namespace pemblor {
@@ -85,6 +89,126 @@ TEST(SaveFaultsCliTest, AFailedWriteKeepsTheOldFileWholeAndSaysSo) {
         run = RunCli({QStringLiteral("image"), logo, QStringLiteral("-o"), target});
         EXPECT_EQ(run.ExitCode, 4) << run.Err;
         EXPECT_EQ(test::ReadBytes(target), "tabla buena\r\n");
+    }
+}
+
+TEST(BadInputCliTest, PicturesThatLieAboutTheirSizeBreakTheSizeRuleOnceDecoded) {
+    test::ScratchDir dir;
+    const QString out = dir.Path(QStringLiteral("salida"));
+    QDir().mkpath(out);
+    for (const test::BadInput& liar : test::MakeLyingSizePictures(dir.Path(QStringLiteral("m")))) {
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("image"), liar.Path, QStringLiteral("-o"),
+                          out + QStringLiteral("/t.inc")},
+              QStringList{QStringLiteral("eeprom"), QStringLiteral("--kbits"),
+                          QStringLiteral("256"), QStringLiteral("-o"),
+                          out + QStringLiteral("/b.bin"), liar.Path}}) {
+            const auto run = RunCli(command);
+            const std::string what = liar.Name.toStdString() + " / " + command[0].toStdString();
+            EXPECT_EQ(run.ExitCode, 2) << what << "\n" << run.Err;
+            EXPECT_NE(run.Err.find(liar.Path.toStdString() + ": " + SizeRuleText),
+                      std::string::npos)
+                << what << "\n"
+                << run.Err;
+            EXPECT_TRUE(FilesIn(out).isEmpty()) << what;
+        }
+    }
+}
+
+struct GifCase {
+    const char* Name;
+    test::GifLayout Layout;
+    int Exit;
+    std::string Text;  // in the message (exit 2) or the number of tables (exit 0)
+};
+
+test::GifLayout Frames(int count, PixelColor lastColour) {
+    test::GifLayout layout;
+    layout.ScreenWidth = 16;
+    layout.ScreenHeight = 8;
+    layout.GlobalPalette = {0x000000, 0xFFFFFF, 0x808080, lastColour};
+    for (int k = 0; k < count; ++k)
+        layout.Frames.push_back(test::SolidFrame(16, 8, std::uint8_t(k % 2)));
+    return layout;
+}
+
+TEST(BadInputCliTest, GifFramesComeFromTheBlockStructureAndStayInsideTheScreen) {
+    test::ScratchDir dir;
+    test::GifLayout outside = Frames(3, 0);
+    outside.Frames[1] = test::SolidFrame(8, 8, 1, 12, 0);  // 4 columns past the screen's edge
+    const GifCase cases[] = {
+        // The global table ends in a non-zero byte, as common encoders write it: still three
+        // different frames, not two copies of the first.
+        {"table ending in 0xFF", Frames(3, 0xFF0000), 0, "3"},
+        {"table ending in 0x00", Frames(3, 0x000000), 0, "3"},
+        {"a frame outside the screen", outside, 2,
+         "el cuadro 2 (8x8 en 12,0) no cabe en la pantalla lógica del GIF (16x8)"},
+    };
+    for (const GifCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString gif = dir.Path(QStringLiteral("anim.gif"));
+        test::WriteBytes(gif, test::BuildGif(c.Layout));
+        const QString out = dir.Path(QStringLiteral("anim.inc"));
+        QFile::remove(out);
+        const auto run = RunCli({QStringLiteral("gif"), gif, QStringLiteral("-o"), out});
+        EXPECT_EQ(run.ExitCode, c.Exit) << run.Err;
+        if (c.Exit != 0) {
+            EXPECT_NE(run.Err.find(c.Text), std::string::npos) << run.Err;
+            EXPECT_FALSE(QFileInfo::exists(out));
+            continue;
+        }
+        const std::string table = test::ReadBytes(out);
+        const auto tableOf = [&](int k) {
+            const std::string name = "anim" + std::to_string(k) + ":";
+            const std::size_t at = table.find(name);
+            const std::size_t end = table.find("anim" + std::to_string(k + 1) + ":");
+            return at == std::string::npos ? std::string()
+                                           : table.substr(at + name.size(), end - at - name.size());
+        };
+        EXPECT_EQ(table.find("anim4:"), std::string::npos);
+        ASSERT_FALSE(tableOf(3).empty());
+        EXPECT_NE(tableOf(1), tableOf(2));  // frame 2 is white, frame 1 black
+    }
+}
+
+// Memory is measured on the child process: the peak resident set it reached.
+TEST(BadInputCliTest, LongAndHostileAnimationsTakeBoundedMemory) {
+    test::ScratchDir dir;
+    const std::string small = dir.PathStd(QStringLiteral("diez.gif"));
+    const std::string many = dir.PathStd(QStringLiteral("mil.gif"));
+    test::WriteBytes(QString::fromStdString(small), test::MakeAnimatedGif(10, 128, 64));
+    test::WriteBytes(QString::fromStdString(many), test::MakeAnimatedGif(1000, 128, 64));
+    const auto base = test::RunCliBytes({"gif", small, "-o", dir.PathStd(QStringLiteral("a.inc"))});
+    const auto run = test::RunCliBytes({"gif", many, "-o", dir.PathStd(QStringLiteral("b.inc"))});
+    ASSERT_EQ(base.ExitCode, 0) << base.Err;
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    // 990 more frames add their text (about 5 KB each, twice over while it is written), not
+    // their decoded pictures; all the frames at once took 96 MB.
+    EXPECT_LT(run.PeakKilobytes - base.PeakKilobytes, 24 * 1024)
+        << base.PeakKilobytes << " KB for 10 frames, " << run.PeakKilobytes << " KB for 1000";
+
+    // Frames claiming 4000 x 4000 pixels each inside a 16 x 16 screen: refused before a pixel
+    // of them is decoded.
+    test::GifLayout hostile = Frames(50, 0);
+    hostile.ScreenWidth = 16;
+    hostile.ScreenHeight = 16;
+    for (auto& frame : hostile.Frames) frame = test::SolidFrame(4000, 1, 1);
+    const std::string huge = dir.PathStd(QStringLiteral("enorme.gif"));
+    test::WriteBytes(QString::fromStdString(huge), test::BuildGif(hostile));
+    const auto refused = test::RunCliBytes({"gif", huge});
+    EXPECT_EQ(refused.ExitCode, 2) << refused.Err;
+    EXPECT_NE(refused.Err.find("el cuadro 1 (4000x1"), std::string::npos) << refused.Err;
+    EXPECT_LT(refused.PeakKilobytes - base.PeakKilobytes, 8 * 1024);
+
+    // A 2 GB sparse file with a valid header is refused by its size before it is read.
+    const std::string sparse = dir.PathStd(QStringLiteral("disperso.png"));
+    test::SaveImage(test::FilledImage(8, 8, qRgb(0, 0, 0)), QString::fromStdString(sparse), "PNG");
+    ASSERT_EQ(::truncate(sparse.c_str(), 2LL * 1024 * 1024 * 1024), 0);
+    for (const char* command : {"image", "gif"}) {
+        const auto big = test::RunCliBytes({command, sparse});
+        EXPECT_EQ(big.ExitCode, 2) << big.Err;
+        EXPECT_NE(big.Err.find("67108864 bytes"), std::string::npos) << big.Err;
+        EXPECT_LT(big.PeakKilobytes - base.PeakKilobytes, 8 * 1024);
     }
 }
 

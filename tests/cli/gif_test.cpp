@@ -18,7 +18,7 @@ test::GifLayout ThreeFrames() {
     layout.GlobalPalette = {0x000000, 0xFFFFFF};
     layout.Looping = true;
     layout.Frames = {test::SolidFrame(20, 10, 0), test::SolidFrame(5, 5, 1, 3, 2),
-                   test::SolidFrame(20, 10, 1)};
+                     test::SolidFrame(20, 10, 1)};
     return layout;
 }
 
@@ -84,16 +84,21 @@ TEST_F(CliGif, RefusalsExitWithTheirTexts) {
     }
 }
 
-TEST_F(CliGif, TruncatedLastFrameKeepsTheFramesBefore) {
+// Unlike the window, which shows what it could decode, a build script must not get a shorter
+// animation that looks whole: a cut GIF is bad input, the frame is named, nothing is written.
+TEST_F(CliGif, TruncatedFrameIsBadInputAndNothingIsWritten) {
     std::vector<std::uint8_t> bytes = test::BuildGif(ThreeFrames());
     bytes.resize(bytes.size() - 6);  // into the last frame's image data
     const QString cut = dir.Path(QStringLiteral("cortado.gif"));
     test::WriteBytes(cut, bytes);
-    const auto run = RunCli({QStringLiteral("gif"), cut});
-    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    auto run = RunCli({QStringLiteral("gif"), cut});
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
     EXPECT_NE(run.Err.find("el cuadro 3 no se pudo decodificar"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Out.find("cortado2:"), std::string::npos);
-    EXPECT_EQ(run.Out.find("cortado3:"), std::string::npos);
+    EXPECT_TRUE(run.Out.empty());
+    const QString out = dir.Path(QStringLiteral("cortado.inc"));
+    run = RunCli({QStringLiteral("gif"), cut, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 TEST_F(CliGif, UnwritableOutputAndWrongArguments) {

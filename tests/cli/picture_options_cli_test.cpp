@@ -149,10 +149,7 @@ TEST_F(CliPictureOptions, GifFramesAreTurnedAndDithered) {
     PictureOptions options;
     options.Dither = DitherMethod::Bayer4;
     options.Turn = Rotation::Cw90;
-    DecodedFrames decoded = DecodeFrames(SplitGif(bytes), [](std::span<const std::uint8_t> s) {
-        Result<Raster> picture = DecodePictureBytes(s);
-        return picture.Ok() ? std::optional<Raster>(std::move(*picture)) : std::nullopt;
-    });
+    DecodedFrames decoded = DecodeFrames(bytes, SplitGif(bytes), DecodePictureBytes);
     FrameRunOptions run;
     run.Dialect = OutputDialect::AnsiC;
     run.Threshold = 27084 * 240;

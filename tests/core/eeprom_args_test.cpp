@@ -42,6 +42,10 @@ TEST(EepromArgs, WrongArgumentsAreRefusedWithAReason) {
         {"--kbits", "abc", "-o", "b.bin", "a.png"},        // not a number
         {"--kbits", "3,3", "-o", "b.bin", "a.png"},        // "." is the separator here
         {"--kbits", "17179870", "-o", "b.bin", "a.png"},   // budget past 32 bits
+        {"--kbits", "0", "-o", "b.bin", "a.png"},          // a chip of no bytes
+        {"--kbits", "-1", "-o", "b.bin", "a.png"},         // nor fewer
+        {"--kbits", "0.001", "-o", "b.bin", "a.png"},      // rounds to no byte
+        {"--kbits", "256", "-o", "-", "a.png"},            // the log needs a folder
         {"--kbits", "1", "--kbits", "2", "-o", "b", "a"},  // given twice
         {"--kbits", "1", "-o", "b", "-o", "c", "a"},       // given twice
         {"--kbits", "1", "-o", "b", "--bits", "24", "a"},  // no bank encoding

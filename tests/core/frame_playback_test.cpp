@@ -13,17 +13,21 @@ TEST(FrameTimings, DelayAndDisposalOfEachFrameFromItsControlExtension) {
     test::GifLayout layout;
     layout.ScreenWidth = 4;
     layout.ScreenHeight = 2;
-    // The palette ends in a 0 byte: the split finds a frame by the 0x00 in front of its 0x21 0xF9.
     layout.GlobalPalette = {0xFFFFFF, 0x000000};
     for (int delay : {7, 0, 300}) {
         test::GifFrameSpec frame = test::SolidFrame(2, 2, 1);
         frame.DelayHundredths = delay;
         layout.Frames.push_back(frame);
     }
-    GifSplit split = SplitGif(test::BuildGif(layout));
-    ASSERT_EQ(split.Streams.size(), 3u);
+    std::vector<std::uint8_t> file = test::BuildGif(layout);
     // The packed byte behind the block size holds the disposal method in bits 2 to 4.
-    split.Streams[1].Bytes[split.GifPrefix.size() + 2] |= 2 << 2;
+    std::vector<std::size_t> controls;
+    for (std::size_t i = 0; i + 1 < file.size(); ++i)
+        if (file[i] == 0x21 && file[i + 1] == 0xF9) controls.push_back(i);
+    ASSERT_EQ(controls.size(), 3u);
+    file[controls[1] + 3] |= 2 << 2;
+    const GifSplit split = SplitGif(file);
+    ASSERT_EQ(split.Frames.size(), 3u);
 
     const std::vector<FrameTiming> timings = FrameTimings(split);
     ASSERT_EQ(timings.size(), 3u);

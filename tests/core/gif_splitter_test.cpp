@@ -46,71 +46,83 @@ GifLayout ThreeFrameAnimation() {
     layout.ScreenHeight = 10;
     layout.GlobalPalette = Palette(32, 0x102030);
     layout.Looping = true;
-    layout.Frames = {SolidFrame(20, 10, 1), SolidFrame(6, 5, 2, 10, 4), SolidFrame(3, 2, 3, 258, 1)};
+    layout.Frames = {SolidFrame(20, 10, 1), SolidFrame(6, 5, 2, 10, 4), SolidFrame(3, 2, 3, 17, 8)};
     return layout;
 }
 
-TEST(SplitGif, CutsALoopingAnimationIntoOneStreamPerFrame) {
+// Offsets of every image separator the builder wrote (the byte behind a control extension).
+std::vector<std::size_t> ImageSeparators(const Bytes& file) {
+    std::vector<std::size_t> at;
+    for (std::size_t g : ControlExtensions(file)) at.push_back(g + 8);
+    return at;
+}
+
+TEST(SplitGif, FindsEveryFrameFromTheBlockStructure) {
     const Bytes file = BuildGif(ThreeFrameAnimation());
     const auto gce = ControlExtensions(file);
     ASSERT_EQ(gce.size(), 3u);
 
     const GifSplit split = SplitGif(file);
     ASSERT_TRUE(split.IsGif);
-    ASSERT_EQ(split.Streams.size(), 3u);
+    EXPECT_EQ(split.ScreenWidth, 20);
+    EXPECT_EQ(split.ScreenHeight, 10);
+    EXPECT_EQ(split.HeaderLength, 13u + 3 * 32);
+    EXPECT_FALSE(split.BrokenFrame);
+    ASSERT_EQ(split.Frames.size(), 3u);
 
-    // The prefix ends with the introducer of the first control extension.
-    EXPECT_EQ(split.GifPrefix, Slice(file, 0, gce[0] + 1));
-    // Frame 1: the file up to and including the 0x00 0x21 in front of the second extension.
-    EXPECT_EQ(split.Streams[0].Bytes, Slice(file, 0, gce[1] + 1));
-    // Frame 2: the prefix, then from the second extension's 0xF9 through the next 0x00 0x21.
-    EXPECT_EQ(split.Streams[1].Bytes, Concat(split.GifPrefix, Slice(file, gce[1] + 1, gce[2] + 1)));
-    // The last frame runs to the end of the file, trailer included.
-    EXPECT_EQ(split.Streams[2].Bytes,
-              Concat(split.GifPrefix, Slice(file, gce[2] + 1, file.size())));
-    EXPECT_EQ(split.Streams[2].Bytes.back(), 0x3B);
+    // Frame 1 takes the looping extension in front of it; each frame ends with its image data,
+    // and the next begins right behind it.
+    EXPECT_EQ(split.Frames[0].Begin, split.HeaderLength);
+    EXPECT_EQ(split.Frames[0].End, gce[1]);
+    EXPECT_EQ(split.Frames[1].Begin, gce[1]);
+    EXPECT_EQ(split.Frames[2].End, file.size() - 1);  // all but the trailer
 
-    EXPECT_EQ(split.Streams[0].Left, 0);
-    EXPECT_EQ(split.Streams[0].Top, 0);
-    EXPECT_EQ(split.Streams[1].Left, 10);
-    EXPECT_EQ(split.Streams[1].Top, 4);
-    EXPECT_EQ(split.Streams[2].Left, 258);  // both bytes of the little-endian field count
-    EXPECT_EQ(split.Streams[2].Top, 1);
+    const std::vector<std::vector<int>> where = {{0, 0, 20, 10}, {10, 4, 6, 5}, {17, 8, 3, 2}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const GifFrame& f = split.Frames[k];
+        EXPECT_EQ((std::vector<int>{f.Left, f.Top, f.Width, f.Height}), where[k]) << k;
+    }
+
+    // A frame on its own: header, its blocks, a trailer.
+    EXPECT_EQ(FrameStream(file, split, 1),
+              Concat(Concat(Slice(file, 0, split.HeaderLength), Slice(file, gce[1], gce[2])),
+                     Bytes{0x3B}));
+    EXPECT_EQ(FrameStream(file, split, 2).back(), 0x3B);
+    EXPECT_FALSE(FirstFrameOutsideScreen(split));
 }
 
-TEST(SplitGif, SingleImageWithOneControlExtensionGivesOneStream) {
+TEST(SplitGif, AColourTableEndingInAnyByteHidesNoFrame) {
+    // A global table whose last byte is not 0x00 stands right before the first control
+    // extension, as common encoders write it; a search for 0x00 0x21 0xF9 misses that frame.
     GifLayout layout;
     layout.ScreenWidth = 4;
     layout.ScreenHeight = 4;
-    layout.GlobalPalette = Palette(4, 0x000000);  // last table byte 0x00 stands before 0x21 0xF9
-    layout.Frames = {SolidFrame(4, 4, 1)};
-    const Bytes file = BuildGif(layout);
-
-    const GifSplit split = SplitGif(file);
-    ASSERT_TRUE(split.IsGif);
-    ASSERT_EQ(split.Streams.size(), 1u);
-    EXPECT_EQ(split.Streams[0].Bytes, file);
-}
-
-TEST(SplitGif, GlobalTableEndingInNonZeroHidesTheFirstFrameInThePrefix) {
-    GifLayout layout;
-    layout.ScreenWidth = 4;
-    layout.ScreenHeight = 4;
-    layout.GlobalPalette = Palette(4, 0xFF0000);  // the table's last byte, a blue, is 0xFF
+    layout.GlobalPalette = Palette(4, 0xFF0000);
     layout.Frames = {SolidFrame(4, 4, 1), SolidFrame(4, 4, 2), SolidFrame(4, 4, 3)};
     const Bytes file = BuildGif(layout);
-    const auto gce = ControlExtensions(file);
-    ASSERT_EQ(gce.size(), 3u);
-    ASSERT_NE(file[gce[0] - 1], 0x00);
+    ASSERT_NE(file[ControlExtensions(file)[0] - 1], 0x00);
 
     const GifSplit split = SplitGif(file);
     ASSERT_TRUE(split.IsGif);
-    ASSERT_EQ(split.Streams.size(), 2u);
-    // The prefix now carries the whole first frame, so every stream shows that image first.
-    EXPECT_EQ(split.GifPrefix, Slice(file, 0, gce[1] + 1));
+    ASSERT_EQ(split.Frames.size(), 3u);
+    EXPECT_EQ(split.Frames[0].Begin, split.HeaderLength);
 }
 
-TEST(SplitGif, RefusesFilesWithoutGifSignatureOrWithoutMarker) {
+TEST(SplitGif, FramePatternsInsideTablesAndImageDataAreNoBoundaries) {
+    // The global table holds 00 21 F9, the image data holds 00 21 F9 04: one frame all the same.
+    const Bytes file = {'G', 'I',  'F',  '8',  '9',  'a',  2,    0,    1,    0,   0x80, 0,
+                        0,   0x00, 0x21, 0xF9, 0x00, 0x21, 0xF9, 0x21, 0xF9, 4,   0,    0,
+                        0,   0,    0,    0x2C, 0,    0,    0,    0,    2,    0,   1,    0,
+                        0,   2,    5,    0x00, 0x21, 0xF9, 0x04, 0x00, 0,    0x3B};
+    const GifSplit split = SplitGif(file);
+    ASSERT_TRUE(split.IsGif);
+    ASSERT_EQ(split.Frames.size(), 1u);
+    EXPECT_EQ(split.Frames[0].Width, 2);
+    EXPECT_EQ(split.Frames[0].End, file.size() - 1);
+    EXPECT_FALSE(split.BrokenFrame);
+}
+
+TEST(SplitGif, RefusesFilesWithoutGifSignatureOrWithoutControlExtension) {
     GifLayout gif87;
     gif87.Gif87a = true;
     gif87.ScreenWidth = 2;
@@ -123,43 +135,80 @@ TEST(SplitGif, RefusesFilesWithoutGifSignatureOrWithoutMarker) {
                        0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00};
     const Bytes lowerCase = {'g', 'i', 'f', '8', '9', 'a', 0x00, 0x21, 0xF9, 0x04};
     const Bytes markerFirst = {0x00, 0x21, 0xF9, 'G', 'I', 'F'};
+    Bytes cutInTable = BuildGif(ThreeFrameAnimation());
+    cutInTable.resize(40);
 
-    for (const Bytes& file : {BuildGif(gif87), png, lowerCase, markerFirst, Bytes{}, Bytes{'G'}}) {
+    for (const Bytes& file :
+         {BuildGif(gif87), png, lowerCase, markerFirst, cutInTable, Bytes{}, Bytes{'G'}}) {
         const GifSplit split = SplitGif(file);
         EXPECT_FALSE(split.IsGif);
-        EXPECT_TRUE(split.Streams.empty());
+        EXPECT_TRUE(split.Frames.empty());
     }
 }
 
-TEST(SplitGif, ShortChunksReadMissingPositionBytesAsZero) {
-    // Two markers back to back: the first chunk is only F9 00 21, and its position must not be
-    // taken from the following chunk's bytes.
-    Bytes file = {'G',  'I',  'F',  '8',  '9',  'a',  0x00, 0x21, 0xF9, 0x00, 0x21,
-                  0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x07, 0x00, 0x05};
-    const GifSplit split = SplitGif(file);
-    ASSERT_EQ(split.Streams.size(), 2u);
-    EXPECT_EQ(split.Streams[0].Left, 0);
-    EXPECT_EQ(split.Streams[0].Top, 0);
-    // The file ends inside the top field: left is whole, top reads its high byte as 0.
-    EXPECT_EQ(split.Streams[1].Left, 7);
-    EXPECT_EQ(split.Streams[1].Top, 5);
-    file.pop_back();
-    EXPECT_EQ(SplitGif(file).Streams[1].Top, 0);
-
-    // A file cut right behind its only marker still splits, into a stream of prefix + 0xF9.
-    const Bytes cut = {'G', 'I', 'F', 0x00, 0x21, 0xF9};
-    const GifSplit tiny = SplitGif(cut);
-    ASSERT_EQ(tiny.Streams.size(), 1u);
-    EXPECT_EQ(tiny.Streams[0].Bytes, cut);
-    EXPECT_EQ(tiny.Streams[0].Left, 0);
+TEST(SplitGif, ACutFileNamesTheFrameItEndsIn) {
+    const Bytes whole = BuildGif(ThreeFrameAnimation());
+    const auto gce = ControlExtensions(whole);
+    const auto images = ImageSeparators(whole);
+    struct Case {
+        std::size_t Length;
+        std::size_t Frames;
+        std::optional<int> Broken;
+    };
+    const Case cases[] = {
+        {whole.size() - 1, 3, std::nullopt},  // no trailer: harmless
+        {whole.size() - 6, 2, 3},             // inside the last image's data
+        {images[2] + 5, 2, 3},                // inside the last image descriptor
+        {gce[2] + 4, 2, 3},                   // inside the last control extension
+        {gce[1], 1, std::nullopt},            // right behind a whole frame
+        {gce[1] + 1, 1, 2},                   // an introducer and nothing more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Length);
+        const GifSplit split = SplitGif(std::span(whole).first(c.Length));
+        ASSERT_TRUE(split.IsGif);
+        EXPECT_EQ(split.Frames.size(), c.Frames);
+        EXPECT_EQ(split.BrokenFrame, c.Broken);
+    }
 }
 
-TEST(SplitGif, MarkerInsideImageDataIsAFrameBoundary) {
-    // Image data 0x01 0x00 0x21 0xF9 of the first frame holds a marker by chance.
-    const Bytes file = {'G', 'I', 'F', 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x21, 0xF9, 0x3B};
+TEST(SplitGif, StrayBytesBetweenFramesAreSkippedToTheNextFrame) {
+    Bytes file = BuildGif(ThreeFrameAnimation());
+    const std::size_t second = ControlExtensions(file)[1];
+    file.insert(file.begin() + std::ptrdiff_t(second), {0x00, 0x00, 0x17});
     const GifSplit split = SplitGif(file);
-    ASSERT_EQ(split.Streams.size(), 2u);
-    EXPECT_EQ(split.Streams[1].Bytes, (Bytes{'G', 'I', 'F', 0x00, 0x21, 0xF9, 0x3B}));
+    ASSERT_EQ(split.Frames.size(), 3u);
+    EXPECT_EQ(split.Frames[1].Begin, second + 3);
+    EXPECT_FALSE(split.BrokenFrame);
+}
+
+TEST(SplitGif, FramesOutsideTheLogicalScreenAreNamed) {
+    struct Case {
+        int Left, Top, Width, Height;
+        bool Fits;
+    };
+    for (const Case c :
+         {Case{0, 0, 20, 10, true}, Case{17, 8, 3, 2, true}, Case{18, 0, 3, 1, false},
+          Case{0, 9, 1, 2, false}, Case{258, 1, 3, 2, false}, Case{0, 0, 4000, 4000, false}}) {
+        GifLayout layout = ThreeFrameAnimation();
+        layout.Frames[1] = SolidFrame(1, 1, 2, c.Left, c.Top);
+        Bytes file = BuildGif(layout);
+        // The descriptor claims the size; the data need not hold it for the refusal.
+        const std::size_t desc = ImageSeparators(file)[1];
+        file[desc + 5] = std::uint8_t(c.Width & 0xFF);
+        file[desc + 6] = std::uint8_t(c.Width >> 8);
+        file[desc + 7] = std::uint8_t(c.Height & 0xFF);
+        file[desc + 8] = std::uint8_t(c.Height >> 8);
+        const GifSplit split = SplitGif(file);
+        ASSERT_EQ(split.Frames.size(), 3u);
+        EXPECT_EQ(FirstFrameOutsideScreen(split), c.Fits ? std::nullopt : std::optional<int>(2))
+            << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height;
+    }
+    GifLayout layout = ThreeFrameAnimation();
+    layout.Frames[2].Left = 258;
+    const GifSplit split = SplitGif(BuildGif(layout));
+    EXPECT_EQ(FrameOutsideScreenMessage(split, 3),
+              "el cuadro 3 (3x2 en 258,8) no cabe en la pantalla lógica del GIF (20x10)");
 }
 
 TEST(SplitGif, RefusalMessages) {
@@ -168,30 +217,53 @@ TEST(SplitGif, RefusalMessages) {
     EXPECT_EQ(NotAGifMessage, "No es una imagen GIf");
 }
 
-TEST(DecodeFrames, StopsAtTheFirstUndecodableStreamKeepingTheFramesBefore) {
+TEST(DecodeFrames, StopsAtTheFirstFrameThatCannotBeUsedKeepingTheFramesBefore) {
     const Bytes file = BuildGif(ThreeFrameAnimation());
     const GifSplit split = SplitGif(file);
-    ASSERT_EQ(split.Streams.size(), 3u);
+    ASSERT_EQ(split.Frames.size(), 3u);
 
     std::vector<Bytes> seen;
-    const auto decoded = DecodeFrames(split, [&](std::span<const std::uint8_t> stream) {
+    const auto decoded = DecodeFrames(file, split, [&](std::span<const std::uint8_t> stream) {
         seen.emplace_back(stream.begin(), stream.end());
-        if (seen.size() == 2) return std::optional<Raster>{};
-        return std::optional<Raster>(Raster(int(seen.size()), 1));
+        if (seen.size() == 2) return Result<Raster>(Fail("roto"));
+        return Result<Raster>(Raster(int(seen.size()), 1));
     });
-    ASSERT_EQ(seen.size(), 2u);  // the third stream is not tried
-    EXPECT_EQ(seen[1], split.Streams[1].Bytes);
+    ASSERT_EQ(seen.size(), 2u);  // the third frame is not tried
+    EXPECT_EQ(seen[1], FrameStream(file, split, 1));
     ASSERT_EQ(decoded.Pictures.size(), 1u);
     ASSERT_EQ(decoded.Offsets.size(), 1u);
     EXPECT_EQ(decoded.Pictures[0].Width(), 1);
     EXPECT_EQ(decoded.UndecodableFrame, 2);
+    EXPECT_EQ(decoded.Reason, "el cuadro 2 no se pudo decodificar (roto)");
 
-    const auto all = DecodeFrames(
-        split, [](std::span<const std::uint8_t>) { return std::optional<Raster>(Raster(2, 2)); });
+    const auto anyPicture = [](std::span<const std::uint8_t>) {
+        return Result<Raster>(Raster(2, 2));
+    };
+    const auto all = DecodeFrames(file, split, anyPicture);
     ASSERT_EQ(all.Pictures.size(), 3u);
     EXPECT_FALSE(all.UndecodableFrame.has_value());
     EXPECT_EQ(all.Offsets[1].Left, 10);
     EXPECT_EQ(all.Offsets[1].Top, 4);
+
+    // A cut file: the whole frames, then the frame it ends in is named.
+    const Bytes cut(file.begin(), file.end() - 6);
+    const auto some = DecodeFrames(cut, SplitGif(cut), anyPicture);
+    EXPECT_EQ(some.Pictures.size(), 2u);
+    EXPECT_EQ(some.UndecodableFrame, 3);
+
+    // A frame outside the screen is refused before anything decodes it.
+    GifLayout outside = ThreeFrameAnimation();
+    outside.Frames[1].Left = 15;
+    const Bytes wide = BuildGif(outside);
+    int calls = 0;
+    const auto refused =
+        DecodeFrames(wide, SplitGif(wide), [&](std::span<const std::uint8_t> stream) {
+            ++calls;
+            return anyPicture(stream);
+        });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(refused.UndecodableFrame, 2);
+    EXPECT_NE(refused.Reason.find("no cabe"), std::string::npos);
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ TEST_F(Bank, AFileThatCannotBeWrittenIsNamedAndTheOtherKept) {
 
 TEST_F(Bank, AnUnusableSizeKeepsTheBudgetTheBankAndThePane) {
     Add(Picture("P.bmp"));
-    for (const char* size : {"abc", "", "1e3", "17179870"}) {
+    for (const char* size : {"abc", "", "1e3", "17179870", "0"}) {
         SCOPED_TRACE(size);
         w.tablePane_->setPlainText(QStringLiteral("tabla"));
         w.bankSizeBox_->setText(QString::fromLatin1(size));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/file_io.h"
 #include "platform/picture_decoder.h"
 #include "support/bad_inputs.h"
 #include "support/test_files.h"
@@ -14,6 +15,53 @@ TEST(BadInputDecodeTest, EveryBrokenPictureIsRefusedWithAReason) {
         EXPECT_FALSE(decoded.Ok()) << bad.Name.toStdString();
         EXPECT_FALSE(decoded.Reason().empty()) << bad.Name.toStdString();
     }
+}
+
+// Old OS/2 and run-length BMPs have no length fixed by their size; Qt's reader pads them with
+// made-up pixels when they are cut. Whole they decode; cut anywhere before their last row ends,
+// they are refused.
+TEST(BadInputDecodeTest, OldAndRunLengthBmpsCutAnywhereAreRefused) {
+    struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Whole;
+        std::size_t FirstWholeLength;  // from this length on every pixel is there
+    };
+    const std::vector<std::uint8_t> os2 = test::Os2Bmp();
+    const Case cases[] = {{"OS/2", os2, os2.size()},
+                          {"RLE8", test::RleBmp(8), test::RleBmpRowsEnd(8)},
+                          {"RLE4", test::RleBmp(4), test::RleBmpRowsEnd(4)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Result<Raster> whole = DecodePictureBytes(c.Whole);
+        ASSERT_TRUE(whole.Ok()) << whole.Reason();
+        EXPECT_EQ(whole->Width(), 24);
+        EXPECT_EQ(whole->Height(), 16);
+        int accepted = 0;
+        for (std::size_t cut = 1; cut < c.FirstWholeLength; ++cut)
+            if (DecodePictureBytes(std::span(c.Whole).first(cut)).Ok()) ++accepted;
+        EXPECT_EQ(accepted, 0);
+    }
+}
+
+// The probe reads 16 bits of 32-bit sizes, a GIF's screen and the wrong bytes of an OS/2
+// header; the decoded picture is what must pass the size rule.
+TEST(BadInputDecodeTest, PicturesThatLieAboutTheirSizeAreRefusedOnceDecoded) {
+    test::ScratchDir dir;
+    for (const test::BadInput& liar : test::MakeLyingSizePictures(dir.Path(QString()))) {
+        SCOPED_TRACE(liar.Name.toStdString());
+        const Result<FileBytes> bytes = ReadWholeFile(liar.Path);
+        ASSERT_TRUE(bytes.Ok());
+        const ProbeResult probe = ImageProbe(MakeHeaderBytes(*bytes));
+        EXPECT_EQ(probe.Status, ProbeStatus::Recognised);
+        EXPECT_FALSE(RefusedBySizeRule(probe));  // what made it dangerous
+        ASSERT_TRUE(DecodePictureBytes(*bytes).Ok());
+        const Result<Raster> opened = DecodePictureToOpen(*bytes);
+        EXPECT_EQ(opened.Code(), RefusedBySize);
+        EXPECT_EQ(opened.Reason(), SizeRuleText);
+    }
+    const std::vector<std::uint8_t> largest =
+        test::MakeGif(255, 255, 0, 0, 255, 255, std::vector<std::uint8_t>(255 * 255, 1), {0, 1});
+    EXPECT_TRUE(DecodePictureToOpen(largest).Ok());
 }
 
 }  // namespace

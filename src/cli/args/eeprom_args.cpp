@@ -39,6 +39,11 @@ Status ParseEepromArgs(const Args& args, EepromArgs& out) {
                 return Fail("tamaño de EEPROM inutilizable: \"" + *v +
                             "\" (un número de kilobits, con \".\" decimal, cuyo espacio "
                             "quepa en 2147483647 bytes)");
+            // A chip of no bytes (or fewer) holds no picture; the window shows such a budget
+            // only because its size box is read as the user types.
+            if (budget->Capacity <= 0)
+                return Fail("tamaño de EEPROM inutilizable: \"" + *v +
+                            "\" (la EEPROM necesita al menos un byte)");
             out.SizeText = *v;
             out.Budget = *budget;
             haveSize = true;
