@@ -22,6 +22,7 @@ bool InstallSpanishQtTranslations(QApplication& app) {
 }
 
 void PrepareApplication(QApplication& app) {
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(settings::Version));
     InstallSpanishQtTranslations(app);
     // The installed icon theme first, so a desktop that restyles icons keeps its look; the copy
     // built into the program otherwise (a build started from its own folder).

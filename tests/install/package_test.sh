@@ -30,14 +30,19 @@ for item in "${items[@]}"; do
 done
 
 # A scratch dpkg database: dpkg --root installs the files there as it would under /, and
-# records the package. The dependencies live on this machine's own root.
+# records the package. The dependencies live on this machine's own root. Without root's rights
+# dpkg cannot give the files their owner, so there the package is only unpacked.
 root=$scratch/root
-mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
-touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$scratch/dpkg.log" 2>&1 ||
-    { cat "$scratch/dpkg.log"; fail "dpkg -i"; }
-[ "$(dpkg-query --root="$root" -W -f='${Status}' pemblor)" = "install ok installed" ] ||
-    fail "dpkg no registra el paquete"
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+    touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+    dpkg --root="$root" --force-depends --log=/dev/null -i "$deb" >"$scratch/dpkg.log" 2>&1 ||
+        { cat "$scratch/dpkg.log"; fail "dpkg -i"; }
+    [ "$(dpkg-query --root="$root" -W -f='${Status}' pemblor)" = "install ok installed" ] ||
+        fail "dpkg no registra el paquete"
+else
+    dpkg -x "$deb" "$root" || fail "dpkg -x"
+fi
 for f in usr/bin/pemblor usr/bin/pemblor-cli usr/share/applications/$app.desktop \
     usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/metainfo/$app.metainfo.xml \
     usr/share/man/man1/pemblor.1.gz usr/share/man/man1/pemblor-cli.1.gz \
