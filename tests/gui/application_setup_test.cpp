@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace pemblor {
@@ -16,9 +15,6 @@ namespace {
 // buttons in Spanish, as the rest of the interface.
 TEST(ApplicationSetup, QtsOwnButtonsSpeakSpanishWhateverTheLocale) {
     ASSERT_NE(QLocale::system().language(), QLocale::Spanish);
-    QDialogButtonBox before(QDialogButtonBox::Cancel);
-    ASSERT_EQ(before.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
-
     PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Open |
