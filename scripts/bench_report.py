@@ -4,6 +4,7 @@ case, median, goal. Exits non-zero when a case misses its goal."""
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -58,9 +59,10 @@ def whole_process(name, args, goal, runs=15):
     with tempfile.TemporaryDirectory() as tmp:
         args = [a.replace("{tmp}", tmp).replace("{examples}", examples) for a in args]
         times = []
-        for _ in range(runs):
+        for run in range(runs):
+            command = [cli] + [a.replace("{run}", str(run)) for a in args]
             start = time.perf_counter()
-            done = subprocess.run([cli] + args, capture_output=True)
+            done = subprocess.run(command, capture_output=True)
             times.append((time.perf_counter() - start) * 1000.0)
             if done.returncode != 0:
                 rows.append((name, None, goal, "falló: " + done.stderr.decode(errors="replace").strip()[-200:]))
@@ -78,6 +80,18 @@ subprocess.run(["convert", "-size", "128x64", "xc:white"] +
                     for i in range(100)], []) + ["-delete", "0", "-loop", "0", gif100], check=False)
 
 whole_process("cli image 128x64 BASIC", ["image", "{examples}/logo.png", "-o", "{tmp}/t.inc"], None)
+# One run over 100 pictures pays the start-up once: at most three times one picture's run.
+one_picture = rows[-1][1]
+pictures100 = os.path.join(work, "cien")
+os.makedirs(pictures100, exist_ok=True)
+for i in range(100):
+    shutil.copyfile(os.path.join(examples, "logo.png"), os.path.join(pictures100, f"logo{i:03}.png"))
+cien = [os.path.join(pictures100, f"logo{i:03}.png") for i in range(100)]
+whole_process("cli image 100 x 128x64 BASIC, new folder", ["image"] + cien + ["-o", "{tmp}/t{run}"],
+              3 * one_picture if one_picture else None, runs=7)
+# Replacing tables flushes each one before its rename, so an old table is never lost.
+whole_process("cli image 100 x 128x64 BASIC, replacing", ["image"] + cien + ["-o", "{tmp}/t"],
+              None, runs=7)
 whole_process("cli image 255x255 16-bit", ["image", os.path.join(work, "big.png"), "--dialect", "rgb",
                                            "--bits", "16", "-o", "{tmp}/t.c"], 30.0)
 whole_process("cli font DejaVu Sans 10 BASIC", ["font", "--family", "DejaVu Sans", "--size", "10",

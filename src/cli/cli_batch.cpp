@@ -1,7 +1,10 @@
 #include "cli/cli_batch.h"
 
+#include <sys/stat.h>
+
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
@@ -16,6 +19,28 @@ std::string FilterExtension(std::string_view filter) {
 }
 
 namespace {
+
+// The inputs' device and inode numbers, taken once: each table of a folder run is checked
+// against all of them, and resolving every pair of names again would cost a hundred times more
+// than the conversion itself.
+class InputIdentities {
+  public:
+    explicit InputIdentities(const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            struct stat info {};
+            if (::stat(file.c_str(), &info) == 0) known_.insert({info.st_dev, info.st_ino});
+        }
+    }
+    // A table file that does not exist yet cannot be one of the inputs; one that does is an
+    // input when any name of it (a link, another spelling) was given.
+    bool Holds(const std::string& target) const {
+        struct stat info {};
+        return ::stat(target.c_str(), &info) == 0 && known_.count({info.st_dev, info.st_ino}) > 0;
+    }
+
+  private:
+    std::set<std::pair<dev_t, ino_t>> known_;
+};
 
 Status WriteOne(const std::optional<std::string>& output, const std::vector<std::string>& files,
                 const MadeTable& table) {
@@ -50,28 +75,51 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
                                (why ? ": " + SystemErrorText(why.value()) : std::string()),
                            ExitCannotWrite);
 
+    const InputIdentities inputs(files);
     int failed = 0;
     bool inputFailed = false;
-    std::set<std::string> written;
-    for (const std::string& file : files) {
-        Result<MadeTable> table = make(file);
-        Status done = Done();
-        if (!table.Ok()) {
-            done = table.Error();
-        } else {
-            const std::string target = (folder / table->FolderFileName).native();
-            // Two pictures of the same name in different folders would give one table file:
-            // the second must not silently replace the first.
-            if (!written.insert(target).second)
-                done = FileFailure(file, "su tabla " + target + " ya la escribió otro ARCHIVO",
-                                   ExitBadInput);
-            else
-                done = WriteOne(target, files, *table);
-        }
-        if (done.Ok()) continue;
+    const auto report = [&](const Status& done) {
         ++failed;
         if (done.Code() != ExitCannotWrite) inputFailed = true;
         Note("pemblor-cli: " + done.Reason());
+    };
+
+    // Every table first, a bad file reported by name as it turns up; then all are written in
+    // one go, which flushes the disk once rather than twice per table.
+    std::set<std::string> targets;
+    std::vector<MadeTable> tables;
+    std::vector<std::string> tablePaths;
+    for (const std::string& file : files) {
+        Result<MadeTable> table = make(file);
+        if (!table.Ok()) {
+            report(table.Error());
+            continue;
+        }
+        const std::string target = (folder / table->FolderFileName).native();
+        // Two pictures of the same name in different folders would give one table file: the
+        // second must not silently replace the first.
+        if (!targets.insert(target).second) {
+            report(FileFailure(file, "su tabla " + target + " ya la escribió otro ARCHIVO",
+                               ExitBadInput));
+        } else if (inputs.Holds(target)) {
+            report(FileFailure(
+                target, "es uno de los ARCHIVOS de entrada; escribirla lo destruiría", ExitUsage));
+        } else {
+            tables.push_back(std::move(*table));
+            tablePaths.push_back(target);
+        }
+    }
+    std::vector<FileToWrite> writes;
+    writes.reserve(tables.size());
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        writes.push_back(FileToWrite{FilePath(tablePaths[i]), tables[i].Bytes, ExitCannotWrite});
+    const std::vector<Status> written = WriteFilesAtomically(writes);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!written[i].Ok()) {
+            report(FileFailure(tablePaths[i], written[i].Reason(), ExitCannotWrite));
+        } else if (tables[i].Notes) {
+            tables[i].Notes();
+        }
     }
     if (failed == 0) return Done();
     return Fail(std::to_string(failed) + " de " + std::to_string(files.size()) +

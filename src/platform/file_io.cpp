@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -201,7 +202,14 @@ Status CheckTarget(const FilePath& target, const struct stat* info) {
     return Done();
 }
 
-Status Prepare(const FilePath& path, const std::string& bytes, Prepared& out) {
+// When the data is flushed: at once, or by the caller for many files together.
+// When the data is flushed before the rename: always, or only when the rename replaces a file
+// (a crash before the flush could then leave an empty table where a good one was; a new name
+// has no good content to lose, and the folder is flushed once at the end).
+enum class DataSync { Always, WhenReplacing };
+
+Status Prepare(const FilePath& path, const std::string& bytes, Prepared& out,
+               DataSync sync = DataSync::Always) {
     out.Target = ResolveWriteTarget(path);
     struct stat info {};
     const bool exists = ::stat(out.Target.c_str(), &info) == 0;
@@ -216,7 +224,8 @@ Status Prepare(const FilePath& path, const std::string& bytes, Prepared& out) {
     CopyOwnership(out.Temp.Fd.Get(), exists ? &info : nullptr);
     // The data must be on disk before the name points at it, or a crash right after the rename
     // could leave an empty table under the good name.
-    if (::fsync(out.Temp.Fd.Get()) != 0) return Fail(WriteErrorText(errno));
+    if ((sync == DataSync::Always || exists) && ::fsync(out.Temp.Fd.Get()) != 0)
+        return Fail(WriteErrorText(errno));
     if (!out.Temp.Fd.Close()) return Fail(WriteErrorText(errno));
     return Done();
 }
@@ -242,12 +251,12 @@ void SyncFolderOf(const FilePath& target) {
     if (folder.Valid()) ::fsync(folder.Get());
 }
 
-Status Commit(Prepared& prepared, const std::string& bytes) {
+Status Commit(Prepared& prepared, const std::string& bytes, bool syncFolder = true) {
     if (prepared.InPlace) return WriteInPlace(prepared.Target, bytes);
     if (::rename(prepared.Temp.Path.c_str(), prepared.Target.c_str()) != 0)
         return Fail(WriteErrorText(errno));
     prepared.Temp.Committed = true;
-    SyncFolderOf(prepared.Target);
+    if (syncFolder) SyncFolderOf(prepared.Target);
     return Done();
 }
 
@@ -291,6 +300,25 @@ FilePath ResolveWriteTarget(const FilePath& path) {
     }
     if (current.filename().empty()) return current;
     return AbsoluteFolderOf(current) / current.filename();
+}
+
+std::vector<Status> WriteFilesAtomically(const std::vector<FileToWrite>& files) {
+    std::vector<Status> done(files.size());
+    std::vector<FilePath> folders;  // each folder a name was added to or changed in, once
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Prepared prepared;
+        done[i] = Prepare(files[i].Path, files[i].Bytes, prepared, DataSync::WhenReplacing);
+        if (done[i].Ok()) done[i] = Commit(prepared, files[i].Bytes, false);
+        if (!done[i].Ok() || prepared.InPlace) continue;
+        const FilePath folder = prepared.Target.parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    for (const FilePath& folder : folders) {
+        Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.Valid()) ::fsync(fd.Get());
+    }
+    return done;
 }
 
 bool SameFile(const FilePath& a, const FilePath& b) {

@@ -58,6 +58,13 @@ struct FileToWrite {
 Status WriteFilePairAtomically(const FileToWrite& first, const FileToWrite& second,
                                const std::string& sameFileReason);
 
+// Many files written each as WriteFileAtomically would, for a folder of tables: a file that
+// replaces an old one is flushed before its rename as always, while a new name, which has no
+// good content to lose, is not; each folder is flushed once at the end instead of once per
+// file. One status per file, in order; a file that fails leaves its old content whole and the
+// others still go.
+std::vector<Status> WriteFilesAtomically(const std::vector<FileToWrite>& files);
+
 // Whether two names lead to the same file: the same device and inode when both exist, else the
 // same resolved name (links followed, even dangling ones).
 bool SameFile(const FilePath& a, const FilePath& b);

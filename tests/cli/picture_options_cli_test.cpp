@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -110,6 +111,16 @@ TEST_F(CliPictureOptions, ManyFilesGoToAFolderAndABadOneDoesNotStopTheOthers) {
         RunCli({QStringLiteral("image"), whiteBlue, second, QStringLiteral("-o"), folder});
     EXPECT_EQ(good.ExitCode, 0) << good.Err;
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/dos.inc")));
+
+    // A table that cannot be written (a folder holds its name) is named; the others still are.
+    QFile::remove(folder + QStringLiteral("/dos.inc"));
+    QDir(folder).mkdir(QStringLiteral("dos.inc"));
+    QFile::remove(folder + QStringLiteral("/azul.inc"));
+    const auto blocked =
+        RunCli({QStringLiteral("image"), whiteBlue, second, QStringLiteral("-o"), folder});
+    EXPECT_EQ(blocked.ExitCode, 4);
+    EXPECT_NE(blocked.Err.find("dos.inc: es una carpeta"), std::string::npos) << blocked.Err;
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/azul.inc")));
 
     // Two pictures of one name would share a table file: the second is refused, not written over.
     QDir(dir.Path(QString())).mkdir(QStringLiteral("otra"));
