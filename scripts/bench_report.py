@@ -27,6 +27,8 @@ GOALS = [
     (r"^BM_AnimatedGifBasic$", 100.0),
     (r"^BM_AnimatedGifColor16$", 200.0),
     (r"^BM_DitherFloydSteinberg$", 0.5),
+    (r"^BM_ReadColorTable16$", 5.0),
+    (r"^BM_DisplayViewRepaint16x", 16.0),
 ]
 
 def goal_for(name):

@@ -83,7 +83,7 @@ void DisplayCanvas::Resize() {
 
 void DisplayCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
+    const QRect area = event->region().boundingRect();
     if (image_.isNull()) {
         painter.fillRect(area, palette().window());
         return;
@@ -99,11 +99,13 @@ void DisplayCanvas::paintEvent(QPaintEvent* event) {
     // Without smoothing every table pixel stays a square of one colour.
     painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
     if (grid_ && zoom_ >= GridFromZoom) {
-        painter.setPen(QColor(128, 128, 128, 120));
-        for (int x = x0 + 1; x <= x1; ++x)
-            painter.drawLine(x * zoom_, y0 * zoom_, x * zoom_, (y1 + 1) * zoom_ - 1);
-        for (int y = y0 + 1; y <= y1; ++y)
-            painter.drawLine(x0 * zoom_, y * zoom_, (x1 + 1) * zoom_ - 1, y * zoom_);
+        // Opaque one-pixel rectangles: the raster engine fills them directly, where blended or
+        // diagonal-capable lines would cost a frame at 16x.
+        const QColor line(128, 128, 128);
+        const int top = y0 * zoom_, bottom = (y1 + 1) * zoom_;
+        const int left = x0 * zoom_, right = (x1 + 1) * zoom_;
+        for (int x = x0 + 1; x <= x1; ++x) painter.fillRect(x * zoom_, top, 1, bottom - top, line);
+        for (int y = y0 + 1; y <= y1; ++y) painter.fillRect(left, y * zoom_, right - left, 1, line);
     }
 }
 
