@@ -43,9 +43,10 @@ Opciones:
   --rotate 0|90|180|270  gira la imagen en el sentido del reloj ("Girar"). Por omisión: 0.
   --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
                          ("Espejo"). Por omisión: none.
-  -o SALIDA              archivo de la tabla. Por omisión: la salida estándar. Con varios
-                         ARCHIVOS, la carpeta de las tablas (se crea si falta), cada una con
-                         el nombre que ofrece "&Guardar" y la extensión .inc o .c.
+  -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
+                         salida estándar. Con varios ARCHIVOS, la carpeta de las tablas (se
+                         crea si falta), cada una con el nombre que ofrece "&Guardar" y la
+                         extensión .inc o .c.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
   --                     fin de las opciones: lo que sigue son ARCHIVOS.
@@ -64,8 +65,10 @@ BANCO.bin (NOMBRE: la última imagen agregada).
 
 Opciones:
   --kbits TAMAÑO   tamaño de la EEPROM en kilobits, con "." decimal (por ejemplo 256);
-                   su espacio debe caber en 2147483647 bytes. Obligatoria.
-  -o BANCO.bin     archivo de datos del banco. Obligatoria.
+                   su espacio debe ser de al menos un byte y caber en 2147483647 bytes.
+                   Obligatoria.
+  -o BANCO.bin     archivo de datos del banco (un archivo: el registro va junto a él).
+                   Obligatoria.
   --preview IMAGEN.png  además, la primera imagen del banco escrito tal como la mostrará
                    el GLCD, en un PNG.
   --               fin de las opciones: lo que sigue son IMÁGENES.
@@ -98,7 +101,8 @@ Opciones:
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
   --dialect basic|c      lenguaje de la tabla: basic (BASIC) o c (ANSI C). Por omisión: basic.
   --deep                 "Escaneo Profundo". Por omisión: sin él.
-  -o SALIDA              archivo de la tabla. Por omisión: la salida estándar.
+  -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
+                         salida estándar.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión).
 )";
@@ -132,8 +136,9 @@ Opciones:
   --rotate 0|90|180|270  gira los cuadros en el sentido del reloj ("Girar"). Por omisión: 0.
   --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
                          ("Espejo"). Por omisión: none.
-  -o SALIDA              archivo de las tablas. Por omisión: la salida estándar. Con varios
-                         ARCHIVOS, la carpeta de las tablas (se crea si falta).
+  -o SALIDA              archivo de las tablas; "-", la salida estándar. Por omisión: la
+                         salida estándar. Con varios ARCHIVOS, la carpeta de las tablas (se
+                         crea si falta).
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
   --                     fin de las opciones: lo que sigue son ARCHIVOS.
