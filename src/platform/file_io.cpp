@@ -210,8 +210,16 @@ enum class DataSync { Always, WhenReplacing };
 
 Status Prepare(const FilePath& path, const std::string& bytes, Prepared& out,
                DataSync sync = DataSync::Always) {
-    out.Target = ResolveWriteTarget(path);
+    // A device or FIFO is written where the given name leads, whatever links lie on the way
+    // (/dev/stdout leads through /proc to a descriptor, not to a name that could be renamed).
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        out.Target = path;
+        out.Existed = true;
+        out.InPlace = true;
+        return Done();
+    }
+    out.Target = ResolveWriteTarget(path);
     const bool exists = ::stat(out.Target.c_str(), &info) == 0;
     if (Status ok = CheckTarget(out.Target, exists ? &info : nullptr); !ok.Ok()) return ok;
     out.Existed = exists;

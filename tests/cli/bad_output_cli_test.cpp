@@ -89,6 +89,10 @@ TEST_F(OutputTest, NonRegularOutputsAreWrittenInPlaceNeverReplaced) {
     run = RunCliBytes({"gif", Anim, "-o", "-"}, dir);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, RunCliBytes({"gif", Anim}).Out);
+    // A link through /proc to the pipe standard output is.
+    run = RunCliBytes({"image", Logo, "-o", "/dev/stdout"}, dir);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, table);
     EXPECT_EQ(Names(dir), std::vector<std::string>{"tuberia"});
 
     // A character device (a private null device; only root may make one).
