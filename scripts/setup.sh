@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core xvfb xauth
     qt6-translations-l10n libqt6svg6
     desktop-file-utils appstream dpkg-dev file groff-base
+    gcc-avr avr-libc sdcc
 )
 
 missing=()
