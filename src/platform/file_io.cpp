@@ -49,22 +49,20 @@ std::string WriteErrorText(int error) {
     return "no se puede escribir: " + SystemErrorText(error);
 }
 
+// Appends what fd holds, up to limit bytes, to out. Appending from a small buffer keeps out at
+// the capacity its caller reserved for a file of known size: no doubling at the last read.
 Status ReadAll(int fd, std::uint64_t limit, FileBytes& out) {
-    constexpr std::size_t Chunk = 64 * 1024;
+    std::uint8_t buffer[64 * 1024];
     while (out.size() < limit) {
         const std::size_t want =
-            std::size_t(std::min<std::uint64_t>(Chunk, limit - std::uint64_t(out.size())));
-        const std::size_t at = out.size();
-        out.resize(at + want);
-        const ssize_t n = ::read(fd, out.data() + at, want);
+            std::size_t(std::min<std::uint64_t>(sizeof buffer, limit - std::uint64_t(out.size())));
+        const ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
-            const int error = errno;
-            out.resize(at);
-            if (error == EINTR) continue;
-            return Fail("no se puede leer: " + SystemErrorText(error));
+            if (errno == EINTR) continue;
+            return Fail("no se puede leer: " + SystemErrorText(errno));
         }
-        out.resize(at + std::size_t(n));
         if (n == 0) break;
+        out.insert(out.end(), buffer, buffer + n);
     }
     return Done();
 }
@@ -159,11 +157,10 @@ void CopyOwnership(int fd, const struct stat* old) {
         ::fchmod(fd, 0666 & ~CurrentUmask());
         return;
     }
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        // Not allowed to give the file away: keep at least the group, when it is one of ours.
-        if (::fchown(fd, uid_t(-1), old->st_gid) != 0) { /* the writer's own group stays */
-        }
-    }
+    // Not allowed to give the file away: keep at least the group, when it is one of ours, and
+    // failing that the writer's own.
+    const bool ownerKept = ::fchown(fd, old->st_uid, old->st_gid) == 0;
+    [[maybe_unused]] const bool groupKept = ownerKept || ::fchown(fd, uid_t(-1), old->st_gid) == 0;
     ::fchmod(fd, old->st_mode & 0777);
 }
 
@@ -202,7 +199,6 @@ Status CheckTarget(const FilePath& target, const struct stat* info) {
     return Done();
 }
 
-// When the data is flushed: at once, or by the caller for many files together.
 // When the data is flushed before the rename: always, or only when the rename replaces a file
 // (a crash before the flush could then leave an empty table where a good one was; a new name
 // has no good content to lose, and the folder is flushed once at the end).
