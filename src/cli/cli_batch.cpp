@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "cli/cli_commands.h"
@@ -52,10 +55,34 @@ Status WriteOne(const std::optional<std::string>& output, const std::vector<std:
     return written;
 }
 
+// Each file's table, in the files' order. Pictures are independent of each other, so a maker
+// that is safe to run side by side converts them on several threads at once.
+std::vector<Result<MadeTable>> MakeAll(const std::vector<std::string>& files,
+                                       const TableMaker& make, MakerThreads threads) {
+    std::vector<std::optional<Result<MadeTable>>> pending(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++)
+            pending[i].emplace(make(files[i]));
+    };
+    const unsigned helpers =
+        threads == MakerThreads::Many
+            ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4) - 1
+            : 0;
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < helpers && k + 1 < files.size(); ++k) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    std::vector<Result<MadeTable>> out;
+    out.reserve(files.size());
+    for (std::optional<Result<MadeTable>>& result : pending) out.push_back(std::move(*result));
+    return out;
+}
+
 }  // namespace
 
 Status WriteTables(const std::vector<std::string>& files, const std::optional<std::string>& output,
-                   const TableMaker& make) {
+                   const TableMaker& make, MakerThreads threads) {
     if (files.size() == 1) {
         if (!IsStandardOutput(output)) {
             if (Status clash = RefuseOutputOverInputs(*output, files); !clash.Ok()) return clash;
@@ -89,8 +116,10 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     std::set<std::string> targets;
     std::vector<MadeTable> tables;
     std::vector<std::string> tablePaths;
-    for (const std::string& file : files) {
-        Result<MadeTable> table = make(file);
+    std::vector<Result<MadeTable>> made = MakeAll(files, make, threads);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        Result<MadeTable>& table = made[i];
         if (!table.Ok()) {
             report(table.Error());
             continue;

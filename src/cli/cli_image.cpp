@@ -61,11 +61,15 @@ Status RunImage(const Args& args) {
         !clash.Ok())
         return clash;
     std::string lastTable;
-    const Status written = WriteTables(options.Files, options.Output, [&](const std::string& file) {
-        Result<MadeTable> made = MakeImageTable(file, options);
-        if (made.Ok()) lastTable = made->Bytes;
-        return made;
-    });
+    // Pictures convert side by side; only --preview (one file alone) keeps the table's text.
+    const Status written = WriteTables(
+        options.Files, options.Output,
+        [&](const std::string& file) {
+            Result<MadeTable> made = MakeImageTable(file, options);
+            if (made.Ok() && options.Preview) lastTable = made->Bytes;
+            return made;
+        },
+        MakerThreads::Many);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, lastTable);
     return written;
 }
