@@ -4,6 +4,7 @@
 
 #include "intake/picture_options.h"
 #include "tables/output_dialect.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -23,6 +24,8 @@ struct ChosenOptions {
     OutputMode Mode = OutputMode::Table;
     // Brightness, dithering, fitting and turning; in brightness mode the level is the slider's.
     PictureOptions Picture;
+    // "Opciones avanzadas": standard C, byte layout, swap, PROGMEM, name, characters.
+    TableOptions Table;
 
     // "ANSI C" and "BASIC" draw black and green; only "ANSI C RGB" keeps the picture's colours.
     bool Monochrome() const { return Dialect && *Dialect != OutputDialect::AnsiCRgb; }

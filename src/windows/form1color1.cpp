@@ -38,6 +38,7 @@ Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     ConnectKeyboard();
     ConnectPictures();
     ConnectDisplay();
+    ConnectAdvancedOptions();
 }
 
 Form1color1::~Form1color1() {

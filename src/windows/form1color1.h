@@ -34,6 +34,7 @@ namespace pemblor {
 class DisplayView;
 class Form2color1;
 class Form3color1;
+class AdvancedOptionsWindow;
 
 // What the shared save dialog (CommonDialog2) remembers between uses: each generator leaves
 // its filter and proposed name here, and the next save offers them.
@@ -119,6 +120,11 @@ class Form1color1 : public QWidget, public GifWindowHost {
     QLabel* link1Label_;    // Label9: the first link (build setting)
     QLabel* link2Label_;    // Label12: the second link (build setting)
     QLabel* link3Label_;    // Label2: the third link (build setting)
+
+    // advanced options (form1color1_advanced.cpp), in the free space under the font controls
+    QPushButton* advancedOptionsButton_;  // "Opciones a&vanzadas...", also Ctrl+E
+    QLabel* advancedOptionsLabel_;        // which advanced options are on; hidden at defaults
+    QLabel* nameWarningLabel_;            // the derived table name is no identifier
 
     // ---- shell (form1color1.cpp) ----
     Form2color1* GifWindow();    // created on first use, then kept
@@ -231,6 +237,14 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // The decimal separator the user's locale writes numbers with.
     QString DecimalSeparator() const;
 
+    // ---- advanced options (form1color1_advanced.cpp) ----
+    TableOptions AdvancedTable;                // what the options window says, in force
+    AdvancedOptionsWindow* AdvancedOptions();  // created on first use, then kept
+    bool HasAdvancedOptionsWindow() const { return advancedOptionsWindow_ != nullptr; }
+    void OnAdvancedOptionsClicked();  // shows the options window
+    // After a table: says when the name derived from the file or the font is no identifier.
+    void ShowNameWarning(const std::string& warning);
+
     // ---- font tables (form1color1_fonts.cpp) ----
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
     QtTextCanvas FontPreview;   // what fontPreviewBox_ shows, and what the glyph scans read
@@ -270,6 +284,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // The slider's scale for the tone rule: 0..32767 for the colour integer, 0..255 for the
     // brightness level.
     void ApplySliderScale(bool brightness);
+    void ConnectAdvancedOptions();
     void HoverLink(QLabel* hovered);
     QString LinkTarget(const QLabel* label) const;
 
@@ -278,6 +293,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     Form2color1* gifWindow_ = nullptr;
     Form3color1* aboutWindow_ = nullptr;
     DisplayView* displayView_ = nullptr;
+    AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
 };
 
 }  // namespace pemblor

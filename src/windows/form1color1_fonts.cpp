@@ -33,11 +33,14 @@ void Form1color1::OnFontJobPressed() {
 
 void Form1color1::OnFontJobClicked() {
     BudgetTrigger();
-    const std::optional<OutputDialect> dialect = CurrentOptions().Dialect;
-    if (!dialect) return;  // the red working status stays
+    const ChosenOptions options = CurrentOptions();
+    if (!options.Dialect) return;  // the red working status stays
     const bool deepScan = deepScanCheck_->isChecked();
-    const FontJobResult result = RunFontJob(
-        FontPreview, MakeFontJobInput(CurrentFont, FontTableKindFor(*dialect, deepScan), deepScan));
+    FontJobInput input =
+        MakeFontJobInput(CurrentFont, FontTableKindFor(*options.Dialect, deepScan), deepScan);
+    input.Table = options.Table;
+    const FontJobResult result = RunFontJob(FontPreview, input);
+    ShowNameWarning(result.NameWarning);
     PresetSave(QString::fromStdString(result.SaveFilter),
                QString::fromStdString(result.DefaultFileName));
     SetGeneratedText(result.Text);

@@ -45,6 +45,7 @@ ChosenOptions Form1color1::CurrentOptions() const {
     }
     if (bankModeOption_->isChecked()) options.Mode = OutputMode::EepromBank;
     options.Picture = CurrentPictureOptions();
+    options.Table = AdvancedTable;
     return options;
 }
 

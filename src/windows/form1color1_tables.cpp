@@ -1,5 +1,6 @@
 #include "platform/windows1252.h"
 #include "tables/generate_image_table.h"
+#include "tables/table_identifier.h"
 #include "windows/form1color1.h"
 #include "windows/pane_text.h"
 #include "windows/window_kit.h"
@@ -21,8 +22,12 @@ void Form1color1::OnCreateTableClicked() {
         // The monochrome tables are declared under the name of the file last chosen; the colour
         // tables keep the current one.
         if (options.Monochrome()) TableName = CurrentPicture().TableName();
-        const std::optional<ImageTable> table = GenerateImageTable(
-            Preview, TableName, *options.Dialect, options.Resolution, options.Inversion);
+        const std::optional<ImageTable> table =
+            GenerateImageTable(Preview, TableName, *options.Dialect, options.Resolution,
+                               options.Inversion, options.Table);
+        const bool standardC = options.Table.StandardC && *options.Dialect != OutputDialect::Basic;
+        ShowNameWarning(DerivedNameWarning(TableName, DecodeWindows1252(TableName).toStdString(),
+                                           options.Table, standardC));
         if (table) {
             if (table->LoopHint) loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
             PresetSave(QString::fromLatin1(table->SaveFilter),

@@ -253,6 +253,7 @@ void Form2color1::OnProcessClicked() {
         options.Threshold = Threshold;
         options.Picture = chosen.Picture;
         options.TableName = host_.CurrentPicture().TableName();
+        options.Table = chosen.Table;
         // The frame views keep the frames as the file has them; the tables get them turned and
         // fitted.
         if (chosen.Picture.ReshapesPicture())

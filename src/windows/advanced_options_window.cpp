@@ -1,0 +1,155 @@
+#include "windows/advanced_options_window.h"
+
+#include <QFormLayout>
+
+#include "tables/character_set.h"
+#include "tables/table_identifier.h"
+#include "windows/window_kit.h"
+
+namespace pemblor {
+
+namespace {
+
+constexpr PixelColor ProblemColor = 0x0000C0;  // dark red
+
+struct LayoutChoice {
+    MonoLayout Layout;
+    const char* Caption;
+};
+// What each layout means to the firmware, in the box's own words.
+constexpr LayoutChoice LayoutChoices[] = {
+    {MonoLayout::Pages, "pages: páginas de 8 filas, bit bajo arriba"},
+    {MonoLayout::PagesMsb, "pages-msb: páginas de 8 filas, bit alto arriba"},
+    {MonoLayout::RowsMsb, "rows-msb: filas, bit alto a la izquierda"},
+    {MonoLayout::RowsLsb, "rows-lsb: filas, bit bajo a la izquierda (XBM)"},
+};
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("AdvancedOptionsWindow"));
+    setWindowTitle(QStringLiteral("Opciones avanzadas"));
+    QFont face = font();
+    face.setPointSizeF(8);
+    setFont(face);
+
+    groups_ = new QVBoxLayout(this);
+    tableFrame_ = Named(new QGroupBox(QStringLiteral("Tablas"), this), "TableOptionsFrame");
+    auto* form = new QFormLayout(tableFrame_);
+
+    standardCCheck_ = Named(new QCheckBox(QStringLiteral("C estándar (C99)")), "StandardCCheck");
+    standardCCheck_->setToolTip(QStringLiteral(
+        "\"ANSI C\" se escribe como c99 y \"ANSI C RGB\" como c99-rgb: stdint.h, static const"));
+    form->addRow(standardCCheck_);
+
+    layoutBox_ = Named(new QComboBox, "LayoutBox");
+    for (const LayoutChoice& choice : LayoutChoices)
+        layoutBox_->addItem(QString::fromUtf8(choice.Caption));
+    form->addRow(QStringLiteral("Bytes monocromos:"), layoutBox_);
+
+    swap16Check_ = Named(
+        new QCheckBox(QStringLiteral("Intercambiar los bytes de 16 bits (swap16)")), "Swap16Check");
+    form->addRow(swap16Check_);
+    progmemCheck_ = Named(new QCheckBox(QStringLiteral("PROGMEM (AVR)")), "ProgmemCheck");
+    form->addRow(progmemCheck_);
+
+    nameBox_ = Named(new QLineEdit, "TableNameBox");
+    nameBox_->setPlaceholderText(QStringLiteral("el de la imagen o la letra"));
+    form->addRow(QStringLiteral("Nombre de la tabla:"), nameBox_);
+
+    charsKindBox_ = Named(new QComboBox, "CharsKindBox");
+    charsKindBox_->addItem(QStringLiteral("Códigos"));
+    charsKindBox_->addItem(QStringLiteral("Texto"));
+    charsBox_ = Named(new QLineEdit(QStringLiteral("32-126")), "CharsBox");
+    auto* chars = new QHBoxLayout;
+    chars->addWidget(charsKindBox_);
+    chars->addWidget(charsBox_, 1);
+    form->addRow(QStringLiteral("Caracteres de la letra:"), chars);
+
+    problemLabel_ = Named(new QLabel, "ProblemLabel");
+    problemLabel_->setWordWrap(true);
+    // Room for two reasons of two lines each, so the window never has to grow to show them.
+    problemLabel_->setMinimumHeight(problemLabel_->fontMetrics().lineSpacing() * 4);
+    SetTextColor(problemLabel_, ProblemColor);
+    form->addRow(problemLabel_);
+
+    groups_->addWidget(tableFrame_);
+    groups_->addStretch(1);
+    setMinimumWidth(420);
+
+    for (QCheckBox* box : {standardCCheck_, swap16Check_, progmemCheck_})
+        connect(box, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
+    for (QComboBox* box : {layoutBox_, charsKindBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, &AdvancedOptionsWindow::Refresh);
+    for (QLineEdit* box : {nameBox_, charsBox_})
+        connect(box, &QLineEdit::textChanged, this, &AdvancedOptionsWindow::Refresh);
+    Refresh();
+}
+
+void AdvancedOptionsWindow::Refresh() {
+    TableOptions next;
+    next.StandardC = standardCCheck_->isChecked();
+    // The layout, the swap and PROGMEM exist only in the standard C dialect.
+    for (QWidget* w : std::initializer_list<QWidget*>{layoutBox_, swap16Check_, progmemCheck_})
+        w->setEnabled(next.StandardC);
+    if (next.StandardC) {
+        next.Layout = LayoutChoices[std::max(0, layoutBox_->currentIndex())].Layout;
+        next.Swap16 = swap16Check_->isChecked();
+        next.Progmem = progmemCheck_->isChecked();
+    }
+
+    QStringList problems;
+    const std::string name = nameBox_->text().trimmed().toStdString();
+    if (!name.empty()) {
+        const std::string problem = TableNameProblem(name);
+        if (problem.empty()) {
+            next.Name = name;
+        } else {
+            // The window speaks of its own box, not of the command line's option.
+            QString reason = QString::fromStdString(problem);
+            reason.replace(QStringLiteral("--name: "), QString());
+            problems << QStringLiteral("Nombre de la tabla: ") + reason;
+        }
+    }
+    const std::string charsText = charsBox_->text().toStdString();
+    const CharacterSetParse set = charsKindBox_->currentIndex() == 0
+                                      ? ParseCharacterSet(charsText)
+                                      : CharacterSetOfText(charsText);
+    if (set.Error.empty()) {
+        next.Characters = set.Characters;
+    } else {
+        problems << QStringLiteral("Caracteres: ") + QString::fromStdString(set.Error);
+    }
+    problemLabel_->setText(problems.join(QLatin1Char('\n')));
+
+    const bool changed = next.StandardC != options_.StandardC || next.Layout != options_.Layout ||
+                         next.Swap16 != options_.Swap16 || next.Progmem != options_.Progmem ||
+                         next.Name != options_.Name || next.Characters != options_.Characters;
+    options_ = next;
+    if (changed) emit OptionsChanged();
+}
+
+QString AdvancedOptionsSummary(const TableOptions& options) {
+    if (options.IsDefault()) return {};
+    QStringList parts;
+    if (options.StandardC) {
+        QString c99 = QStringLiteral("C99 ") + QString::fromLatin1(MonoLayoutName(options.Layout));
+        if (options.Swap16) c99 += QStringLiteral(" swap16");
+        if (options.Progmem) c99 += QStringLiteral(" PROGMEM");
+        parts << c99;
+    }
+    if (!options.Name.empty())
+        parts << QStringLiteral("nombre ") + QString::fromStdString(options.Name);
+    if (options.Characters != DefaultCharacterSet())
+        parts << QStringLiteral("caracteres ") +
+                     QString::fromStdString(CharacterSetText(options.Characters));
+    return QStringLiteral("Opciones avanzadas: ") + parts.join(QStringLiteral(", "));
+}
+
+}  // namespace pemblor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "tables/table_options.h"
+
+namespace pemblor {
+
+// "Opciones avanzadas": what the command line's table options set, for the windows. Its own
+// window, so that no control of the main window moves; every option starts at the value that
+// leaves the tables as they have always been.
+class AdvancedOptionsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit AdvancedOptionsWindow(QWidget* parent = nullptr);
+
+    // The options in force: an entry the tables cannot use (a name that is no identifier, a
+    // character set with a code Windows-1252 lacks) is left out and its reason shown.
+    TableOptions Options() const { return options_; }
+
+    // Each group of options is a frame in this column; other groups append theirs here.
+    QVBoxLayout* Groups() { return groups_; }
+
+    // ---- controls ----
+    QGroupBox* tableFrame_;      // "Tablas"
+    QCheckBox* standardCCheck_;  // "C estándar (C99)"
+    QComboBox* layoutBox_;       // "Bytes monocromos": the four layouts
+    QCheckBox* swap16Check_;     // "Intercambiar los bytes de 16 bits"
+    QCheckBox* progmemCheck_;    // "PROGMEM (AVR)"
+    QLineEdit* nameBox_;         // "Nombre de la tabla"; empty: the derived name
+    QComboBox* charsKindBox_;    // "Códigos" or "Texto"
+    QLineEdit* charsBox_;        // the character set, "32-126" at start
+    QLabel* problemLabel_;       // why an entry is not in force
+
+  signals:
+    void OptionsChanged();
+
+  private:
+    void Refresh();
+
+    QVBoxLayout* groups_;
+    TableOptions options_;
+};
+
+// One line for the main window while an option is not at its default ("" while all are):
+// "Opciones avanzadas: C99 rows-msb, PROGMEM, nombre icono".
+QString AdvancedOptionsSummary(const TableOptions& options);
+
+}  // namespace pemblor

@@ -1,0 +1,72 @@
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "windows/advanced_options_window.h"
+#include "windows/form1color1.h"
+#include "windows/window_kit.h"
+
+namespace pemblor {
+
+namespace {
+constexpr PixelColor AdvancedOnColor = 0x800000;   // navy: options that change the tables
+constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
+}  // namespace
+
+void Form1color1::ConnectAdvancedOptions() {
+    // Under "Procesar &Letra" and "Letra Actual:", where the window has always been empty, and
+    // clear of the bank's over-limit message.
+    advancedOptionsButton_ =
+        Make<QPushButton>(this, "AdvancedOptionsButton", QStringLiteral("Opciones a&vanzadas..."),
+                          Twips(8760, 2880, 2880, 420));
+    // Out of the Tab walk of the drawn controls; Ctrl+E and its mnemonic reach it.
+    advancedOptionsButton_->setFocusPolicy(Qt::NoFocus);
+    advancedOptionsButton_->setAccessibleName(QStringLiteral("Opciones avanzadas"));
+    advancedOptionsLabel_ =
+        Make<QLabel>(this, "AdvancedOptionsLabel", QString(), Twips(7800, 3480, 3960, 480));
+    advancedOptionsLabel_->setWordWrap(true);
+    advancedOptionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(advancedOptionsLabel_, AdvancedOnColor);
+    advancedOptionsLabel_->hide();
+    nameWarningLabel_ =
+        Make<QLabel>(this, "NameWarningLabel", QString(), Twips(7800, 4020, 3960, 1020));
+    nameWarningLabel_->setWordWrap(true);
+    nameWarningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(nameWarningLabel_, NameWarningColor);
+    nameWarningLabel_->hide();
+
+    connect(advancedOptionsButton_, &QPushButton::clicked, this,
+            &Form1color1::OnAdvancedOptionsClicked);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
+}
+
+AdvancedOptionsWindow* Form1color1::AdvancedOptions() {
+    if (advancedOptionsWindow_ == nullptr) {
+        advancedOptionsWindow_ = new AdvancedOptionsWindow(this);
+        connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
+            AdvancedTable = advancedOptionsWindow_->Options();
+            const QString summary = AdvancedOptionsSummary(AdvancedTable);
+            advancedOptionsLabel_->setText(summary);
+            advancedOptionsLabel_->setVisible(!summary.isEmpty());
+        });
+    }
+    return advancedOptionsWindow_;
+}
+
+void Form1color1::OnAdvancedOptionsClicked() {
+    AdvancedOptionsWindow* options = AdvancedOptions();
+    if (!options->isVisible()) options->move(frameGeometry().topRight() + QPoint(8, 0));
+    options->show();
+    options->raise();
+    options->activateWindow();
+}
+
+void Form1color1::ShowNameWarning(const std::string& warning) {
+    QString text = QString::fromStdString(warning);
+    // The window's own place for a name is the options window's box.
+    text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));
+    nameWarningLabel_->setText(text);
+    nameWarningLabel_->setVisible(!text.isEmpty());
+}
+
+}  // namespace pemblor

@@ -1,0 +1,241 @@
+// "Opciones avanzadas": its defaults leave every table as it was, the main window says when an
+// option is on, and what it sets gives the bytes the command line's options give.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QShortcut>
+
+#include "support/c99_table_reader.h"
+#include "support/dejavu.h"
+#include "support/recording_link_handler.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_files.h"
+#include "windows/advanced_options_window.h"
+#include "windows/form1color1.h"
+#include "windows/form2color1.h"
+
+namespace pemblor {
+namespace {
+
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, (x * y) & 0xFF));
+    return image;
+}
+
+// What a user sets in the options window.
+struct Advanced {
+    bool standardC = false;
+    int layout = 0;  // index in the layout box: pages, pages-msb, rows-msb, rows-lsb
+    bool swap16 = false, progmem = false;
+    const char* name = "";
+    const char* chars = "32-126";
+};
+
+struct AdvancedOptions : ::testing::Test {
+    test::ScratchDir dir;
+    ScriptedDialogs dialogs;
+    RecordingLinkHandler links;
+    Form1color1 window{dialogs, links};
+
+    AdvancedOptionsWindow* Set(const Advanced& a) {
+        window.advancedOptionsButton_->click();
+        AdvancedOptionsWindow* options = window.AdvancedOptions();
+        options->standardCCheck_->setChecked(a.standardC);
+        options->layoutBox_->setCurrentIndex(a.layout);
+        options->swap16Check_->setChecked(a.swap16);
+        options->progmemCheck_->setChecked(a.progmem);
+        options->nameBox_->setText(QString::fromUtf8(a.name));
+        options->charsKindBox_->setCurrentIndex(0);
+        options->charsBox_->setText(QString::fromUtf8(a.chars));
+        return options;
+    }
+    std::string SaveWindowTable(const QString& file) {
+        dialogs.AnswerSave(file);
+        window.saveButton_->click();
+        return test::ReadBytes(file);
+    }
+    std::string Cli(const QStringList& args) {
+        const QString out = dir.Path(QStringLiteral("cli.out"));
+        const test::CliRun run = test::RunCli(args + QStringList{QStringLiteral("-o"), out});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        return test::ReadBytes(out);
+    }
+};
+
+TEST_F(AdvancedOptions, OpensOnCtrlEAndStartsAtTheDefaults) {
+    EXPECT_FALSE(window.HasAdvancedOptionsWindow());
+    EXPECT_FALSE(window.advancedOptionsLabel_->isVisibleTo(&window));
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_E)) emit shortcut->activated();
+    ASSERT_TRUE(window.HasAdvancedOptionsWindow());
+    AdvancedOptionsWindow* options = window.AdvancedOptions();
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Opciones avanzadas"));
+    EXPECT_TRUE(options->Options().IsDefault());
+    EXPECT_TRUE(window.CurrentOptions().Table.IsDefault());
+    // Layout, swap and PROGMEM belong to the standard C dialect only.
+    EXPECT_FALSE(options->layoutBox_->isEnabled());
+    options->standardCCheck_->setChecked(true);
+    EXPECT_TRUE(options->layoutBox_->isEnabled());
+}
+
+TEST_F(AdvancedOptions, TheMainWindowShowsWhatIsOnAndEntriesThatCannotBeUsedStayOut) {
+    AdvancedOptionsWindow* options = Set({true, 2, false, true, "icono", "32-126,161-255"});
+    const TableOptions table = window.CurrentOptions().Table;
+    EXPECT_TRUE(table.StandardC);
+    EXPECT_EQ(table.Layout, MonoLayout::RowsMsb);
+    EXPECT_TRUE(table.Progmem);
+    EXPECT_EQ(table.Name, "icono");
+    EXPECT_EQ(table.Characters.size(), 190u);
+    EXPECT_TRUE(window.advancedOptionsLabel_->isVisibleTo(&window));
+    EXPECT_EQ(window.advancedOptionsLabel_->text(),
+              QStringLiteral("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono, caracteres "
+                             "32-126,161-255"));
+
+    options->nameBox_->setText(QStringLiteral("9 vidas"));
+    options->charsBox_->setText(QStringLiteral("32-129"));
+    EXPECT_EQ(window.CurrentOptions().Table.Name, "");
+    EXPECT_EQ(window.CurrentOptions().Table.Characters, DefaultCharacterSet());
+    EXPECT_TRUE(options->problemLabel_->text().contains(QStringLiteral("9 vidas")));
+    EXPECT_TRUE(options->problemLabel_->text().contains(QStringLiteral("129")));
+
+    options->charsKindBox_->setCurrentIndex(1);  // a text: its characters
+    options->charsBox_->setText(QStringLiteral("ñá¿°"));
+    EXPECT_EQ(window.CurrentOptions().Table.Characters, (CharacterSet{0xB0, 0xBF, 0xE1, 0xF1}));
+
+    Set({});
+    EXPECT_TRUE(window.CurrentOptions().Table.IsDefault());
+    EXPECT_FALSE(window.advancedOptionsLabel_->isVisibleTo(&window));
+}
+
+TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
+    const QString picture = dir.Path(QStringLiteral("foto de prueba.png"));
+    test::SaveImage(Gradient(37, 21), picture, "PNG");
+    struct Case {
+        QRadioButton* dialect;
+        QRadioButton* bits;
+        Advanced advanced;
+        QStringList cli;
+    };
+    const Case cases[] = {
+        {window.ansiCOption_, nullptr, {true, 0}, {"--dialect", "c99"}},
+        {window.ansiCOption_,
+         nullptr,
+         {true, 2, false, true, "icono"},
+         {"--dialect", "c99", "--layout", "rows-msb", "--progmem", "--name", "icono"}},
+        {window.ansiCOption_, nullptr, {true, 3}, {"--dialect", "c99", "--layout", "rows-lsb"}},
+        {window.ansiCOption_, nullptr, {true, 1}, {"--dialect", "c99", "--layout", "pages-msb"}},
+        {window.ansiCRgbOption_,
+         window.bits16Option_,
+         {true, 0, true},
+         {"--dialect", "c99-rgb", "--bits", "16", "--swap16"}},
+        {window.ansiCRgbOption_, window.bits8Option_, {true}, {"--dialect", "c99-rgb"}},
+        {window.basicOption_, nullptr, {false, 0, false, false, "logo"}, {"--name", "logo"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cli.join(' ').toStdString());
+        Set(c.advanced);
+        // The dialect first: the open paints the preview the way the dialect reads it.
+        c.dialect->click();
+        if (c.bits) c.bits->click();
+        dialogs.AnswerOpen(picture);
+        window.openButton_->click();
+        window.createTableButton_->click();
+        const std::string saved = SaveWindowTable(dir.Path(QStringLiteral("ventana%1").arg(n++)));
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved, Cli(QStringList{QStringLiteral("image"), picture} + c.cli));
+        if (c.advanced.standardC) {
+            EXPECT_EQ(test::ReadC99Table(saved).Error, "");
+        }
+    }
+    // The derived name has a blank: the window says so and names its own box.
+    EXPECT_FALSE(window.nameWarningLabel_->isVisibleTo(&window));
+    Set({true});
+    window.ansiCOption_->click();
+    window.createTableButton_->click();
+    EXPECT_TRUE(window.nameWarningLabel_->isVisibleTo(&window));
+    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("foto_de_prueba")));
+    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("Nombre de la tabla")));
+    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
+}
+
+TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
+    dialogs.FontAnswers.emplace_back(test::DejaVu(10));
+    window.fontButton_->click();
+    const QStringList font{QStringLiteral("font"), QStringLiteral("--family"),
+                           QStringLiteral("DejaVu Sans"), QStringLiteral("--size"),
+                           QStringLiteral("10")};
+    struct FontCase {
+        QRadioButton* dialect;
+        bool deep;
+        Advanced advanced;
+        QStringList cli;
+    };
+    const FontCase fonts[] = {
+        {window.basicOption_,
+         false,
+         {false, 0, false, false, "", "32-126,161-255"},
+         {"--chars", "32-126,161-255"}},
+        {window.ansiCOption_,
+         false,
+         {true, 0, false, false, "letra", "32-126,161-255"},
+         {"--dialect", "c99", "--name", "letra", "--chars", "32-126,161-255"}},
+        {window.ansiCOption_,
+         true,
+         {true, 0, false, true, "", "65-70,0xF1"},
+         {"--dialect", "c99", "--deep", "--progmem", "--chars", "65-70,0xF1"}},
+    };
+    int n = 0;
+    for (const FontCase& c : fonts) {
+        SCOPED_TRACE(c.cli.join(' ').toStdString());
+        Set(c.advanced);
+        c.dialect->click();
+        if (window.deepScanCheck_->isChecked() != c.deep) window.deepScanCheck_->click();
+        window.fontJobButton_->click();
+        const std::string saved = SaveWindowTable(dir.Path(QStringLiteral("letra%1").arg(n++)));
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved, Cli(font + c.cli));
+    }
+
+    const QString anim = dir.Path(QStringLiteral("anim.gif"));
+    test::WriteBytes(anim, test::MakeAnimatedGif(3, 10, 6));
+    struct FrameCase {
+        QRadioButton* dialect;
+        QRadioButton* bits;
+        Advanced advanced;
+        QStringList cli;
+    };
+    const FrameCase frames[] = {
+        {window.ansiCOption_,
+         window.bits8Option_,
+         {true, 3, false, true},
+         {"--dialect", "c99", "--layout", "rows-lsb", "--progmem"}},
+        {window.ansiCRgbOption_,
+         window.bits16Option_,
+         {true, 0, true, false, "cuadros"},
+         {"--dialect", "c99-rgb", "--bits", "16", "--swap16", "--name", "cuadros"}},
+    };
+    for (const FrameCase& c : frames) {
+        SCOPED_TRACE(c.cli.join(' ').toStdString());
+        Set(c.advanced);
+        dialogs.AnswerOpen(anim);
+        window.openButton_->click();
+        c.dialect->setChecked(true);
+        c.bits->setChecked(true);
+        Form2color1* gif = window.GifWindow();
+        gif->processButton_->click();
+        const QString saved = dir.Path(QStringLiteral("cuadros%1").arg(n++));
+        dialogs.AnswerSave(saved);
+        gif->saveButton_->click();
+        const std::string bytes = test::ReadBytes(saved);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes, Cli(QStringList{QStringLiteral("gif"), anim} + c.cli));
+    }
+}
+
+}  // namespace
+}  // namespace pemblor
