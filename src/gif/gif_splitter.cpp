@@ -192,16 +192,36 @@ Status ForEachFrame(std::span<const std::uint8_t> b, const GifSplit& split,
     return Done();
 }
 
-DecodedFrames DecodeFrames(std::span<const std::uint8_t> b, const GifSplit& split,
-                           const FrameDecoder& decode) {
+std::optional<int> FirstFramePastPixelBudget(const GifSplit& split, long long maxPixels) {
+    long long total = 0;
+    for (std::size_t k = 0; k < split.Frames.size(); ++k) {
+        total += static_cast<long long>(split.Frames[k].Width) * split.Frames[k].Height;
+        if (total > maxPixels) return int(k) + 1;
+    }
+    return std::nullopt;
+}
+
+DecodedFrames DecodeFrames(std::span<const std::uint8_t> b, const GifSplit& whole,
+                           const FrameDecoder& decode, long long maxPixels) {
+    // The budget is checked on the image descriptors, before a pixel is decoded.
+    const std::optional<int> pastBudget = FirstFramePastPixelBudget(whole, maxPixels);
+    GifSplit split = whole;
+    if (pastBudget) {
+        split.Frames.resize(std::size_t(*pastBudget - 1));
+        split.BrokenFrame.reset();
+    }
     DecodedFrames decoded;
     decoded.Pictures.reserve(split.Frames.size());
     decoded.Offsets.reserve(split.Frames.size());
-    const Status all = ForEachFrame(b, split, decode, [&](Raster&& picture, FrameOffset offset) {
+    Status all = ForEachFrame(b, split, decode, [&](Raster&& picture, FrameOffset offset) {
         decoded.Pictures.push_back(std::move(picture));
         decoded.Offsets.push_back(offset);
         return Done();
     });
+    if (all.Ok() && pastBudget)
+        all = Fail(FrameText(*pastBudget) + " pasa el límite de " + std::to_string(maxPixels) +
+                       " píxeles de todos los cuadros juntos",
+                   *pastBudget);
     if (!all.Ok()) {
         decoded.UndecodableFrame = all.Code();
         decoded.Reason = all.Reason();

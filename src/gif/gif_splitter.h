@@ -91,9 +91,17 @@ struct DecodedFrames {
     std::string Reason;
 };
 
-// Decodes every frame of a split in order, stopping at the first one that cannot be used.
+// The pixels of all frames a caller holds at once (the GIF window keeps every frame, a copy to
+// restore it and its view): 32 million is some 500 frames of the largest display picture, more
+// than any display animation has, and stays within a desktop's memory whatever the file holds.
+inline constexpr long long MaxHeldFramePixels = 32LL * 1024 * 1024;
+// The 1-based number of the first frame that takes the frames so far past maxPixels together.
+std::optional<int> FirstFramePastPixelBudget(const GifSplit& split, long long maxPixels);
+
+// Decodes every frame of a split in order, stopping at the first one that cannot be used or
+// that would take the frames past maxPixels together.
 DecodedFrames DecodeFrames(std::span<const std::uint8_t> fileBytes, const GifSplit& split,
-                           const FrameDecoder& decode);
+                           const FrameDecoder& decode, long long maxPixels = MaxHeldFramePixels);
 
 // The same one frame at a time, for a caller that turns each frame into its table and drops
 // it: memory stays that of one frame whatever the frame count. Stops at the first frame that

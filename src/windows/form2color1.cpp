@@ -168,9 +168,18 @@ int Form2color1::SplitGif(const QString& path) {
     if (decoded.UndecodableFrame && decoded.UndecodableFrame == FirstFrameOutsideScreen(split)) {
         host_.DialogsInUse().Message(
             QString::fromLatin1(MessageTitle),
-            QStringLiteral("El cuadro %1 del GIF no cabe en su pantalla l\u00f3gica. La "
-                           "separaci\u00f3n se detiene en ese cuadro.")
+            QStringLiteral("El cuadro %1 del GIF no cabe en su pantalla lógica. La "
+                           "separación se detiene en ese cuadro.")
                 .arg(*decoded.UndecodableFrame));
+    } else if (decoded.UndecodableFrame &&
+               decoded.UndecodableFrame == FirstFramePastPixelBudget(split, MaxHeldFramePixels)) {
+        host_.DialogsInUse().Message(
+            QString::fromLatin1(MessageTitle),
+            QStringLiteral("Con el cuadro %1 el GIF pasa de %2 píxeles, más de lo que "
+                           "esta ventana puede mostrar. La separación se detiene en ese "
+                           "cuadro.")
+                .arg(*decoded.UndecodableFrame)
+                .arg(MaxHeldFramePixels));
     } else if (decoded.UndecodableFrame) {
         // A cut or damaged file would otherwise end in "OK" over fewer tables than the animation
         // has frames, and the firmware would loop over a shorter animation without anyone knowing.

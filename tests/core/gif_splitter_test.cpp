@@ -264,6 +264,21 @@ TEST(DecodeFrames, StopsAtTheFirstFrameThatCannotBeUsedKeepingTheFramesBefore) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(refused.UndecodableFrame, 2);
     EXPECT_NE(refused.Reason.find("no cabe"), std::string::npos);
+
+    // Frames past the pixel budget are not decoded either: 200 + 30 pixels fit in 230, the
+    // third frame's 6 do not.
+    calls = 0;
+    const auto budget = DecodeFrames(
+        file, split,
+        [&](std::span<const std::uint8_t> stream) {
+            ++calls;
+            return anyPicture(stream);
+        },
+        230);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(budget.Pictures.size(), 2u);
+    EXPECT_EQ(budget.UndecodableFrame, 3);
+    EXPECT_EQ(FirstFramePastPixelBudget(split, 236), std::nullopt);
 }
 
 }  // namespace
