@@ -204,6 +204,13 @@ TEST(BadInputCliTest, LongAndHostileAnimationsTakeBoundedMemory) {
     const std::string sparse = dir.PathStd(QStringLiteral("disperso.png"));
     test::SaveImage(test::FilledImage(8, 8, qRgb(0, 0, 0)), QString::fromStdString(sparse), "PNG");
     ASSERT_EQ(::truncate(sparse.c_str(), 2LL * 1024 * 1024 * 1024), 0);
+    // So is standard input that never ends.
+    test::ByteCli endless;
+    endless.Args = {"image", "-"};
+    endless.StdinFile = "/dev/zero";
+    const auto zeros = test::RunCliBytes(endless);
+    EXPECT_EQ(zeros.ExitCode, 2) << zeros.Err;
+    EXPECT_NE(zeros.Err.find("67108864 bytes"), std::string::npos) << zeros.Err;
     for (const char* command : {"image", "gif"}) {
         const auto big = test::RunCliBytes({command, sparse});
         EXPECT_EQ(big.ExitCode, 2) << big.Err;

@@ -54,8 +54,9 @@ ByteRun RunCliBytes(const ByteCli& how) {
                 break;
             }
         }
-        const int devNull = ::open("/dev/null", O_RDONLY);
-        ::dup2(devNull, STDIN_FILENO);
+        const int input = ::open(how.StdinFile.c_str(), O_RDONLY);
+        if (input < 0) ::_exit(126);
+        ::dup2(input, STDIN_FILENO);
         if (how.AddressSpaceLimit != 0) {
             struct rlimit limit {
                 how.AddressSpaceLimit, how.AddressSpaceLimit

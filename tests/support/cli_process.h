@@ -15,8 +15,9 @@ struct ByteCli {
     std::vector<std::string> Args;
     std::string WorkingDir;  // empty: the test's own
     enum class Out { Capture, Closed, ToFile } Stdout = Out::Capture;
-    std::string StdoutFile;        // with Out::ToFile, e.g. "/dev/full"
-    rlim_t AddressSpaceLimit = 0;  // bytes; 0 means none
+    std::string StdoutFile;               // with Out::ToFile, e.g. "/dev/full"
+    std::string StdinFile = "/dev/null";  // what standard input reads
+    rlim_t AddressSpaceLimit = 0;         // bytes; 0 means none
     int TimeoutSeconds = 60;
 };
 
