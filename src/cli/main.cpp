@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_picture.h"
 #include "cli/usage.h"
 
 namespace pemblor::cli {
@@ -86,23 +87,17 @@ int Main(int argc, char** argv) {
             ReportUsageError(std::string("orden desconocida: ") + argv[2]);
             return ExitUsage;
         }
-        std::cout << usage;
-        return ExitOk;
+        return Finish(WriteStandardOutput(std::string(usage)));
     }
-    if (name == "--version") {
-        std::cout << VersionText() << "\n";
-        return ExitOk;
-    }
+    if (name == "--version") return Finish(WriteStandardOutput(std::string(VersionText()) + "\n"));
     for (const Command& command : Commands) {
         if (name != command.Name) continue;
         currentCommand = command.Name;
         Args args(argv + 2, argv + argc);
         // Help only right after the command: anywhere else "--help" may be the value of an
         // option (-o --help) or a file name after "--", and must not skip the job with 0.
-        if (!args.empty() && IsHelp(args[0])) {
-            std::cout << CommandUsage(command.Name);
-            return ExitOk;
-        }
+        if (!args.empty() && IsHelp(args[0]))
+            return Finish(WriteStandardOutput(std::string(CommandUsage(command.Name))));
         qInstallMessageHandler(QuietQtMessages);
         // Fonts need a GUI application to render glyphs; without a display the offscreen
         // platform does it. Everything else only needs Qt's core and image readers.

@@ -258,8 +258,11 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
     };
     for (const Case& c :
          {Case{ByteCli::Out::Closed, {}}, Case{ByteCli::Out::ToFile, "/dev/full"}}) {
-        for (const std::vector<std::string>& args :
-             {std::vector<std::string>{"image", Logo}, {"gif", Anim}, {"probe", Logo}}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"image", Logo},
+                                                     {"gif", Anim},
+                                                     {"probe", Logo},
+                                                     {"image", "--help"},
+                                                     {"--version"}}) {
             SCOPED_TRACE(args[0] + " " + c.File);
             ByteCli how;
             how.Args = args;
