@@ -21,10 +21,23 @@ Tabla monocromática (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen, la mi
 "Crea&r" y "&Guardar" de la ventana.
 
 Opciones:
-  --dialect basic|c|rgb  lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB).
-                         Por omisión: basic.
+  --dialect basic|c|rgb|c99|c99-rgb
+                         lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
+                         c99 y c99-rgb (los mismos datos en C estándar: stdint.h, static
+                         const). Por omisión: basic.
   --bits 8|16            bits por píxel de la tabla a color. Por omisión: 8. Solo con
-                         --dialect rgb.
+                         --dialect rgb o c99-rgb.
+  --layout pages|pages-msb|rows-msb|rows-lsb
+                         bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
+                         bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
+                         a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
+                         omisión: pages. Solo con --dialect c99.
+  --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
+                         c99-rgb --bits 16.
+  --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
+                         --dialect c99 o c99-rgb.
+  --name NOMBRE          nombre de la tabla en lugar del derivado del archivo: letras, dígitos
+                         y "_", sin empezar por dígito.
   --invert               invierte la imagen ("Invertir Imagen"). Por omisión: sin invertir.
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084 (donde lo
                          deja "&Abrir"). No vale con --dialect rgb.
@@ -99,8 +112,17 @@ Opciones:
   --size PUNTOS          tamaño en puntos, con "." decimal (8.25), de 1 a 512. Obligatoria.
   --bold, --italic, --underline, --strikeout
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
-  --dialect basic|c      lenguaje de la tabla: basic (BASIC) o c (ANSI C). Por omisión: basic.
+  --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
+                         registros en C estándar). Por omisión: basic.
   --deep                 "Escaneo Profundo". Por omisión: sin él.
+  --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
+                         intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
+                         omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
+  --chars-text TEXTO     los caracteres de un texto (por ejemplo "ñá¿°"), en orden de código.
+                         En lugar de --chars.
+  --name NOMBRE          nombre de la tabla en lugar del de la letra: letras, dígitos y "_",
+                         sin empezar por dígito.
+  --progmem              tabla en la flash del AVR. Solo con --dialect c99.
   -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
                          salida estándar.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
@@ -113,10 +135,23 @@ Una tabla por cuadro de un GIF animado, las mismas que "Procesar Gif Animado" y 
 de la ventana del GIF.
 
 Opciones:
-  --dialect basic|c|rgb  lenguaje de las tablas: basic (BASIC), c (ANSI C), rgb (ANSI C RGB).
-                         Por omisión: basic.
+  --dialect basic|c|rgb|c99|c99-rgb
+                         lenguaje de las tablas: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
+                         c99 y c99-rgb (los mismos datos en C estándar, una tabla NOMBRE_N
+                         por cuadro). Por omisión: basic.
   --bits 8|16            bits por píxel de las tablas a color. Por omisión: 8. Solo con
-                         --dialect rgb.
+                         --dialect rgb o c99-rgb.
+  --layout pages|pages-msb|rows-msb|rows-lsb
+                         bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
+                         bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
+                         a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
+                         omisión: pages. Solo con --dialect c99.
+  --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
+                         c99-rgb --bits 16.
+  --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
+                         --dialect c99 o c99-rgb.
+  --name NOMBRE          nombre de la tabla en lugar del derivado del archivo: letras, dígitos
+                         y "_", sin empezar por dígito.
   --negative             invierte los cuadros ("Negativo"). Por omisión: sin invertir.
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084. No vale
                          con --dialect rgb.
