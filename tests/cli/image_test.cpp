@@ -87,9 +87,8 @@ TEST_F(CliImage, BadPicturesNameTheFileAndExit2) {
         EXPECT_TRUE(run.Out.empty());
         EXPECT_FALSE(QFileInfo::exists(out));
     }
-    EXPECT_NE(
-        RunCli({QStringLiteral("image"), big}).Err.find("El tama\xC3\xB1o de la imagen supera"),
-        std::string::npos);
+    EXPECT_NE(RunCli({QStringLiteral("image"), big}).Err.find("El tamaño de la imagen supera"),
+              std::string::npos);
 }
 
 TEST_F(CliImage, WrongArgumentsExit1WithUsage) {

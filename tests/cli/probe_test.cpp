@@ -44,7 +44,7 @@ TEST(CliProbeTest, BadFilesNameTheFileAndExit2) {
         EXPECT_TRUE(run.Out.empty());
     }
     EXPECT_NE(RunCli({QStringLiteral("probe"), big})
-                  .Err.find("El tama\xC3\xB1o de la imagen supera los de un GLCD Real"),
+                  .Err.find("El tamaño de la imagen supera los de un GLCD Real"),
               std::string::npos);
 }
 
@@ -60,7 +60,7 @@ TEST(CliProbeTest, WrongArgumentsShowUsageAndExit1) {
     }
     const auto help = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Out.find("\xC3\x93rdenes"), std::string::npos);
+    EXPECT_NE(help.Out.find("Órdenes"), std::string::npos);
 }
 
 }  // namespace

@@ -48,16 +48,14 @@ TEST(FileReadTest, ReadsAtMostTheHeaderAndNamesFailures) {
 TEST(Windows1252Test, RoundTripsAndReportsWhatItCannotCarry) {
     const std::string mexico = "M\xE9xico \x80";
     const QString text = DecodeWindows1252(mexico);
-    EXPECT_EQ(text, QString::fromUtf8("M\xC3\xA9xico \xE2\x82\xAC"));
+    EXPECT_EQ(text, QString::fromUtf8("México €"));
     const Encoded1252 back = EncodeWindows1252(text);
     EXPECT_TRUE(back.Exact());
     EXPECT_EQ(back.Bytes, mexico);
 
-    const Encoded1252 lossy =
-        EncodeWindows1252(QString::fromUtf8("a\xE2\x86\x92"
-                                            "b\xE2\x86\x92"));
+    const Encoded1252 lossy = EncodeWindows1252(QString::fromUtf8("a→b→"));
     EXPECT_FALSE(lossy.Exact());
-    EXPECT_EQ(lossy.Unrepresentable, QString::fromUtf8("\xE2\x86\x92"));
+    EXPECT_EQ(lossy.Unrepresentable, QString::fromUtf8("→"));
     EXPECT_EQ(lossy.Bytes, "a?b?");
 }
 
