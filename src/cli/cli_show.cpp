@@ -88,22 +88,33 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 
 Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> index, int zoom,
                                  LcdLook look) {
-    if (table.Kind == DecodedKind::Font) {
-        if (index && *index != 1)
-            return Fail("--index " + std::to_string(*index) +
-                            ": una tabla de letra se muestra entera, como hoja de caracteres",
-                        ExitUsage);
-        return RenderGlyphSheet(table.Glyphs, look, zoom);
-    }
+    DisplayImage image;
     const std::size_t n = table.Pictures.size();
     const int wanted = index.value_or(1);
-    if (std::size_t(wanted) > n) {
+    if (table.Kind == DecodedKind::Font) {
+        if (wanted != 1)
+            return Fail("--index " + std::to_string(wanted) +
+                            ": una tabla de letra se muestra entera, como hoja de caracteres",
+                        ExitUsage);
+        image = RenderGlyphSheet(table.Glyphs, look, 1);
+    } else if (std::size_t(wanted) > n) {
         const std::string what = table.Kind == DecodedKind::Frames
                                      ? Counted(n, "cuadro", "cuadros")
                                      : Counted(n, "imagen", "imágenes");
         return Fail("--index " + std::to_string(wanted) + ": la tabla tiene " + what, ExitUsage);
+    } else {
+        image = RenderPicture(table.Pictures[std::size_t(wanted - 1)], look, 1);
     }
-    return RenderPicture(table.Pictures[std::size_t(wanted - 1)], look, zoom);
+    // PNG files and the images behind them stop well short of this; a table that claims more
+    // is not one this tool wrote.
+    constexpr long long MaxSide = 16384;
+    if (static_cast<long long>(image.Width) * zoom > MaxSide ||
+        static_cast<long long>(image.Height) * zoom > MaxSide)
+        return Fail("la imagen de " + std::to_string(image.Width) + " x " +
+                        std::to_string(image.Height) + " a " + std::to_string(zoom) + "x pasa de " +
+                        std::to_string(MaxSide) + " píxeles de lado",
+                    ExitBadInput);
+    return ZoomImage(std::move(image), zoom);
 }
 
 Status RefusePreviewOverFiles(const std::optional<std::string>& preview,

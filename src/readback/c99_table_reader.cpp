@@ -30,7 +30,8 @@ struct Description {
 };
 
 std::optional<Description> ReadDescription(std::string_view line) {
-    line.remove_prefix(FirstLineStart.size());
+    if (!line.starts_with(FirstLineStart)) return std::nullopt;
+    line = TrimBlanks(line.substr(FirstLineStart.size()));
     Description d;
     const std::size_t blank = line.find(' ');
     const std::string_view dialect = line.substr(0, blank);
@@ -192,7 +193,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     if (i == lines.size() || !IsC99FirstLine(lines[i].Text))
         return TableReading::Fail(0, "falta la primera línea «// pemblor: ...»");
     const int firstLine = lines[i].Number;
-    const std::optional<Description> description = ReadDescription(TrimBlanks(lines[i].Text));
+    const std::optional<Description> description = ReadDescription(lines[i].Text);
     if (!description)
         return TableReading::Fail(firstLine, "primera línea «// pemblor:» no reconocida");
     ++i;
@@ -315,6 +316,9 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         // A colour frame smaller than the animation carries its own size.
         const long long w = define(expected + "_WIDTH").value_or(*width);
         const long long h = define(expected + "_HEIGHT").value_or(*height);
+        if (w < 1 || h < 1 || w > 65535 || h > 65535)
+            return TableReading::Fail(array.Line, "el cuadro de " + std::to_string(w) + " x " +
+                                                      std::to_string(h) + " no es una imagen");
         const std::size_t needed =
             color ? std::size_t(w) * std::size_t(h) : MonoByteCount(int(w), int(h), *layout);
         if (array.Values.size() != needed)

@@ -1,5 +1,6 @@
 #include "readback/color_table_reader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -74,7 +75,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
         const std::string_view text = TrimBlanks(line.Text);
         if (text.empty()) continue;
         if (text.starts_with(KindLineStart)) {
-            if (!ReadKindLine(line.Text, format))
+            if (!ReadKindLine(text, format))
                 return TableReading::Fail(line.Number, "línea de formato de color no reconocida");
             continue;
         }
@@ -173,9 +174,18 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
             ++at;
         }
 
+        if (picture.Width < 1 || picture.Height < 1)
+            return TableReading::Fail(line.Number, "la imagen de " + std::to_string(picture.Width) +
+                                                       " x " + std::to_string(picture.Height) +
+                                                       " no tiene píxeles");
         // One line per row of pixels; every value but the very last is followed by a comma.
+        // A height the rest of the file cannot hold is refused before anything is allocated.
+        if (std::size_t(picture.Height) > lines.size() - at)
+            return TableReading::Fail(lines.back().Number, "el archivo termina antes de las " +
+                                                               std::to_string(picture.Height) +
+                                                               " filas de " + Quote(name));
         const std::size_t pixelCount = std::size_t(picture.Width) * std::size_t(picture.Height);
-        picture.Colors.reserve(pixelCount);
+        picture.Colors.reserve(std::min<std::size_t>(pixelCount, 255 * 255));
         const int digits = sixteen ? 4 : 2;
         for (int y = 0; y < picture.Height; ++y, ++at) {
             if (at >= lines.size())

@@ -24,7 +24,7 @@ constexpr std::array<std::array<std::uint8_t, 5>, 10> Digits = {{
 constexpr int DigitAdvance = 4;
 
 // Each pixel of a zoom-1 image becomes a zoom x zoom square.
-DisplayImage Zoomed(DisplayImage image, int zoom) {
+DisplayImage ZoomedImage(DisplayImage image, int zoom) {
     if (zoom <= 1) return image;
     DisplayImage out;
     out.Width = image.Width * zoom;
@@ -76,7 +76,7 @@ DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom
         for (std::size_t i = 0; i < image.Pixels.size(); ++i)
             image.Pixels[i] = picture.Lit[i] ? colors.Lit : colors.Unlit;
     }
-    return Zoomed(std::move(image), zoom);
+    return ZoomedImage(std::move(image), zoom);
 }
 
 int SheetLayout::ItemX(std::size_t i) const {
@@ -149,7 +149,7 @@ DisplayImage RenderSheet(const std::vector<SheetItem>& items, int columns, LcdLo
                     std::ptrdiff_t(std::size_t(iy + y) * std::size_t(image.Width) +
                                    std::size_t(ix)));
     }
-    return Zoomed(std::move(image), zoom);
+    return ZoomedImage(std::move(image), zoom);
 }
 
 std::vector<SheetItem> GlyphSheetItems(const std::vector<DecodedGlyph>& glyphs, LcdLook look) {
@@ -182,10 +182,11 @@ int PictureSheetColumns(std::size_t count) {
 DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, LcdLook look,
                                 int zoom) {
     std::vector<SheetItem> items;
-    items.reserve(pictures.size());
-    for (const DecodedPicture& picture : pictures)
-        items.push_back(SheetItem{picture.Number, RenderPicture(picture, look, 1)});
-    return RenderSheet(items, PictureSheetColumns(pictures.size()), look, zoom);
+    const std::size_t shown = std::min(pictures.size(), MaxSheetPictures);
+    items.reserve(shown);
+    for (std::size_t i = 0; i < shown; ++i)
+        items.push_back(SheetItem{pictures[i].Number, RenderPicture(pictures[i], look, 1)});
+    return RenderSheet(items, PictureSheetColumns(shown), look, zoom);
 }
 
 DisplayImage RenderTable(const DecodedTable& table, LcdLook look) {
@@ -194,5 +195,7 @@ DisplayImage RenderTable(const DecodedTable& table, LcdLook look) {
         return RenderPicture(table.Pictures.front(), look, 1);
     return RenderPictureSheet(table.Pictures, look, 1);
 }
+
+DisplayImage ZoomImage(DisplayImage image, int zoom) { return ZoomedImage(std::move(image), zoom); }
 
 }  // namespace pemblor

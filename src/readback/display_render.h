@@ -43,6 +43,9 @@ inline PixelColor PixelOf(const DecodedPicture& picture, int x, int y, const Loo
 
 DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom);
 
+// Each pixel of a zoom-1 image as a zoom x zoom square.
+DisplayImage ZoomImage(DisplayImage image, int zoom);
+
 // A sheet: pictures on a grid, each under its number in small digits, on the gutter colour.
 struct SheetLayout {
     static constexpr int Gap = 3;
@@ -70,7 +73,10 @@ inline constexpr int GlyphSheetColumns = 16;
 std::vector<SheetItem> GlyphSheetItems(const std::vector<DecodedGlyph>& glyphs, LcdLook look);
 DisplayImage RenderGlyphSheet(const std::vector<DecodedGlyph>& glyphs, LcdLook look, int zoom);
 
-// Every picture of an animation or a bank under its number, in order, on a near-square grid.
+// Every picture of an animation or a bank under its number, in order, on a near-square grid;
+// of a longer animation the first MaxSheetPictures, so the sheet stays a picture a screen can
+// hold.
+inline constexpr std::size_t MaxSheetPictures = 256;
 int PictureSheetColumns(std::size_t count);
 DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, LcdLook look,
                                 int zoom);

@@ -82,6 +82,11 @@ std::optional<LogEntry> ParseLogLine(std::string_view text, int number, std::str
     }
     entry.Width = int(*w);
     entry.Height = int(*h);
+    if (entry.Width < 1 || entry.Height < 1) {
+        reason = "una imagen de " + std::to_string(entry.Width) + " x " +
+                 std::to_string(entry.Height) + " no tiene píxeles";
+        return std::nullopt;
+    }
     entry.Start = *start;
     entry.End = *end;
     const long long bytes =

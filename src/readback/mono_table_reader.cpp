@@ -44,6 +44,10 @@ bool CheckPages(const MonoSection& section, TableReadError& error) {
         return false;
     }
     const std::size_t columns = section.Pages.front().Bytes.size();
+    if (columns == 0) {
+        error = {section.Pages.front().Line, "la página no tiene valores"};
+        return false;
+    }
     for (std::size_t p = 1; p < section.Pages.size(); ++p) {
         if (section.Pages[p].Bytes.size() != columns) {
             error = {section.Pages[p].Line, "la página " + std::to_string(p + 1) + " tiene " +
@@ -280,7 +284,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
     std::vector<MonoSection> sections;
     for (const Section& s : found) {
         const int pages = s.EmptyAtLastArray - (s.Arrays - 1) + 1;
-        if (pages <= 0 || s.Bytes.size() % std::size_t(pages) != 0)
+        if (pages <= 0 || s.Bytes.empty() || s.Bytes.size() % std::size_t(pages) != 0)
             return TableReading::Fail(s.Line, "no se reconocen las páginas de " + Quote(s.Name) +
                                                   ": faltan o sobran líneas vacías o valores");
         const std::size_t columns = s.Bytes.size() / std::size_t(pages);

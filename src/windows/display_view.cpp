@@ -44,6 +44,8 @@ QString Describe(const DecodedTable& table) {
         case DecodedKind::Frames:
             size = QStringLiteral("%1 cuadros de ").arg(table.Pictures.size()) +
                    Pixels(table.Pictures.front().Width, table.Pictures.front().Height);
+            if (table.Pictures.size() > MaxSheetPictures)
+                size += QStringLiteral(" (se muestran los %1 primeros)").arg(MaxSheetPictures);
             break;
         case DecodedKind::EepromBank:
             size = QStringLiteral("%1 imágenes").arg(table.Pictures.size());

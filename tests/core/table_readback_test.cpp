@@ -519,6 +519,8 @@ std::vector<Damage> DamagedTables() {
     cases.push_back({"C99FrameNameChanged", Replaced(c99Frames, "anim_2[", "anim_3["),
                      LineOf(c99Frames, c99Frames.find("anim_2["))});
 
+    // A first line with nothing after its opening (a fuzzer find).
+    cases.push_back({"C99FirstLineBare", "// pemblor: ", 1});
     cases.push_back({"NotATable", "Hola\r\nmundo\r\n", 1});
     cases.push_back({"OnlyComments", "// nada\r\n", 0});
     return cases;
