@@ -214,5 +214,36 @@ TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
     EXPECT_EQ(View()->Table()->Pictures[1].Number, 2);
 }
 
+TEST_F(DisplayViewWindow, ShowsWhatTheCommandLinesShowDrawsOfTheSavedTable) {
+    struct Case {
+        QRadioButton* Form1color1::*Dialect;
+        QRadioButton* Form1color1::*Resolution;
+        int Look;  // the view's look box, and show's --look
+    };
+    const Case cases[] = {
+        {&Form1color1::basicOption_, &Form1color1::bits8Option_, 0},
+        {&Form1color1::ansiCOption_, &Form1color1::bits8Option_, 1},
+        {&Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_, 2},
+    };
+    const char* looks[] = {"green", "blue", "paper"};
+    Crear();
+    window.OpenDisplayView();
+    const QString table = dir.Path("tabla.txt");
+    const QString png = dir.Path("tabla.png");
+    for (const Case& c : cases) {
+        (window.*c.Dialect)->click();
+        (window.*c.Resolution)->click();
+        Crear();
+        View()->lookBox_->setCurrentIndex(c.Look);
+        dialogs.AnswerSave(table);
+        window.saveButton_->click();
+        const test::CliRun run = test::RunCli({"show", table, "--look", looks[c.Look], "-o", png});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+                  View()->ShownImage().convertToFormat(QImage::Format_RGB32))
+            << looks[c.Look];
+    }
+}
+
 }  // namespace
 }  // namespace pemblor
