@@ -180,7 +180,15 @@ Status RunShow(const Args& args) {
                                ExitBadInput);
     } else {
         read = ReadTable(text);
-        if (!read) return FileFailure(options.File, DescribeReadError(read.Error), ExitBadInput);
+        if (!read) {
+            std::string reason = DescribeReadError(read.Error);
+            // The address log is what a user sees of a bank in a text editor.
+            if (text.find("  Inicia =  ") != std::string::npos)
+                reason +=
+                    " (parece el registro de un banco: indique el .bin, con --log si hace "
+                    "falta)";
+            return FileFailure(options.File, reason, ExitBadInput);
+        }
     }
     Result<DisplayImage> image =
         RenderShown(*read.Table, options.Index, options.Zoom, options.Look);

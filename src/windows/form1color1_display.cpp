@@ -30,6 +30,9 @@ void Form1color1::OpenDisplayView() {
     view->show();
     view->raise();
     view->activateWindow();
+    // The picture takes the keys, so + and - zoom at once (the zoom box would take them as
+    // typing).
+    view->scrollArea_->setFocus();
 }
 
 void Form1color1::TableGenerated(const std::string& text) {

@@ -154,6 +154,12 @@ TEST_F(ShowCli, FramesByTheirNumberAndBankPicturesInTheOrderOfTheLog) {
     });
     EXPECT_EQ(Shown({}, bank).size(), QSize(37, 19));
 
+    // The log alone is no table, and the refusal says what to give instead.
+    const test::CliRun logAlone =
+        RunCli({"show", dir.Path("segunda.log"), "-o", dir.Path("x.png")});
+    EXPECT_EQ(logAlone.ExitCode, 2);
+    EXPECT_NE(logAlone.Err.find(".bin"), std::string::npos) << logAlone.Err;
+
     QFile::rename(dir.Path("segunda.log"), dir.Path("otro.txt"));
     const test::CliRun noLog = RunCli({"show", bank, "-o", dir.Path("x.png")});
     EXPECT_EQ(noLog.ExitCode, 2);
