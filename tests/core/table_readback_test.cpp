@@ -164,6 +164,7 @@ struct C99Case {
     ColorDepth Depth;
     bool Swap16;
     bool Inverted;
+    bool Progmem = false;
 };
 
 class C99PictureRoundTrip : public ::testing::TestWithParam<C99Case> {};
@@ -174,6 +175,7 @@ TEST_P(C99PictureRoundTrip, GivesBackThePixelsAtTheirExactSize) {
     options.StandardC = true;
     options.Layout = c.Layout;
     options.Swap16 = c.Swap16;
+    options.Progmem = c.Progmem;
     const Raster source = c.Mono ? PaintedPicture(c.Width, c.Height, std::uint32_t(c.Width))
                                  : ColourPicture(c.Width, c.Height, std::uint32_t(c.Height));
     const std::string text = c.Mono
@@ -197,6 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         C99Case{"PagesMsb", 13, 9, true, MonoLayout::PagesMsb, ColorDepth::Bits8, false, false},
         C99Case{"RowsMsb", 13, 9, true, MonoLayout::RowsMsb, ColorDepth::Bits8, false, false},
         C99Case{"RowsLsb", 13, 9, true, MonoLayout::RowsLsb, ColorDepth::Bits8, false, false},
+        // AVR keeps the array in flash: PROGMEM and its include lines around the data.
+        C99Case{"RowsMsbProgmem", 13, 9, true, MonoLayout::RowsMsb, ColorDepth::Bits8, false, false,
+                true},
+        C99Case{"Rgb16Progmem", 9, 4, false, MonoLayout::Pages, ColorDepth::Bits16, false, false,
+                true},
         C99Case{"RowsMsbWholeBytes", 16, 1, true, MonoLayout::RowsMsb, ColorDepth::Bits8, false,
                 false},
         C99Case{"PagesWidest", 255, 255, true, MonoLayout::Pages, ColorDepth::Bits8, false, false},
