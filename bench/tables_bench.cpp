@@ -16,6 +16,7 @@
 #include "../tests/support/scripted_dialogs.h"
 #include "bench_support.h"
 #include "intake/raster.h"
+#include "tables/c99_table.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
 #include "windows/form1color1.h"
@@ -48,6 +49,27 @@ void BM_MonoTableC(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CMonoTable(preview, "logo"));
 }
 BENCHMARK(BM_MonoTableC)->Unit(benchmark::kMicrosecond);
+
+// The standard C tables: one array, no 255-byte split; a row layout packs across the columns.
+void BM_C99MonoTableRowsMsb(benchmark::State& state) {
+    const Raster preview = PaintedPreview();
+    TableOptions options;
+    options.StandardC = true;
+    options.Layout = MonoLayout::RowsMsb;
+    for (auto _ : state) benchmark::DoNotOptimize(C99MonoTable(preview, "logo", options));
+}
+BENCHMARK(BM_C99MonoTableRowsMsb)->Unit(benchmark::kMicrosecond);
+
+void BM_C99ColorTable16Swapped(benchmark::State& state) {
+    const Raster picture = bench::ColourPicture();
+    TableOptions options;
+    options.StandardC = true;
+    options.Swap16 = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            C99ColorTable(picture, "logo", ColorDepth::Bits16, false, options));
+}
+BENCHMARK(BM_C99ColorTable16Swapped)->Unit(benchmark::kMicrosecond);
 
 void BM_ColorTable8(benchmark::State& state) {
     const Raster picture = bench::ColourPicture();

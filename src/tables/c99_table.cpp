@@ -1,5 +1,7 @@
 #include "tables/c99_table.h"
 
+#include <algorithm>
+
 #include "tables/color_encoding.h"
 #include "tables/loop_hint.h"
 #include "tables/mono_table.h"
@@ -20,8 +22,6 @@ void AppendSafeComment(std::string& out, std::string_view comment) {
     if (trimmed.ends_with('\\') || trimmed.ends_with("?\?/")) out += " .";
     out += Crlf;
 }
-
-bool Ink(const Raster& raster, int x, int y) { return raster.Get(x, y) == InkColor; }
 
 }  // namespace
 
@@ -100,34 +100,34 @@ void AppendC99ArrayClose(std::string& out) {
 std::vector<std::uint8_t> PackMono(const Raster& raster, int columns, int rows, MonoLayout layout) {
     std::vector<std::uint8_t> bytes;
     if (columns <= 0 || rows <= 0) return bytes;
+    // Points beyond the raster are clear, so only its own pixels are read, row by row.
+    const int width = raster.Width();
+    const int inColumns = std::min(columns, width);
+    const int inRows = std::min(rows, raster.Height());
+    const PixelColor* pixels = raster.Pixels().data();
     if (layout == MonoLayout::Pages || layout == MonoLayout::PagesMsb) {
         const bool msb = layout == MonoLayout::PagesMsb;
         const int pages = PageCount(rows);
-        bytes.reserve(std::size_t(pages) * std::size_t(columns));
-        for (int page = 0; page < pages; ++page) {
-            for (int x = 0; x < columns; ++x) {
-                unsigned byte = 0;
-                for (int k = 0; k < PageRows; ++k) {
-                    const int y = page * PageRows + k;
-                    if (y < rows && Ink(raster, x, y)) byte |= 1u << (msb ? 7 - k : k);
-                }
-                bytes.push_back(std::uint8_t(byte));
-            }
+        bytes.assign(std::size_t(pages) * std::size_t(columns), 0);
+        for (int y = 0; y < inRows; ++y) {
+            const PixelColor* row = pixels + std::size_t(y) * std::size_t(width);
+            const int k = y % PageRows;
+            const int shift = msb ? 7 - k : k;
+            std::uint8_t* out = bytes.data() + std::size_t(y / PageRows) * std::size_t(columns);
+            // Branch-free, so a dithered picture costs no more than a plain one.
+            for (int x = 0; x < inColumns; ++x)
+                out[x] |= std::uint8_t(unsigned(row[x] == InkColor) << shift);
         }
         return bytes;
     }
     const bool msb = layout == MonoLayout::RowsMsb;
     const int perRow = (columns + 7) / 8;
-    bytes.reserve(std::size_t(perRow) * std::size_t(rows));
-    for (int y = 0; y < rows; ++y) {
-        for (int b = 0; b < perRow; ++b) {
-            unsigned byte = 0;
-            for (int k = 0; k < 8; ++k) {
-                const int x = b * 8 + k;
-                if (x < columns && Ink(raster, x, y)) byte |= 1u << (msb ? 7 - k : k);
-            }
-            bytes.push_back(std::uint8_t(byte));
-        }
+    bytes.assign(std::size_t(perRow) * std::size_t(rows), 0);
+    for (int y = 0; y < inRows; ++y) {
+        const PixelColor* row = pixels + std::size_t(y) * std::size_t(width);
+        std::uint8_t* out = bytes.data() + std::size_t(y) * std::size_t(perRow);
+        for (int x = 0; x < inColumns; ++x)
+            out[x / 8] |= std::uint8_t(unsigned(row[x] == InkColor) << (msb ? 7 - x % 8 : x % 8));
     }
     return bytes;
 }
@@ -164,19 +164,29 @@ unsigned C99ColorValue(PixelColor color, ColorDepth depth, bool inverted, bool s
 
 void AppendC99ColorPixels(std::string& out, const Raster& raster, ColorDepth depth, bool inverted,
                           bool swap16) {
+    static constexpr char digits[] = "0123456789ABCDEF";
     const int width = raster.Width();
     const int height = raster.Height();
+    const int nibbles = depth == ColorDepth::Bits16 ? 4 : 2;
+    // Written at a running position into room made once: "0x", the digits and a comma per
+    // value, a line end per row.
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(width) * std::size_t(height) * std::size_t(nibbles + 3) +
+               std::size_t(height) * 2);
+    char* at = out.data() + start;
     const PixelColor* pixel = raster.Pixels().data();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x, ++pixel) {
             const unsigned v = C99ColorValue(*pixel, depth, inverted, swap16);
-            out += "0x";
-            if (depth == ColorDepth::Bits16) AppendHex2(out, v >> 8);
-            AppendHex2(out, v & 0xFF);
-            if (y != height - 1 || x != width - 1) out += ',';
+            *at++ = '0';
+            *at++ = 'x';
+            for (int n = nibbles - 1; n >= 0; --n) *at++ = digits[(v >> (4 * n)) & 0xF];
+            if (y != height - 1 || x != width - 1) *at++ = ',';
         }
-        out += Crlf;
+        *at++ = '\r';
+        *at++ = '\n';
     }
+    out.resize(std::size_t(at - out.data()));
     AppendC99ArrayClose(out);
 }
 
