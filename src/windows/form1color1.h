@@ -35,6 +35,7 @@ class DisplayView;
 class Form2color1;
 class Form3color1;
 class AdvancedOptionsWindow;
+class PictureOptionsBox;
 
 // What the shared save dialog (CommonDialog2) remembers between uses: each generator leaves
 // its filter and proposed name here, and the next save offers them.
@@ -193,6 +194,9 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void SetPictureOptions(const PictureOptions& options);
     // Where an open puts the slider: 27084 on the colour-integer scale, 128 in brightness mode.
     int OpenSliderPosition() const;
+    // The "Imagen" group of the options window, once that window exists.
+    PictureOptionsBox* pictureOptionsBox_ = nullptr;
+    void AddPictureOptions(AdvancedOptionsWindow& window);
     // Opens path as "&Abrir" opens the file chosen in its dialog (a drop, or a file named at
     // start). Ignored while "&Abrir" is disabled.
     void OpenPictureFile(const QString& path);

@@ -49,6 +49,7 @@ AdvancedOptionsWindow* Form1color1::AdvancedOptions() {
             advancedOptionsLabel_->setText(summary);
             advancedOptionsLabel_->setVisible(!summary.isEmpty());
         });
+        AddPictureOptions(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
 }

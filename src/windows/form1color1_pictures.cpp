@@ -6,7 +6,9 @@
 #include <QUrl>
 
 #include "intake/threshold_painting.h"
+#include "windows/advanced_options_window.h"
 #include "windows/form1color1.h"
+#include "windows/picture_options_box.h"
 
 namespace pemblor {
 
@@ -36,6 +38,16 @@ void Form1color1::ConnectPictures() {
     });
     connect(thresholdSlider_, &QScrollBar::valueChanged, this,
             [this](int value) { thresholdSlider_->setToolTip(QString::number(value)); });
+}
+
+void Form1color1::AddPictureOptions(AdvancedOptionsWindow& window) {
+    pictureOptionsBox_ = new PictureOptionsBox(&window);
+    pictureOptionsBox_->setMinimumSize(PictureOptionsBox::BoxWidth, PictureOptionsBox::BoxHeight);
+    // Below the table options, above the column's closing stretch.
+    window.Groups()->insertWidget(window.Groups()->count() - 1, pictureOptionsBox_);
+    pictureOptionsBox_->Show(PictureChoice);
+    pictureOptionsBox_->OnChange(
+        [this](const PictureOptions& options) { SetPictureOptions(options); });
 }
 
 PictureOptions Form1color1::CurrentPictureOptions() const {

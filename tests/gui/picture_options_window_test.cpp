@@ -12,6 +12,7 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
+#include "windows/advanced_options_window.h"
 #include "windows/form1color1.h"
 #include "windows/form2color1.h"
 #include "windows/picture_options_box.h"
@@ -128,6 +129,21 @@ TEST_F(PictureOptionsWindow, DroppedFilesOpenAsAbrirWouldAndGifsBecomeTheSource)
     const QString anim = dir.Path(QStringLiteral("anim.gif"));
     ASSERT_TRUE(Drop(*gif, {QUrl::fromLocalFile(anim)}));
     EXPECT_EQ(gif->SourcePath(), anim);
+}
+
+TEST_F(PictureOptionsWindow, TheOptionsWindowCarriesTheGroupAndItReachesThePreview) {
+    Open(blue);
+    main.advancedOptionsButton_->click();
+    auto* group = main.AdvancedOptions()->findChild<PictureOptionsBox*>(
+        QStringLiteral("PictureOptionsFrame"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group, main.pictureOptionsBox_);
+    group->brightnessCheck_->click();
+    EXPECT_EQ(main.thresholdSlider_->maximum(), 255);
+    EXPECT_EQ(main.Preview.Get(0, 0), InkColor);
+    // The table options' group stays first and whole.
+    EXPECT_LE(main.AdvancedOptions()->tableFrame_->geometry().bottom(), group->geometry().top());
+    EXPECT_GE(group->height(), PictureOptionsBox::BoxHeight);
 }
 
 TEST_F(PictureOptionsWindow, CaptionsFitTheirPlaces) {
