@@ -11,6 +11,7 @@
 
 #include "platform/png_writer.h"
 #include "platform/windows1252.h"
+#include "readback/eeprom_bank_reader.h"
 #include "readback/table_reader.h"
 
 namespace pemblor {
@@ -22,6 +23,10 @@ constexpr int GridFromZoom = 4;
 
 QString Bytes(long long n) { return QStringLiteral("%1 bytes").arg(n); }
 
+QString Counted(std::size_t n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+}
+
 QString Pixels(int w, int h) { return QStringLiteral("%1 x %2 píxeles").arg(w).arg(h); }
 
 // Name, size, byte count and form, as the information line shows them.
@@ -31,7 +36,7 @@ QString Describe(const DecodedTable& table) {
     QString size;
     switch (table.Kind) {
         case DecodedKind::Font:
-            size = QStringLiteral("%1 caracteres").arg(table.Glyphs.size());
+            size = Counted(table.Glyphs.size(), "carácter", "caracteres");
             break;
         case DecodedKind::Picture: {
             const DecodedPicture& p = table.Pictures.front();
@@ -42,13 +47,13 @@ QString Describe(const DecodedTable& table) {
             break;
         }
         case DecodedKind::Frames:
-            size = QStringLiteral("%1 cuadros de ").arg(table.Pictures.size()) +
+            size = Counted(table.Pictures.size(), "cuadro", "cuadros") + QStringLiteral(" de ") +
                    Pixels(table.Pictures.front().Width, table.Pictures.front().Height);
             if (table.Pictures.size() > MaxSheetPictures)
                 size += QStringLiteral(" (se muestran los %1 primeros)").arg(MaxSheetPictures);
             break;
         case DecodedKind::EepromBank:
-            size = QStringLiteral("%1 imágenes").arg(table.Pictures.size());
+            size = Counted(table.Pictures.size(), "imagen", "imágenes");
             break;
     }
     return QStringLiteral("%1: %2, %3. %4").arg(name, size, Bytes(table.ByteCount), format);
@@ -185,8 +190,13 @@ void DisplayView::ShowNothing() {
                        "Animado» la muestran aquí."));
 }
 
-void DisplayView::ShowTable(const std::string& text) {
-    TableReading read = ReadTable(text);
+void DisplayView::ShowTable(const std::string& text) { Show(ReadTable(text)); }
+
+void DisplayView::ShowBank(const std::string& bankData, const std::string& log) {
+    Show(ReadEepromBank(bankData, log));
+}
+
+void DisplayView::Show(TableReading read) {
     if (!read) {
         table_.reset();
         canvas_->SetImage(QImage());

@@ -53,6 +53,9 @@ class DisplayView : public QWidget {
     // Decodes the table text (Windows-1252) and shows it; a text that is not a table is said
     // so in the information line, and the view shows nothing.
     void ShowTable(const std::string& text);
+    // An EEPROM bank as "Crear" wrote it: its pictures in the order of the log, each read at the
+    // address its log line gives.
+    void ShowBank(const std::string& bankData, const std::string& log);
     // Nothing generated yet.
     void ShowNothing();
 
@@ -82,6 +85,7 @@ class DisplayView : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Show(TableReading read);
     void Redraw();
     int FittingZoom() const;
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/result.h"
@@ -265,6 +266,13 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void OpenDisplayView();
     void TableGenerated(const std::string& text) override;
     std::string LastTableText;  // Windows-1252, as generated
+    // "Crear" in the Bin-I2C mode: the bank's data file and log as written.
+    void BankWritten(const std::string& bankData, const std::string& log);
+    struct WrittenBank {
+        std::string Data;
+        std::string Log;
+    };
+    std::optional<WrittenBank> LastBank;  // when the last thing made was a bank
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -22,7 +22,9 @@ DisplayView* Form1color1::DisplayViewWindow() {
 
 void Form1color1::OpenDisplayView() {
     DisplayView* view = DisplayViewWindow();
-    if (LastTableText.empty())
+    if (LastBank)
+        view->ShowBank(LastBank->Data, LastBank->Log);
+    else if (LastTableText.empty())
         view->ShowNothing();
     else
         view->ShowTable(LastTableText);
@@ -37,7 +39,13 @@ void Form1color1::OpenDisplayView() {
 
 void Form1color1::TableGenerated(const std::string& text) {
     LastTableText = text;
+    LastBank.reset();
     if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowTable(text);
+}
+
+void Form1color1::BankWritten(const std::string& bankData, const std::string& log) {
+    LastBank = WrittenBank{bankData, log};
+    if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowBank(bankData, log);
 }
 
 }  // namespace pemblor

@@ -150,7 +150,9 @@ void Form1color1::OnBankCreateClicked() {
             QStringLiteral("No se pudo guardar el archivo \"%1\": %2.\n"
                            "No se ha escrito ninguno de los dos archivos.")
                 .arg(QDir::toNativeSeparators(failed), QString::fromStdString(saved.Reason())));
+        return;
     }
+    BankWritten(Bank.BankData(), Bank.LogFileBytes());
 }
 
 }  // namespace pemblor

@@ -245,5 +245,35 @@ TEST_F(DisplayViewWindow, ShowsWhatTheCommandLinesShowDrawsOfTheSavedTable) {
     }
 }
 
+TEST_F(DisplayViewWindow, AfterTheBanksCrearItsPicturesFromTheBytesWritten) {
+    window.OpenDisplayView();
+    window.ansiCRgbOption_->click();
+    window.bankModeOption_->click();
+    window.bits16Option_->click();
+    dialogs.AnswerOpen(picture);
+    window.bankAddButton_->click();
+    dialogs.AnswerSave(dir.Path("banco.bin"));
+    window.bankCreateButton_->click();
+    ASSERT_TRUE(View()->Table());
+    EXPECT_EQ(View()->Table()->Kind, DecodedKind::EepromBank);
+    ASSERT_EQ(View()->Table()->Pictures.size(), 1u);
+    // The sheet holds the one picture under its number, in its 5-6-5 colours.
+    const QImage source = Picture();
+    const SheetLayout layout = LayOutSheet(
+        {SheetItem{1, RenderPicture(View()->Table()->Pictures[0], LcdLook::Green, 1)}}, 1);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(Shown(layout.ItemX(0) + x, layout.ItemY(0) + y),
+                      Widen565(Encode565(PixelColorFromQRgb(source.pixel(x, y)))))
+                << x << "," << y;
+    EXPECT_NE(View()->infoLabel_->text().indexOf("1 imagen,"), -1)
+        << View()->infoLabel_->text().toStdString();
+
+    // A table made afterwards takes its place.
+    window.tableModeOption_->click();
+    Crear();
+    EXPECT_EQ(View()->Table()->Kind, DecodedKind::Picture);
+}
+
 }  // namespace
 }  // namespace pemblor
