@@ -248,7 +248,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     bool HasAdvancedOptionsWindow() const { return advancedOptionsWindow_ != nullptr; }
     void OnAdvancedOptionsClicked();  // shows the options window
     // After a table: says when the name derived from the file or the font is no identifier.
-    void ShowNameWarning(const std::string& warning);
+    void ShowNameWarning(const std::string& warning) override;
 
     // ---- font tables (form1color1_fonts.cpp) ----
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)

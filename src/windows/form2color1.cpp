@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
+#include "tables/table_identifier.h"
 #include "windows/pane_text.h"
 #include "windows/window_kit.h"
 
@@ -280,6 +281,13 @@ void Form2color1::OnProcessClicked() {
         }
         tablePane_->setPlainText(DecodeWindows1252(run.Text));
         if (run.FrameCount > 0) host_.TableGenerated(run.Text);
+        if (run.FrameCount > 0) {
+            const bool standardC =
+                options.Table.StandardC && options.Dialect != OutputDialect::Basic;
+            host_.ShowNameWarning(DerivedNameWarning(
+                options.TableName, DecodeWindows1252(options.TableName).toStdString(),
+                options.Table, standardC));
+        }
         if (run.LoopHint) loopHintLabel_->setText(DecodeWindows1252(*run.LoopHint));
         if (run.StatusOk) {
             SetTextColor(statusLabel_, DoneStatusColor);

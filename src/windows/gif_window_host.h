@@ -23,6 +23,8 @@ class GifWindowHost {
     virtual QString SaveWithDialog(const QString& text) = 0;
     // The frame tables of a run, for the display view to follow.
     virtual void TableGenerated(const std::string& text) = 0;
+    // The derived table name is no identifier of the dialect: the host says so (empty: clear).
+    virtual void ShowNameWarning(const std::string& warning) = 0;
 
   protected:
     ~GifWindowHost() = default;

@@ -234,7 +234,20 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         const std::string bytes = test::ReadBytes(saved);
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes, Cli(QStringList{QStringLiteral("gif"), anim} + c.cli));
+        // "anim" is a good name; one given in the options is never warned about.
+        EXPECT_FALSE(window.nameWarningLabel_->isVisibleTo(&window));
     }
+
+    // A file name C cannot take: the main window says what the frames are declared as.
+    const QString odd = dir.Path(QStringLiteral("9 cuadros.gif"));
+    test::WriteBytes(odd, test::MakeAnimatedGif(2, 4, 4));
+    Set({true});
+    dialogs.AnswerOpen(odd);
+    window.openButton_->click();
+    window.ansiCOption_->setChecked(true);
+    window.GifWindow()->processButton_->click();
+    EXPECT_TRUE(window.nameWarningLabel_->isVisibleTo(&window));
+    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("_9_cuadros")));
 }
 
 }  // namespace
