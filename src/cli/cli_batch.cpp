@@ -96,7 +96,7 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     const FilePath folder(*output);
     std::error_code why;
     std::filesystem::create_directories(folder, why);
-    if (why || !std::filesystem::is_directory(folder))
+    if (why || !std::filesystem::is_directory(folder, why))
         return FileFailure(*output,
                            "no es una carpeta ni se puede crear" +
                                (why ? ": " + SystemErrorText(why.value()) : std::string()),

@@ -46,9 +46,14 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
     if (std::filesystem::is_regular_file(own, ec)) candidates.push_back(own);
     FilePath folder = binPath.parent_path();
     if (folder.empty()) folder = ".";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".log" && entry.path() != own && entry.is_regular_file(ec))
-            candidates.push_back(entry.path());
+    // Stepped with an error code: a folder that cannot be read further ends the search instead
+    // of throwing out of the command.
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (it->path().extension() == ".log" && it->path() != own &&
+            it->is_regular_file(entryError))
+            candidates.push_back(it->path());
     }
     std::vector<FoundLog> fitting;
     for (const FilePath& candidate : candidates) {
