@@ -176,6 +176,19 @@ TEST_F(CliPictureOptions, GifFramesAreTurnedAndDithered) {
                 QStringLiteral("90")});
     EXPECT_EQ(cli.ExitCode, 0) << cli.Err;
     EXPECT_EQ(cli.Out, expected.Text + "\r\n");
+
+    // Several GIFs go into a folder as their save dialogs would name them; a picture that is no
+    // animation is named and the other still written.
+    const QString copy = dir.Path(QStringLiteral("otra.gif"));
+    test::WriteBytes(copy, bytes);
+    const QString folder = dir.Path(QStringLiteral("cuadros"));
+    const auto many =
+        RunCli({QStringLiteral("gif"), anim, whiteBlue, copy, QStringLiteral("--dialect"),
+                QStringLiteral("c"), QStringLiteral("-o"), folder});
+    EXPECT_EQ(many.ExitCode, 2);
+    EXPECT_NE(many.Err.find(whiteBlue.toStdString()), std::string::npos) << many.Err;
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("anim.c"), QStringLiteral("otra.c")}));
 }
 
 }  // namespace
