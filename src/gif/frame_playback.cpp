@@ -13,9 +13,9 @@ std::vector<FrameTiming> FrameTimings(const GifSplit& split) {
 
 int PlaybackMilliseconds(int delay) { return delay <= 1 ? 100 : delay * 10; }
 
-FramePlayback::FramePlayback(std::vector<Raster> frames, std::vector<FrameOffset> offsets,
+FramePlayback::FramePlayback(std::span<const Raster> frames, std::vector<FrameOffset> offsets,
                              std::vector<FrameTiming> timings)
-    : frames_(std::move(frames)), offsets_(std::move(offsets)), timings_(std::move(timings)) {
+    : frames_(frames), offsets_(std::move(offsets)), timings_(std::move(timings)) {
     offsets_.resize(frames_.size());
     timings_.resize(frames_.size());
     Rewind();

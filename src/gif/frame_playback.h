@@ -27,11 +27,12 @@ int PlaybackMilliseconds(int delay);
 
 // The animation's logical screen as a player shows it, one frame after the other: each frame
 // drawn at its offset over what the frames before it left, as their disposal says. The frames
-// were decoded on their own over the picture boxes' grey, so they are drawn opaque.
+// were decoded on their own over the picture boxes' grey, so they are drawn opaque. They stay
+// with the caller, unchanged while this plays them: a long animation is held once.
 class FramePlayback {
   public:
     FramePlayback() = default;
-    FramePlayback(std::vector<Raster> frames, std::vector<FrameOffset> offsets,
+    FramePlayback(std::span<const Raster> frames, std::vector<FrameOffset> offsets,
                   std::vector<FrameTiming> timings);
 
     int FrameCount() const { return int(frames_.size()); }
@@ -48,7 +49,7 @@ class FramePlayback {
   private:
     void Draw(int k);
 
-    std::vector<Raster> frames_;
+    std::span<const Raster> frames_;
     std::vector<FrameOffset> offsets_;
     std::vector<FrameTiming> timings_;
     Raster screen_;

@@ -72,7 +72,7 @@ class Form2color1 : public QWidget {
 
     // ---- animation playback ----
     // The split frames on the GIF's logical screen, played in the working box at the GIF's
-    // own delays.
+    // own delays. It plays FramePictures where they are, so it is reset before they change.
     FramePlayback Playback;
     bool Playing() const { return playing_; }
     void OnPlayClicked();

@@ -51,9 +51,10 @@ std::vector<PixelColor> ScreenOf(const FramePlayback& playback) {
 
 TEST(FramePlayback, EachFrameOverWhatTheFramesBeforeLeftAsTheirDisposalSays) {
     const PixelColor bg = TransparentBackdrop;
-    FramePlayback playback(
-        {Raster(2, 2, Red), Raster(1, 1, Blue), Raster(1, 1, Green), Raster(1, 1, White)},
-        {{0, 0}, {1, 1}, {0, 1}, {1, 0}}, {{5, 0}, {6, 2}, {7, 3}, {8, 1}});
+    const std::vector<Raster> frames = {Raster(2, 2, Red), Raster(1, 1, Blue), Raster(1, 1, Green),
+                                        Raster(1, 1, White)};
+    FramePlayback playback(frames, {{0, 0}, {1, 1}, {0, 1}, {1, 0}},
+                           {{5, 0}, {6, 2}, {7, 3}, {8, 1}});
     ASSERT_EQ(playback.FrameCount(), 4);
     EXPECT_EQ(ScreenOf(playback), (std::vector<PixelColor>{Red, Red, Red, Red}));
     EXPECT_EQ(playback.CurrentMilliseconds(), 50);
@@ -74,7 +75,8 @@ TEST(FramePlayback, EachFrameOverWhatTheFramesBeforeLeftAsTheirDisposalSays) {
 }
 
 TEST(FramePlayback, TheScreenCoversEveryFrameAtItsOffset) {
-    FramePlayback playback({Raster(2, 1, Red), Raster(1, 3, Blue)}, {{0, 0}, {4, 1}}, {});
+    const std::vector<Raster> frames = {Raster(2, 1, Red), Raster(1, 3, Blue)};
+    FramePlayback playback(frames, {{0, 0}, {4, 1}}, {});
     EXPECT_EQ(playback.Screen().Width(), 5);
     EXPECT_EQ(playback.Screen().Height(), 4);
     EXPECT_EQ(playback.Screen().Get(4, 3), TransparentBackdrop);
