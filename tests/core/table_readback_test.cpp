@@ -322,6 +322,8 @@ struct FontCase {
     bool StandardC = false;
     // Empty: the printable ASCII characters.
     const char* Characters = "";
+    // The user's decimal separator: "," puts a comma into the table name.
+    const char* Separator = ".";
 };
 
 class FontRoundTrip : public ::testing::TestWithParam<FontCase> {};
@@ -332,6 +334,7 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
     FontJobInput input;
     input.Kind = c.Kind;
     input.DeepScan = c.Deep;
+    input.DecimalSeparator = c.Separator;
     input.Table.StandardC = c.StandardC;
     if (*c.Characters) input.Table.Characters = ParseCharacterSet(c.Characters).Characters;
     const FontJobResult job = RunFontJob(canvas, input);
@@ -388,20 +391,22 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FontRoundTrip,
-    ::testing::Values(FontCase{"Basic", FontTableKind::Basic, false},
-                      FontCase{"BasicDeep", FontTableKind::Basic, true},
-                      FontCase{"VariableCell", FontTableKind::VariableCellC, true},
-                      FontCase{"FixedCell", FontTableKind::FixedCellC, false},
-                      FontCase{"C99VariableCell", FontTableKind::VariableCellC, true, true},
-                      FontCase{"C99FixedCell", FontTableKind::FixedCellC, false, true},
-                      // The backslash's comment goes on with a word; codes
-                      // past ASCII are Windows-1252 bytes.
-                      FontCase{"FixedCellOwnCharacters", FontTableKind::FixedCellC, false, false,
-                               "65,92,103,241-243"},
-                      FontCase{"BasicOwnCharacters", FontTableKind::Basic, false, false,
-                               "33,92,103,161-255"},
-                      FontCase{"C99OwnCharacters", FontTableKind::VariableCellC, true, true,
-                               "32,92,124,126,191"}),
+    ::testing::Values(
+        FontCase{"Basic", FontTableKind::Basic, false},
+        FontCase{"BasicDeep", FontTableKind::Basic, true},
+        FontCase{"VariableCell", FontTableKind::VariableCellC, true},
+        FontCase{"FixedCell", FontTableKind::FixedCellC, false},
+        FontCase{"C99VariableCell", FontTableKind::VariableCellC, true, true},
+        FontCase{"C99FixedCell", FontTableKind::FixedCellC, false, true},
+        // The backslash's comment goes on with a word; codes
+        // past ASCII are Windows-1252 bytes.
+        FontCase{"FixedCellOwnCharacters", FontTableKind::FixedCellC, false, false,
+                 "65,92,103,241-243"},
+        FontCase{"BasicOwnCharacters", FontTableKind::Basic, false, false, "33,92,103,161-255"},
+        FontCase{"BasicCommaInName", FontTableKind::Basic, false, false, "", ","},
+        FontCase{"FixedCellCommaInName", FontTableKind::FixedCellC, false, false, "", ","},
+        FontCase{"C99OwnCharacters", FontTableKind::VariableCellC, true, true,
+                 "32,92,124,126,191"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.Label); });
 
 EepromBank TwoPictureBank(const Raster& first, const Raster& second) {
