@@ -15,26 +15,33 @@ Raster Turned(Raster picture, const PictureOptions& options) {
     return picture;
 }
 
-}  // namespace
-
-Raster PreparePicture(Raster picture, const PictureOptions& options) {
-    if (!options.ReshapesPicture()) return picture;
-    picture = Turned(std::move(picture), options);
-    if (!options.Fit) return picture;
-    const PictureSize size = FittedSize(picture.Width(), picture.Height(), *options.Fit);
-    if (size.Width == picture.Width() && size.Height == picture.Height()) return picture;
-    return ScaledByAreaAverage(picture, size.Width, size.Height);
-}
-
-namespace {
-
 PictureSize TurnedSize(PictureSize size, const PictureOptions& options) {
     if (options.Turn == Rotation::Cw90 || options.Turn == Rotation::Cw270)
         return {size.Height, size.Width};
     return size;
 }
 
+// Scaled first, then turned: area averaging weighs each axis on its own and a mirrored axis
+// meets the same weights, so the pixels are those of turning first, while a large photo is
+// turned only once it has the display's size.
+Raster ScaledThenTurned(Raster picture, const std::optional<FitScale>& scale,
+                        const PictureOptions& options) {
+    if (scale) {
+        const PictureSize size = ScaledSize(picture.Width(), picture.Height(), *scale);
+        picture = ScaledByAreaAverage(picture, size.Width, size.Height);
+    }
+    return Turned(std::move(picture), options);
+}
+
 }  // namespace
+
+Raster PreparePicture(Raster picture, const PictureOptions& options) {
+    if (!options.ReshapesPicture()) return picture;
+    if (!options.Fit) return Turned(std::move(picture), options);
+    const PictureSize turned = TurnedSize({picture.Width(), picture.Height()}, options);
+    const std::optional<FitScale> scale = ScaleToFit(turned.Width, turned.Height, *options.Fit);
+    return ScaledThenTurned(std::move(picture), scale, options);
+}
 
 FramePreparation::FramePreparation(std::span<const PictureSize> sizes,
                                    const PictureOptions& options)
@@ -58,10 +65,7 @@ PictureSize FramePreparation::SizeOf(PictureSize size) const {
 
 Raster FramePreparation::Prepare(Raster frame) const {
     if (!options_.ReshapesPicture()) return frame;
-    frame = Turned(std::move(frame), options_);
-    if (!scale_) return frame;
-    const PictureSize size = ScaledSize(frame.Width(), frame.Height(), *scale_);
-    return ScaledByAreaAverage(frame, size.Width, size.Height);
+    return ScaledThenTurned(std::move(frame), scale_, options_);
 }
 
 std::vector<Raster> PrepareFrames(std::vector<Raster> frames, const PictureOptions& options) {

@@ -126,5 +126,31 @@ TEST(PicturePreparationTest, FitsAfterTurningAndScalesFramesAlike) {
     EXPECT_EQ(shaped[2].Height(), 3);
 }
 
+// The obvious order, turning before scaling, against the one the loader uses.
+TEST(PicturePreparationTest, ScalingBeforeTurningGivesThePixelsOfTurningFirst) {
+    std::vector<PixelColor> noise(std::size_t(37) * 23);
+    std::uint32_t state = 7;
+    for (PixelColor& p : noise) {
+        state = state * 1664525u + 1013904223u;
+        p = state >> 8;
+    }
+    const Raster picture(37, 23, noise);
+    for (Rotation turn : {Rotation::None, Rotation::Cw90, Rotation::Cw180, Rotation::Cw270})
+        for (Mirror flip : {Mirror::None, Mirror::Horizontal, Mirror::Vertical})
+            for (FitBox box : {FitBox{10, 10}, FitBox{30, 7}, FitBox{5, 40}}) {
+                PictureOptions options;
+                options.Turn = turn;
+                options.Flip = flip;
+                options.Fit = box;
+                const Raster turned = Mirrored(Rotated(picture, turn), flip);
+                const PictureSize size = FittedSize(turned.Width(), turned.Height(), box);
+                const Raster expected = ScaledByAreaAverage(turned, size.Width, size.Height);
+                const Raster shaped = PreparePicture(picture, options);
+                ASSERT_EQ(shaped.Width(), expected.Width());
+                EXPECT_EQ(shaped.Pixels(), expected.Pixels())
+                    << int(turn) << " " << int(flip) << " " << box.Width << "x" << box.Height;
+            }
+}
+
 }  // namespace
 }  // namespace pemblor
