@@ -45,11 +45,7 @@ class InputIdentities {
     std::set<std::pair<dev_t, ino_t>> known_;
 };
 
-Status WriteOne(const std::optional<std::string>& output, const std::vector<std::string>& files,
-                const MadeTable& table) {
-    if (!IsStandardOutput(output)) {
-        if (Status clash = RefuseOutputOverInputs(*output, files); !clash.Ok()) return clash;
-    }
+Status WriteOne(const std::optional<std::string>& output, const MadeTable& table) {
     const Status written = WriteOutput(output, table.Bytes);
     if (written.Ok() && table.Notes) table.Notes();
     return written;
@@ -89,7 +85,7 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
         }
         Result<MadeTable> table = make(files.front());
         if (!table.Ok()) return table.Error();
-        return WriteOne(output, files, *table);
+        return WriteOne(output, *table);
     }
 
     // Several tables never share standard output: the parser asks for a folder.
