@@ -25,20 +25,6 @@ void AppendSafeComment(std::string& out, std::string_view comment) {
 
 }  // namespace
 
-const char* MonoLayoutName(MonoLayout layout) {
-    switch (layout) {
-        case MonoLayout::Pages:
-            return "pages";
-        case MonoLayout::PagesMsb:
-            return "pages-msb";
-        case MonoLayout::RowsMsb:
-            return "rows-msb";
-        case MonoLayout::RowsLsb:
-            return "rows-lsb";
-    }
-    return "pages";
-}
-
 std::string C99FirstLine(const C99Description& d) {
     std::string line = d.Color ? "// pemblor: c99-rgb kind=" : "// pemblor: c99 kind=";
     line += d.Kind;

@@ -34,6 +34,7 @@ struct TableOptions {
     // The characters of a font table, Windows-1252 codes in ascending order.
     CharacterSet Characters = DefaultCharacterSet();
 
+    bool operator==(const TableOptions&) const = default;
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
                Characters == DefaultCharacterSet();

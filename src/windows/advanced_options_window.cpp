@@ -128,9 +128,7 @@ void AdvancedOptionsWindow::Refresh() {
     }
     problemLabel_->setText(problems.join(QLatin1Char('\n')));
 
-    const bool changed = next.StandardC != options_.StandardC || next.Layout != options_.Layout ||
-                         next.Swap16 != options_.Swap16 || next.Progmem != options_.Progmem ||
-                         next.Name != options_.Name || next.Characters != options_.Characters;
+    const bool changed = next != options_;
     options_ = next;
     if (changed) emit OptionsChanged();
 }
