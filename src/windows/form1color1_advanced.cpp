@@ -66,6 +66,7 @@ void Form1color1::ShowNameWarning(const std::string& warning) {
     QString text = QString::fromStdString(warning);
     // The window's own place for a name is the options window's box.
     text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
     nameWarningLabel_->setText(text);
     nameWarningLabel_->setVisible(!text.isEmpty());
 }
