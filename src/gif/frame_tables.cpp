@@ -43,14 +43,14 @@ C99Shape C99ShapeOf(const FrameRunResult& result, const FrameRunOptions& options
     shape.Columns = result.W + 2;
     // Rows past the last page are not scanned, as in the "ANSI C" frames.
     shape.Rows = std::min(result.H, result.PageCount * PageRows);
-    shape.PageLayout = options.Table.Layout == MonoLayout::Pages ||
-                       options.Table.Layout == MonoLayout::PagesMsb;
+    shape.PageLayout =
+        options.Table.Layout == MonoLayout::Pages || options.Table.Layout == MonoLayout::PagesMsb;
     return shape;
 }
 
 // The head of a run: the description line and the size and frame count constants.
-void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount, const FrameRunOptions& options,
-                   std::string_view name) {
+void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount,
+                      const FrameRunOptions& options, std::string_view name) {
     const TableOptions& table = options.Table;
     const bool mono = options.Dialect != OutputDialect::AnsiCRgb;
     const std::optional<ColorDepth> depth = DepthOf(options.Resolution);
@@ -96,8 +96,7 @@ void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunO
     AppendDecimal(array, result.FrameCount);
     if (mono) {
         result.WorkingRaster = frame;
-        PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold,
-                        options.Negative);
+        PaintMonochrome(result.WorkingRaster, options.Picture, options.Threshold, options.Negative);
         const std::vector<std::uint8_t> bytes =
             PackMono(result.WorkingRaster, columns, rows, table.Layout);
         AppendC99ArrayOpen(out, "uint8_t", array, bytes.size(), table.Progmem);
@@ -114,11 +113,9 @@ void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunO
             AppendDefineLine(out, "#define ", array, "_HEIGHT ", frame.Height());
         }
         AppendC99ArrayOpen(out, *depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", array,
-                           std::size_t(frame.Width()) * std::size_t(frame.Height()),
-                           table.Progmem);
+                           std::size_t(frame.Width()) * std::size_t(frame.Height()), table.Progmem);
         AppendC99ColorPixels(out, frame, *depth, options.Negative, table.Swap16);
-        result.LoopHint =
-            FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
+        result.LoopHint = FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
     }
     result.SaveFilter = CTableFilter;
     result.StatusOk = true;
