@@ -274,10 +274,13 @@ void Form2color1::OnProcessClicked() {
 
         WorkingRaster = std::move(run.WorkingRaster);
         ShowWorkingRaster();
+        // The save offers the name the user gave the table, as the picture and font saves do.
         if (run.SaveFilter) {
+            const std::string& proposed =
+                options.Table.Name.empty() ? options.TableName : options.Table.Name;
             host_.PresetSave(
                 QString::fromLatin1(run.SaveFilter->data(), qsizetype(run.SaveFilter->size())),
-                DecodeWindows1252(options.TableName));
+                DecodeWindows1252(proposed));
         }
         tablePane_->setPlainText(DecodeWindows1252(run.Text));
         if (run.FrameCount > 0) host_.TableGenerated(run.Text);

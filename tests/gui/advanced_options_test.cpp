@@ -250,5 +250,37 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
     EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("_9_cuadros")));
 }
 
+// The save dialog offers the name given in "Nombre de la tabla" for every kind of table, and the
+// derived one when the box is empty.
+TEST_F(AdvancedOptions, TheSaveOffersTheNameGiven) {
+    const QString picture = dir.Path(QStringLiteral("foto.png"));
+    test::SaveImage(Gradient(9, 8), picture, "PNG");
+    const QString anim = dir.Path(QStringLiteral("anim.gif"));
+    test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
+    dialogs.FontAnswers.emplace_back(test::DejaVu(10));
+    window.fontButton_->click();
+    for (const char* name : {"propio", ""}) {
+        SCOPED_TRACE(name);
+        Set({false, 0, false, false, name});
+        window.ansiCOption_->click();
+        dialogs.AnswerOpen(picture);
+        window.openButton_->click();
+        window.createTableButton_->click();
+        window.saveButton_->click();
+        window.fontJobButton_->click();
+        window.saveButton_->click();
+        dialogs.AnswerOpen(anim);
+        window.openButton_->click();
+        window.GifWindow()->processButton_->click();
+        window.GifWindow()->saveButton_->click();
+        ASSERT_EQ(dialogs.SaveRequests.size(), 3u);
+        const bool given = *name != '\0';
+        EXPECT_EQ(dialogs.SaveRequests[0].FileName, given ? "propio" : "foto");
+        EXPECT_EQ(dialogs.SaveRequests[1].FileName, given ? "propio" : "DejaVu_Sans10");
+        EXPECT_EQ(dialogs.SaveRequests[2].FileName, given ? "propio" : "anim");
+        dialogs.SaveRequests.clear();
+    }
+}
+
 }  // namespace
 }  // namespace pemblor
