@@ -212,12 +212,17 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
         return Fail("la imagen es demasiado grande");
     // A header may hide its true size until the pixels are read; the reader's own limit then
-    // refuses the allocation (four bytes a pixel) before it happens.
-    reader.setAllocationLimit(int(MaxDecodedPixels * 4 / (1024 * 1024)));
+    // refuses the allocation before it happens. A PNG of 16 bits a channel is read at eight
+    // bytes a pixel, so the limit allows that for the largest picture taken: a photo straight
+    // from a camera or an editor, which --fit then scales down.
+    reader.setAllocationLimit(int(MaxDecodedPixels * 8 / (1024 * 1024)));
     QImage image;
+    // The reader's own reasons are English and name no way forward.
     if (!reader.read(&image) || image.isNull())
-        return Fail("no se pudo decodificar la imagen (" + reader.errorString().toStdString() +
-                    ")");
+        return Fail(
+            "no se pudo decodificar la imagen: sus datos están dañados o usan una "
+            "variante del formato que no se puede leer; ábrala en un editor de imágenes "
+            "y guárdela de nuevo como PNG de 8 bits o BMP");
     if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
         return Fail("la imagen es demasiado grande");
     image = image.convertToFormat(QImage::Format_ARGB32);
