@@ -133,8 +133,8 @@ void AdvancedOptionsWindow::Refresh() {
     if (changed) emit OptionsChanged();
 }
 
-QString AdvancedOptionsSummary(const TableOptions& options) {
-    if (options.IsDefault()) return {};
+QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& pictureParts) {
+    if (options.IsDefault() && pictureParts.isEmpty()) return {};
     QStringList parts;
     if (options.StandardC) {
         QString c99 = QStringLiteral("C99 ") + QString::fromLatin1(MonoLayoutName(options.Layout));
@@ -147,6 +147,7 @@ QString AdvancedOptionsSummary(const TableOptions& options) {
     if (options.Characters != DefaultCharacterSet())
         parts << QStringLiteral("caracteres ") +
                      QString::fromStdString(CharacterSetText(options.Characters));
+    parts << pictureParts;
     return QStringLiteral("Opciones avanzadas: ") + parts.join(QStringLiteral(", "));
 }
 

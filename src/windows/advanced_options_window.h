@@ -49,7 +49,8 @@ class AdvancedOptionsWindow : public QWidget {
 };
 
 // One line for the main window while an option is not at its default ("" while all are):
-// "Opciones avanzadas: C99 rows-msb, PROGMEM, nombre icono".
-QString AdvancedOptionsSummary(const TableOptions& options);
+// "Opciones avanzadas: C99 rows-msb, PROGMEM, nombre icono"; the picture options' own parts
+// follow the table options'.
+QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& pictureParts = {});
 
 }  // namespace pemblor

@@ -246,7 +246,8 @@ class Form1color1 : public QWidget, public GifWindowHost {
     TableOptions AdvancedTable;                // what the options window says, in force
     AdvancedOptionsWindow* AdvancedOptions();  // created on first use, then kept
     bool HasAdvancedOptionsWindow() const { return advancedOptionsWindow_ != nullptr; }
-    void OnAdvancedOptionsClicked();  // shows the options window
+    void OnAdvancedOptionsClicked();    // shows the options window
+    void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
     // After a table: says when the name derived from the file or the font is no identifier.
     void ShowNameWarning(const std::string& warning) override;
 

@@ -3,6 +3,7 @@
 
 #include "windows/advanced_options_window.h"
 #include "windows/form1color1.h"
+#include "windows/picture_options_box.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -14,7 +15,8 @@ constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
 
 void Form1color1::ConnectAdvancedOptions() {
     // Under "Procesar &Letra" and "Letra Actual:", where the window has always been empty, and
-    // clear of the bank's over-limit message.
+    // clear of the bank's over-limit message. The line of options on holds four lines, every
+    // table and picture option at once; the name warning below it ends above "Info:".
     advancedOptionsButton_ =
         Make<QPushButton>(this, "AdvancedOptionsButton", QStringLiteral("Opciones a&vanzadas..."),
                           Twips(8760, 2880, 2880, 420));
@@ -22,13 +24,13 @@ void Form1color1::ConnectAdvancedOptions() {
     advancedOptionsButton_->setFocusPolicy(Qt::NoFocus);
     advancedOptionsButton_->setAccessibleName(QStringLiteral("Opciones avanzadas"));
     advancedOptionsLabel_ =
-        Make<QLabel>(this, "AdvancedOptionsLabel", QString(), Twips(7800, 3480, 3960, 480));
+        Make<QLabel>(this, "AdvancedOptionsLabel", QString(), Twips(7800, 3480, 3960, 810));
     advancedOptionsLabel_->setWordWrap(true);
     advancedOptionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(advancedOptionsLabel_, AdvancedOnColor);
     advancedOptionsLabel_->hide();
     nameWarningLabel_ =
-        Make<QLabel>(this, "NameWarningLabel", QString(), Twips(7800, 4020, 3960, 1020));
+        Make<QLabel>(this, "NameWarningLabel", QString(), Twips(7800, 4320, 3960, 840));
     nameWarningLabel_->setWordWrap(true);
     nameWarningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(nameWarningLabel_, NameWarningColor);
@@ -45,13 +47,20 @@ AdvancedOptionsWindow* Form1color1::AdvancedOptions() {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(this);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
             AdvancedTable = advancedOptionsWindow_->Options();
-            const QString summary = AdvancedOptionsSummary(AdvancedTable);
-            advancedOptionsLabel_->setText(summary);
-            advancedOptionsLabel_->setVisible(!summary.isEmpty());
+            ShowAdvancedOptionsSummary();
         });
         AddPictureOptions(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
+}
+
+void Form1color1::ShowAdvancedOptionsSummary() {
+    // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
+    // the firmware developer sees that here without opening the options window.
+    const QString summary =
+        AdvancedOptionsSummary(AdvancedTable, PictureOptionsSummary(PictureChoice));
+    advancedOptionsLabel_->setText(summary);
+    advancedOptionsLabel_->setVisible(!summary.isEmpty());
 }
 
 void Form1color1::OnAdvancedOptionsClicked() {

@@ -73,6 +73,7 @@ void Form1color1::ApplySliderScale(bool brightness) {
 
 void Form1color1::SetPictureOptions(const PictureOptions& options) {
     PictureChoice = options;
+    ShowAdvancedOptionsSummary();
     ApplySliderScale(options.Tone == ToneRule::Brightness);
     if (CurrentPicturePath.isEmpty()) return;
     // The picture again from its file, shaped and painted by the new choice; the colour

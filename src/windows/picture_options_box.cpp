@@ -101,4 +101,19 @@ void PictureOptionsBox::Report() {
     handler_(Options());
 }
 
+QStringList PictureOptionsSummary(const PictureOptions& options) {
+    QStringList parts;
+    if (options.Tone == ToneRule::Brightness) parts << QStringLiteral("umbral por brillo");
+    if (options.Dither != DitherMethod::None)
+        parts << QStringLiteral("tramado ") +
+                     QString::fromUtf8(DitherNames[std::size_t(options.Dither)]);
+    if (options.Fit)
+        parts << QStringLiteral("ajustar a %1x%2").arg(options.Fit->Width).arg(options.Fit->Height);
+    if (options.Turn != Rotation::None)
+        parts << QStringLiteral("girar %1°").arg(90 * int(options.Turn));
+    if (options.Flip == Mirror::Horizontal) parts << QStringLiteral("espejo horizontal");
+    if (options.Flip == Mirror::Vertical) parts << QStringLiteral("espejo vertical");
+    return parts;
+}
+
 }  // namespace pemblor

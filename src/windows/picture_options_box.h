@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStringList>
 #include <functional>
 
 #include "intake/picture_options.h"
@@ -48,5 +49,9 @@ class PictureOptionsBox : public QGroupBox {
     ChangeHandler handler_;
     bool showing_ = false;
 };
+
+// The picture options that are not at their defaults, short, for the main window's line of
+// advanced options ("tramado Atkinson", "ajustar a 128x64", ...); empty at the defaults.
+QStringList PictureOptionsSummary(const PictureOptions& options);
 
 }  // namespace pemblor

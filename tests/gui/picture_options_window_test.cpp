@@ -146,6 +146,51 @@ TEST_F(PictureOptionsWindow, TheOptionsWindowCarriesTheGroupAndItReachesThePrevi
     EXPECT_GE(group->height(), PictureOptionsBox::BoxHeight);
 }
 
+// A table dithered, fitted or turned is not the plain one: the main window says so, whole, even
+// with every table and picture option on at once.
+TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
+    main.advancedOptionsButton_->click();
+    AdvancedOptionsWindow* options = main.AdvancedOptions();
+    PictureOptionsBox* group = main.pictureOptionsBox_;
+    EXPECT_FALSE(main.advancedOptionsLabel_->isVisibleTo(&main));
+    group->ditherBox_->setCurrentIndex(2);
+    EXPECT_TRUE(main.advancedOptionsLabel_->isVisibleTo(&main));
+    EXPECT_EQ(main.advancedOptionsLabel_->text(),
+              QStringLiteral("Opciones avanzadas: tramado Atkinson"));
+
+    options->standardCCheck_->setChecked(true);
+    options->layoutBox_->setCurrentIndex(2);
+    options->progmemCheck_->setChecked(true);
+    options->nameBox_->setText(QStringLiteral("icono_grande"));
+    options->charsBox_->setText(QStringLiteral("32-126,161-255"));
+    group->fitCheck_->click();
+    group->rotateBox_->setCurrentIndex(3);
+    group->flipBox_->setCurrentIndex(1);
+    const QLabel* label = main.advancedOptionsLabel_;
+    EXPECT_EQ(label->text().toStdString(),
+              std::string("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono_grande, "
+                          "caracteres 32-126,161-255, tramado Atkinson, ajustar a 128x64, "
+                          "girar 270°, espejo horizontal"));
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    main.show();
+    // Clear of the controls drawn around it.
+    for (QWidget* other : main.findChildren<QWidget*>()) {
+        if (other == label || other->parentWidget() != &main || !other->isVisibleTo(&main))
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+            << other->objectName().toStdString();
+    }
+
+    group->ditherBox_->setCurrentIndex(0);
+    group->fitCheck_->click();
+    group->rotateBox_->setCurrentIndex(0);
+    group->flipBox_->setCurrentIndex(0);
+    group->brightnessCheck_->click();
+    EXPECT_EQ(label->text(),
+              QStringLiteral("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono_grande, "
+                             "caracteres 32-126,161-255, umbral por brillo"));
+}
+
 TEST_F(PictureOptionsWindow, CaptionsFitTheirPlaces) {
     for (QWidget* w : box.findChildren<QWidget*>()) {
         auto* check = qobject_cast<QCheckBox*>(w);
