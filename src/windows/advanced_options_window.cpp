@@ -79,6 +79,13 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     SetTextColor(problemLabel_, ProblemColor);
     form->addRow(problemLabel_);
 
+    // A screen reader would read a list by its current entry and the characters' box by the
+    // group's title: each says what it sets instead.
+    layoutBox_->setAccessibleName(QStringLiteral("Bytes monocromos"));
+    nameBox_->setAccessibleName(QStringLiteral("Nombre de la tabla"));
+    charsKindBox_->setAccessibleName(QStringLiteral("Caracteres de la letra como códigos o texto"));
+    charsBox_->setAccessibleName(QStringLiteral("Caracteres de la letra"));
+
     groups_->addWidget(tableFrame_);
     groups_->addStretch(1);
     setMinimumWidth(420);

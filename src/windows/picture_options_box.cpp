@@ -53,6 +53,15 @@ PictureOptionsBox::PictureOptionsBox(QWidget* parent)
     flipCaption_ =
         Make<QLabel>(this, "FlipCaption", QStringLiteral("Espejo"), QRect(8, 130, 64, 20));
     flipBox_ = MakeList(this, "FlipBox", FlipNames, QRect(80, 128, 153, 22));
+    // Read by what they set, not by their current entry or the group's title.
+    ditherBox_->setAccessibleName(QStringLiteral("Tramado"));
+    fitWidthBox_->setAccessibleName(QStringLiteral("Ajustar a: ancho"));
+    fitHeightBox_->setAccessibleName(QStringLiteral("Ajustar a: alto"));
+    rotateBox_->setAccessibleName(QStringLiteral("Girar"));
+    flipBox_->setAccessibleName(QStringLiteral("Espejo"));
+    ditherCaption_->setBuddy(ditherBox_);
+    rotateCaption_->setBuddy(rotateBox_);
+    flipCaption_->setBuddy(flipBox_);
     fitWidthBox_->setEnabled(false);
     fitHeightBox_->setEnabled(false);
 

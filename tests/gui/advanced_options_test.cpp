@@ -2,8 +2,12 @@
 // option is on, and what it sets gives the bytes the command line's options give.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QShortcut>
+#include <QTest>
 
 #include "support/c99_table_reader.h"
 #include "support/dejavu.h"
@@ -280,6 +284,46 @@ TEST_F(AdvancedOptions, TheSaveOffersTheNameGiven) {
         EXPECT_EQ(dialogs.SaveRequests[2].FileName, given ? "propio" : "anim");
         dialogs.SaveRequests.clear();
     }
+}
+
+// A screen reader names every control of the window by what it sets, and Tab walks it top to
+// bottom.
+TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
+    AdvancedOptionsWindow* options = Set({true});
+    options->show();
+    QApplication::setActiveWindow(options);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options));
+    QStringList read;
+    for (QWidget* w : options->findChildren<QWidget*>()) {
+        // A spin box's own line edit and a closed box's list are parts of their control.
+        if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isVisibleTo(options) ||
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr)
+            continue;
+        // Qt reads a list by its entry on Linux and by its name elsewhere: the name must be set.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        const QString name = qobject_cast<QComboBox*>(w) != nullptr ? w->accessibleName()
+                             : face == nullptr                      ? QString()
+                                                                    : face->text(QAccessible::Name);
+        read << w->objectName() + QStringLiteral("=") + name;
+    }
+    EXPECT_EQ(read.join(u'|').toStdString(),
+              "StandardCCheck=C estándar (C99)|LayoutBox=Bytes monocromos|"
+              "Swap16Check=Intercambiar los bytes de 16 bits (swap16)|ProgmemCheck=PROGMEM (AVR)|"
+              "TableNameBox=Nombre de la tabla|"
+              "CharsKindBox=Caracteres de la letra como códigos o texto|"
+              "CharsBox=Caracteres de la letra|BrightnessCheck=Umbral por brillo|"
+              "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
+              "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo");
+
+    options->standardCCheck_->setFocus();
+    QStringList stops;
+    for (int i = 0; i < 13; ++i) {
+        stops << options->focusWidget()->objectName();
+        QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(stops.join(u' ').toStdString(),
+              "StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox CharsKindBox "
+              "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox StandardCCheck");
 }
 
 }  // namespace
