@@ -206,8 +206,8 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         const std::string_view text = TrimBlanks(lines[i].Text);
         if (text.starts_with(KindLineStart)) inverted = text.find(",Invertida") != text.npos;
         if (text.empty() || text.starts_with("//") || text.starts_with("#include") ||
-            text.starts_with("#ifdef") || text.starts_with("#else") || text.starts_with("#endif") ||
-            text == "#define PROGMEM")
+            text.starts_with("#ifdef") || text.starts_with("#elif") || text.starts_with("#else") ||
+            text.starts_with("#endif") || text == "#define PROGMEM")
             continue;
         if (text.starts_with(DefineStart)) {
             const std::string_view rest = text.substr(DefineStart.size());

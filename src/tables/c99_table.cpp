@@ -51,7 +51,11 @@ void AppendC99Head(std::string& out, const C99Description& description,
     out += "#include <stdint.h>";
     out += Crlf;
     if (progmem) {
-        out += "#ifdef __AVR__\r\n#include <avr/pgmspace.h>\r\n#else\r\n#define PROGMEM\r\n#endif";
+        // The 32-bit boards' own pgmspace.h defines PROGMEM too; a second, empty definition
+        // would be a redefinition warning there and would empty it for the rest of the program.
+        out +=
+            "#ifdef __AVR__\r\n#include <avr/pgmspace.h>\r\n#elif !defined(PROGMEM)\r\n"
+            "#define PROGMEM\r\n#endif";
         out += Crlf;
     }
     out += Crlf;

@@ -28,7 +28,8 @@ std::string C99FirstLine(const C99Description& description);
 
 // The head every standard C table shares: the first line, the credit and portal comments, any
 // comment lines of the table kind, then the includes (stdint.h, and pgmspace.h for PROGMEM,
-// with an empty PROGMEM for compilers other than AVR's so the same file builds on a host).
+// with an empty PROGMEM for compilers other than AVR's that have none, so the same file builds
+// on a host).
 void AppendC99Head(std::string& out, const C99Description& description,
                    const std::vector<std::string_view>& comments, bool progmem);
 

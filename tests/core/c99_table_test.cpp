@@ -117,7 +117,7 @@ TEST(C99MonoTable, HeadDefinesAndProgmem) {
     progmem.Progmem = true;
     const std::string flash = C99MonoTable(painted, "logo", progmem).Text;
     EXPECT_NE(flash.find("#include <stdint.h>\r\n#ifdef __AVR__\r\n#include <avr/pgmspace.h>\r\n"
-                         "#else\r\n#define PROGMEM\r\n#endif\r\n"),
+                         "#elif !defined(PROGMEM)\r\n#define PROGMEM\r\n#endif\r\n"),
               std::string::npos);
     EXPECT_NE(flash.find("static const uint8_t logo[2] PROGMEM = {\r\n"), std::string::npos);
     EXPECT_EQ(ReadC99Table(flash).Error, "");

@@ -277,5 +277,18 @@ TEST(CompiledStandardTables, TheFirmwareCompilersBuildThemWithoutAWarning) {
     if (built == 0) GTEST_SKIP() << "no C compiler is installed";
 }
 
+// The 32-bit boards' cores define PROGMEM in their own pgmspace.h, included before the tables: the
+// tables keep that definition instead of redefining it.
+TEST(CompiledStandardTables, ABoardsOwnProgmemIsKept) {
+    if (!test::HaveProgram("gcc")) GTEST_SKIP() << "gcc is not installed";
+    const StandardTables tables;
+    CompileDir dir;
+    dir.Write("prog.c",
+              "#define PROGMEM __attribute__((section(\".rodata.flash\")))\n" + tables.User());
+    const auto run = RunCommand("gcc -std=c99 -Wall -Wextra -Werror -c -o " +
+                                Quoted(dir.File("prog.o")) + " " + Quoted(dir.File("prog.c")));
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+}
+
 }  // namespace
 }  // namespace pemblor

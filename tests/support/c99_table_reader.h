@@ -81,8 +81,8 @@ inline C99Table ReadC99Table(const std::string& text) {
             current->Declared = std::stol(m[3]);
             current->Progmem = m[4].matched;
         } else if (!(line.empty() || line.starts_with("//") || line.starts_with("#include") ||
-                     line == "#ifdef __AVR__" || line == "#else" || line == "#define PROGMEM" ||
-                     line == "#endif")) {
+                     line == "#ifdef __AVR__" || line == "#elif !defined(PROGMEM)" ||
+                     line == "#else" || line == "#define PROGMEM" || line == "#endif")) {
             table.Error = "unexpected line: " + line;
             return table;
         }
