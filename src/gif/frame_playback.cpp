@@ -13,11 +13,28 @@ std::vector<FrameTiming> FrameTimings(const GifSplit& split) {
 
 int PlaybackMilliseconds(int delay) { return delay <= 1 ? 100 : delay * 10; }
 
+std::vector<bool> TakeHoles(Raster& frame) {
+    std::vector<PixelColor> pixels = frame.Pixels();
+    std::vector<bool> holes(pixels.size(), false);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] != HolePixel) continue;
+        holes[i] = true;
+        pixels[i] = TransparentBackdrop;
+    }
+    // A new raster, so that a restore of the frame brings back the grey, not the holes.
+    frame = Raster(frame.Width(), frame.Height(), std::move(pixels));
+    return holes;
+}
+
 FramePlayback::FramePlayback(std::span<const Raster> frames, std::vector<FrameOffset> offsets,
-                             std::vector<FrameTiming> timings)
-    : frames_(frames), offsets_(std::move(offsets)), timings_(std::move(timings)) {
+                             std::vector<FrameTiming> timings, std::vector<std::vector<bool>> holes)
+    : frames_(frames),
+      offsets_(std::move(offsets)),
+      timings_(std::move(timings)),
+      holes_(std::move(holes)) {
     offsets_.resize(frames_.size());
     timings_.resize(frames_.size());
+    holes_.resize(frames_.size());
     Rewind();
 }
 
@@ -41,9 +58,14 @@ void FramePlayback::Draw(int k) {
     beforeCurrent_ = screen_;
     const Raster& frame = frames_[std::size_t(k)];
     const FrameOffset at = offsets_[std::size_t(k)];
+    const std::vector<bool>& holes = holes_[std::size_t(k)];
+    const bool anyHoles = holes.size() == frame.Pixels().size();
     for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x)
+        for (int x = 0; x < frame.Width(); ++x) {
+            if (anyHoles && holes[std::size_t(y) * std::size_t(frame.Width()) + std::size_t(x)])
+                continue;
             screen_.Set(at.Left + x, at.Top + y, frame.Get(x, y));
+        }
 }
 
 void FramePlayback::Advance() {

@@ -25,15 +25,20 @@ std::vector<FrameTiming> FrameTimings(const GifSplit& split);
 // tenth of a second, and animations are made to that, so the player does the same.
 int PlaybackMilliseconds(int delay);
 
+// Which pixels of a frame decoded with HolePixel for its transparent ones are transparent
+// (row-major); the frame gets the backdrop grey there, the colour its table is made from.
+std::vector<bool> TakeHoles(Raster& frame);
+
 // The animation's logical screen as a player shows it, one frame after the other: each frame
-// drawn at its offset over what the frames before it left, as their disposal says. The frames
-// were decoded on their own over the picture boxes' grey, so they are drawn opaque. They stay
-// with the caller, unchanged while this plays them: a long animation is held once.
+// drawn at its offset over what the frames before it left, as their disposal says. A frame's
+// holes (its transparent pixels, one vector for each frame; none: opaque) leave what lies beneath
+// on show, as a partial frame of an optimised GIF needs. The frames stay with the caller,
+// unchanged while this plays them: a long animation is held once.
 class FramePlayback {
   public:
     FramePlayback() = default;
     FramePlayback(std::span<const Raster> frames, std::vector<FrameOffset> offsets,
-                  std::vector<FrameTiming> timings);
+                  std::vector<FrameTiming> timings, std::vector<std::vector<bool>> holes = {});
 
     int FrameCount() const { return int(frames_.size()); }
     // The frame on show, from 0.
@@ -52,6 +57,7 @@ class FramePlayback {
     std::span<const Raster> frames_;
     std::vector<FrameOffset> offsets_;
     std::vector<FrameTiming> timings_;
+    std::vector<std::vector<bool>> holes_;
     Raster screen_;
     Raster beforeCurrent_;
     int current_ = 0;

@@ -15,6 +15,10 @@ inline constexpr PixelColor PaperColor = 0x00A910;
 // What a read outside a raster yields: never equal to InkColor, so it never sets a bit.
 inline constexpr PixelColor InvalidPixel = 0xFFFFFFFF;
 
+// A transparent pixel of an animation frame while it is played: no colour at all (the top byte
+// is set), never equal to a colour nor to InvalidPixel.
+inline constexpr PixelColor HolePixel = 0xFF000000;
+
 // Background behind transparent pixels, the grey of the picture boxes.
 inline constexpr PixelColor TransparentBackdrop = 0xE0E0E0;
 

@@ -38,7 +38,7 @@ struct GifCloser {
     }
 };
 
-Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes) {
+Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes, PixelColor transparentAs) {
     MemoryReader reader{bytes};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));
@@ -101,7 +101,7 @@ Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes) {
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const int index = indices[i];
             if (index == transparentIndex) {
-                pixels[i] = TransparentBackdrop;
+                pixels[i] = transparentAs;
             } else if (index < map->ColorCount) {
                 const GifColorType& c = map->Colors[index];
                 pixels[i] = MakePixelColor(c.Red, c.Green, c.Blue);
@@ -253,8 +253,14 @@ std::span<const std::uint8_t> SkipJpegPrefix(std::span<const std::uint8_t> b) {
 Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return Fail("el archivo está vacío");
     if (bytes.size() >= 3 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F')
-        return DecodeGif(bytes);
+        return DecodeGif(bytes, TransparentBackdrop);
     return DecodeWithQt(SkipJpegPrefix(bytes));
+}
+
+Result<Raster> DecodeGifWithHoles(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 3 || bytes[0] != 'G' || bytes[1] != 'I' || bytes[2] != 'F')
+        return DecodePictureBytes(bytes);
+    return DecodeGif(bytes, HolePixel);
 }
 
 Result<Raster> DecodePictureFile(const FilePath& path) {

@@ -16,6 +16,9 @@ namespace pemblor {
 // interlace undone; transparent pixels of PNG and GIF are composited over 0xE0E0E0.
 // A failure carries the reason (Spanish), for the command line.
 Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes);
+// The same, but a GIF's transparent pixels are HolePixel: an animation player draws what lies
+// beneath through them, where a table sees the backdrop grey.
+Result<Raster> DecodeGifWithHoles(std::span<const std::uint8_t> bytes);
 Result<Raster> DecodePictureFile(const FilePath& path);
 Result<Raster> DecodePictureFile(const QString& path);
 

@@ -165,7 +165,11 @@ int Form2color1::SplitGif(const QString& path) {
 
     // Each frame is decoded from memory on its own, never composed over the ones before it. A
     // stream that cannot be decoded ends the split there, keeping the frames before it.
-    DecodedFrames decoded = DecodeFrames(*file, split, DecodePictureBytes);
+    DecodedFrames decoded = DecodeFrames(*file, split, DecodeGifWithHoles);
+    // Playback shows what lies beneath a transparent pixel; the tables keep the grey.
+    std::vector<std::vector<bool>> holes;
+    holes.reserve(decoded.Pictures.size());
+    for (Raster& picture : decoded.Pictures) holes.push_back(TakeHoles(picture));
     if (decoded.UndecodableFrame && decoded.UndecodableFrame == FirstFrameOutsideScreen(split)) {
         host_.DialogsInUse().Message(
             QString::fromLatin1(MessageTitle),
@@ -209,7 +213,7 @@ int Form2color1::SplitGif(const QString& path) {
         FramePictures.push_back(std::move(picture));
     }
     LastFrameIndex = int(frameViews_.size()) - 1;
-    Playback = FramePlayback(FramePictures, decoded.Offsets, FrameTimings(split));
+    Playback = FramePlayback(FramePictures, decoded.Offsets, FrameTimings(split), std::move(holes));
     playButton_->setEnabled(Playback.FrameCount() > 1);
     return LastFrameIndex;
 }

@@ -106,6 +106,37 @@ TEST_F(GifPlayback, PlaysTheFramesAtTheGifsOwnDelaysAndPausesOnTheFrameShown) {
     EXPECT_EQ(gif->playButton_->text(), "Reproducir");
 }
 
+// An optimised GIF draws only what changes: its later frames are mostly transparent. Playback
+// shows the frame beneath through them; the tables still read the grey the window always gave a
+// transparent pixel.
+TEST_F(GifPlayback, TransparentPixelsShowWhatLiesBeneath) {
+    test::GifLayout layout;
+    layout.ScreenWidth = 4;
+    layout.ScreenHeight = 2;
+    layout.GlobalPalette = {0xFFFFFF, 0x0000FF, 0x000000, 0};
+    test::GifFrameSpec first = test::SolidFrame(4, 2, 1);
+    test::GifFrameSpec sparse = test::SolidFrame(4, 2, 0);
+    sparse.Indices[0] = 2;
+    sparse.Indices[7] = 2;
+    sparse.TransparentIndex = 0;
+    layout.Frames = {first, sparse};
+    const QString path = dir.Path("optimizado.gif");
+    test::WriteBytes(path, test::BuildGif(layout));
+    gif->SetSourcePath(path);
+    gif->processButton_->click();
+    ASSERT_EQ(gif->FramePictures.size(), 2u);
+    gif->playButton_->click();
+    clock.Fire();
+    EXPECT_EQ(Shown(0, 0), 0x000000u);
+    EXPECT_EQ(Shown(1, 0), 0x0000FFu);  // the red frame beneath, not grey
+    EXPECT_EQ(Shown(2, 1), 0x0000FFu);
+    EXPECT_EQ(Shown(3, 1), 0x000000u);
+    Raster second = gif->FramePictures[1];
+    second.Restore();
+    EXPECT_EQ(second.Get(0, 0), 0x000000u);
+    EXPECT_EQ(second.Get(1, 0), TransparentBackdrop);
+}
+
 TEST_F(GifPlayback, ClosingTheWindowStopsTheAnimation) {
     gif->processButton_->click();
     gif->playButton_->click();
