@@ -46,6 +46,8 @@ class FramePlayback {
     const Raster& Screen() const { return screen_; }
     // How long the frame on show stays, in milliseconds.
     int CurrentMilliseconds() const;
+    // How long frame k stays, in milliseconds.
+    int MillisecondsOf(int k) const { return PlaybackMilliseconds(timings_[std::size_t(k)].Delay); }
     // The next frame, after the last one the first again on a fresh screen.
     void Advance();
     // Back to the first frame.

@@ -139,6 +139,10 @@ DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
     lookBox_->setAccessibleName(QStringLiteral("Aspecto del LCD"));
     gridCheck_ = new QCheckBox(QStringLiteral("Cuadrícula"), this);
     gridCheck_->setObjectName(QStringLiteral("GridCheck"));
+    playButton_ = new QPushButton(QStringLiteral("Reproducir"), this);
+    playButton_->setObjectName(QStringLiteral("PlayButton"));
+    sheetCheck_ = new QCheckBox(QStringLiteral("Todos los cuadros"), this);
+    sheetCheck_->setObjectName(QStringLiteral("SheetCheck"));
 
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
@@ -159,6 +163,9 @@ DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addWidget(lookBox_);
     bar->addSpacing(16);
     bar->addWidget(gridCheck_);
+    bar->addSpacing(16);
+    bar->addWidget(playButton_);
+    bar->addWidget(sheetCheck_);
     bar->addStretch();
     auto* column = new QVBoxLayout(this);
     column->addLayout(bar);
@@ -176,6 +183,13 @@ DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
         Redraw();
     });
     connect(gridCheck_, &QCheckBox::toggled, canvas_, &DisplayCanvas::SetGrid);
+    connect(playButton_, &QPushButton::clicked, this, &DisplayView::OnPlayClicked);
+    connect(sheetCheck_, &QCheckBox::toggled, this, [this](bool sheet) {
+        if (sheet) StopPlayback();
+        playButton_->setEnabled(!sheet && ShowsFrames() && table_->Pictures.size() > 1);
+        Redraw();
+        if (fit_) FitToWindow();
+    });
 
     resize(720, 560);
     setMinimumSize(360, 280);
@@ -183,6 +197,9 @@ DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void DisplayView::ShowNothing() {
+    StopPlayback();
+    playButton_->setEnabled(false);
+    sheetCheck_->setEnabled(false);
     table_.reset();
     canvas_->SetImage(QImage());
     infoLabel_->setText(
@@ -197,7 +214,12 @@ void DisplayView::ShowBank(const std::string& bankData, const std::string& log) 
 }
 
 void DisplayView::Show(TableReading read) {
+    StopPlayback();
+    frame_ = 0;
+    delays_.clear();
     if (!read) {
+        playButton_->setEnabled(false);
+        sheetCheck_->setEnabled(false);
         table_.reset();
         canvas_->SetImage(QImage());
         infoLabel_->setText(QStringLiteral("No se puede mostrar la tabla: %1")
@@ -205,6 +227,9 @@ void DisplayView::Show(TableReading read) {
         return;
     }
     table_ = std::move(read.Table);
+    sheetCheck_->setEnabled(ShowsFrames());
+    playButton_->setEnabled(ShowsFrames() && !sheetCheck_->isChecked() &&
+                            table_->Pictures.size() > 1);
     Redraw();
     if (fit_) FitToWindow();
     infoLabel_->setText(Describe(*table_));
@@ -217,14 +242,65 @@ void DisplayView::Redraw() {
         table_->Kind == DecodedKind::Font ||
         (!table_->Pictures.empty() && table_->Pictures.front().Pixels == DecodedPixels::Mono);
     lookBox_->setEnabled(mono);
-    canvas_->SetImage(ToQImage(RenderTable(*table_, look_)));
+    if (ShowsFrames() && !sheetCheck_->isChecked())
+        canvas_->SetImage(ToQImage(RenderPicture(table_->Pictures[std::size_t(frame_)], look_, 1)));
+    else
+        canvas_->SetImage(ToQImage(RenderTable(*table_, look_)));
+}
+
+void DisplayView::SetFrameDelays(std::vector<int> milliseconds) {
+    delays_ = std::move(milliseconds);
+}
+
+int DisplayView::FrameMilliseconds() const {
+    const std::size_t k = std::size_t(frame_);
+    return k < delays_.size() && delays_[k] > 0 ? delays_[k] : 100;
+}
+
+void DisplayView::FollowFrame(int index) {
+    if (!ShowsFrames() || sheetCheck_->isChecked()) return;
+    if (index < 0 || std::size_t(index) >= table_->Pictures.size()) return;
+    // The GIF window's clock leads; a second clock here would drift from it.
+    StopPlayback();
+    frame_ = index;
+    Redraw();
+}
+
+void DisplayView::OnPlayClicked() {
+    if (playing_) {
+        StopPlayback();  // the frame on show stays
+        return;
+    }
+    if (!ShowsFrames() || sheetCheck_->isChecked() || table_->Pictures.size() < 2) return;
+    playing_ = true;
+    playButton_->setText(QStringLiteral("Pausa"));
+    clock_->Start(FrameMilliseconds(), [this] { ShowNextFrame(); });
+}
+
+void DisplayView::ShowNextFrame() {
+    if (!playing_ || !ShowsFrames()) return;
+    frame_ = (frame_ + 1) % int(table_->Pictures.size());
+    Redraw();
+    clock_->Start(FrameMilliseconds(), [this] { ShowNextFrame(); });
+}
+
+void DisplayView::StopPlayback() {
+    if (!playing_) return;
+    clock_->Stop();
+    playing_ = false;
+    playButton_->setText(QStringLiteral("Reproducir"));
 }
 
 int DisplayView::FittingZoom() const {
     const QImage& image = canvas_->Image();
     if (image.isNull()) return 1;
+    QSize size = image.size();
+    // Frames shown in turn keep one zoom: the one that fits the largest of them.
+    if (ShowsFrames() && !sheetCheck_->isChecked())
+        for (const DecodedPicture& frame : table_->Pictures)
+            size = size.expandedTo(QSize(frame.Width, frame.Height));
     const QSize room = scrollArea_->maximumViewportSize();
-    const int zoom = std::min(room.width() / image.width(), room.height() / image.height());
+    const int zoom = std::min(room.width() / size.width(), room.height() / size.height());
     return std::clamp(zoom, 1, MaxZoom);
 }
 

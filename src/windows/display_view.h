@@ -13,6 +13,7 @@
 
 #include "readback/decoded_table.h"
 #include "readback/display_render.h"
+#include "windows/frame_clock.h"
 
 namespace pemblor {
 
@@ -59,6 +60,20 @@ class DisplayView : public QWidget {
     // Nothing generated yet.
     void ShowNothing();
 
+    // ---- an animation's frame tables ----
+    // Shown one at a time, as the display shows them in turn, or all at once on a sheet.
+    // How long each frame of the table on show stays, in milliseconds (the GIF's delays);
+    // without them every frame stays a tenth of a second.
+    void SetFrameDelays(std::vector<int> milliseconds);
+    // The frame (from 0) the animated-GIF window's playback shows: the view follows it.
+    void FollowFrame(int index);
+    bool ShowsFrames() const { return table_ && table_->Kind == DecodedKind::Frames; }
+    int Frame() const { return frame_; }
+    bool Playing() const { return playing_; }
+    void OnPlayClicked();
+    // Tests drive playback with a clock of their own.
+    void UseFrameClock(FrameClock& clock) { clock_ = &clock; }
+
     const std::optional<DecodedTable>& Table() const { return table_; }
     // What the view shows at zoom 1, before the zoom and the grid.
     const QImage& ShownImage() const { return canvas_->Image(); }
@@ -75,6 +90,8 @@ class DisplayView : public QWidget {
     QPushButton* fitButton_;   // FitButton: "Ajustar", the zoom that fits the window
     QComboBox* lookBox_;       // LookBox: the LCD look of monochrome tables
     QCheckBox* gridCheck_;     // GridCheck: "Cuadrícula"
+    QPushButton* playButton_;  // PlayButton: "Reproducir" / "Pausa", an animation's frames
+    QCheckBox* sheetCheck_;    // SheetCheck: "Todos los cuadros", the frames side by side
     QScrollArea* scrollArea_;  // ScrollArea: holds the canvas
     DisplayCanvas* canvas_;    // Canvas: the pixels
     QLabel* infoLabel_;        // InfoLabel: name, size and byte count
@@ -88,8 +105,16 @@ class DisplayView : public QWidget {
     void Show(TableReading read);
     void Redraw();
     int FittingZoom() const;
+    void StopPlayback();
+    void ShowNextFrame();
+    int FrameMilliseconds() const;
 
     std::optional<DecodedTable> table_;
+    std::vector<int> delays_;
+    int frame_ = 0;
+    bool playing_ = false;
+    QtFrameClock ownClock_;
+    FrameClock* clock_ = &ownClock_;
     LcdLook look_ = LcdLook::Green;
     bool fit_ = true;
 };

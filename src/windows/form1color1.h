@@ -266,7 +266,10 @@ class Form1color1 : public QWidget, public GifWindowHost {
     DisplayView* DisplayViewWindow();  // created on first use, then kept
     void OpenDisplayView();
     void TableGenerated(const std::string& text) override;
-    std::string LastTableText;  // Windows-1252, as generated
+    void FramesTimed(std::vector<int> milliseconds) override;
+    void FrameShown(int index) override;
+    std::string LastTableText;         // Windows-1252, as generated
+    std::vector<int> LastFrameDelays;  // of the frame run LastTableText holds, in milliseconds
     // "Crear" in the Bin-I2C mode: the bank's data file and log as written.
     void BankWritten(const std::string& bankData, const std::string& log);
     struct WrittenBank {

@@ -28,6 +28,7 @@ void Form1color1::OpenDisplayView() {
         view->ShowNothing();
     else
         view->ShowTable(LastTableText);
+    view->SetFrameDelays(LastFrameDelays);
     if (!view->isVisible()) view->move(frameGeometry().topRight() + QPoint(8, 0));
     view->show();
     view->raise();
@@ -39,8 +40,19 @@ void Form1color1::OpenDisplayView() {
 
 void Form1color1::TableGenerated(const std::string& text) {
     LastTableText = text;
+    LastFrameDelays.clear();
     LastBank.reset();
     if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowTable(text);
+}
+
+void Form1color1::FramesTimed(std::vector<int> milliseconds) {
+    LastFrameDelays = std::move(milliseconds);
+    if (displayView_ != nullptr && displayView_->isVisible())
+        displayView_->SetFrameDelays(LastFrameDelays);
+}
+
+void Form1color1::FrameShown(int index) {
+    if (displayView_ != nullptr && displayView_->isVisible()) displayView_->FollowFrame(index);
 }
 
 void Form1color1::BankWritten(const std::string& bankData, const std::string& log) {

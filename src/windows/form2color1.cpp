@@ -229,6 +229,7 @@ void Form2color1::OnPlayClicked() {
     playButton_->setText(QStringLiteral("Pausa"));
     workingBox_->resize(Playback.Screen().Width(), Playback.Screen().Height());
     workingBox_->ShowRaster(Playback.Screen());
+    host_.FrameShown(Playback.Current());
     clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
 }
 
@@ -236,6 +237,7 @@ void Form2color1::ShowNextFrame() {
     if (!playing_) return;
     Playback.Advance();
     workingBox_->ShowRaster(Playback.Screen());
+    host_.FrameShown(Playback.Current());
     clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
 }
 
@@ -287,7 +289,13 @@ void Form2color1::OnProcessClicked() {
                 DecodeWindows1252(proposed));
         }
         tablePane_->setPlainText(DecodeWindows1252(run.Text));
-        if (run.FrameCount > 0) host_.TableGenerated(run.Text);
+        if (run.FrameCount > 0) {
+            host_.TableGenerated(run.Text);
+            std::vector<int> delays;
+            for (int k = 0; k < Playback.FrameCount(); ++k)
+                delays.push_back(Playback.MillisecondsOf(k));
+            host_.FramesTimed(std::move(delays));
+        }
         if (run.FrameCount > 0) {
             const bool standardC =
                 options.Table.StandardC && options.Dialect != OutputDialect::Basic;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "windows/current_options.h"
@@ -23,6 +24,10 @@ class GifWindowHost {
     virtual QString SaveWithDialog(const QString& text) = 0;
     // The frame tables of a run, for the display view to follow.
     virtual void TableGenerated(const std::string& text) = 0;
+    // After a run's TableGenerated: how long each of its frames stays, in milliseconds.
+    virtual void FramesTimed(std::vector<int> milliseconds) { (void)milliseconds; }
+    // The GIF window's playback shows frame index (from 0): the display view follows it.
+    virtual void FrameShown(int index) { (void)index; }
     // The derived table name is no identifier of the dialect: the host says so (empty: clear).
     virtual void ShowNameWarning(const std::string& warning) = 0;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/gif_builder.h"
+#include "support/hand_clock.h"
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
@@ -10,25 +11,7 @@
 namespace pemblor {
 namespace {
 
-// A clock the test moves: it remembers the delay asked for and fires when told.
-class HandClock : public FrameClock {
-  public:
-    std::vector<int> Asked;
-    bool Pending() const { return bool(elapsed_); }
-    void Start(int milliseconds, std::function<void()> elapsed) override {
-        Asked.push_back(milliseconds);
-        elapsed_ = std::move(elapsed);
-    }
-    void Stop() override { elapsed_ = nullptr; }
-    void Fire() {
-        auto elapsed = std::move(elapsed_);
-        elapsed_ = nullptr;
-        if (elapsed) elapsed();
-    }
-
-  private:
-    std::function<void()> elapsed_;
-};
+using test::HandClock;
 
 // Three frames with their own delays; the second is a patch inside the first.
 std::vector<std::uint8_t> Animation() {
