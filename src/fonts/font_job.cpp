@@ -144,7 +144,8 @@ FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
     result.DefaultFileName = input.Table.Name.empty() ? derived : input.Table.Name;
     std::string name = input.Table.Name;
     if (name.empty()) name = standardC ? MakeIdentifier(encoded) : encoded;
-    result.NameWarning = DerivedNameWarning(encoded, derived, input.Table, standardC);
+    result.NameWarning =
+        DerivedNameWarning(encoded, derived, input.Table, standardC, input.WarningNameLength);
     result.StandardC = standardC;
 
     switch (input.Kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct FontJobInput {
     std::function<std::string(std::string_view)> EncodeName;
     // The characters and, for the C tables, the standard C dialect, the name and PROGMEM.
     TableOptions Table;
+    // A warning for a small place: each name in it cut to this many characters.
+    std::size_t WarningNameLength = std::string_view::npos;
 };
 
 struct FontJobResult {

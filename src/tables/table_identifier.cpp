@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace pemblor {
 
@@ -45,17 +46,29 @@ std::string DeclaredTableName(std::string_view derived, const TableOptions& opti
 }
 
 std::string DerivedNameWarning(std::string_view derived, std::string_view shown,
-                               const TableOptions& options, bool standardC) {
+                               const TableOptions& options, bool standardC, std::size_t longest) {
     if (!options.Name.empty() || IsValidIdentifier(derived)) return {};
     if (standardC)
-        return "el nombre \"" + std::string(shown) +
+        return "el nombre \"" + ShortenedName(shown, longest) +
                "\" no es un identificador válido; la tabla se declara como " +
-               MakeIdentifier(derived) + " (elija otro con --name)";
-    return InvalidNameWarning(shown);
+               ShortenedName(MakeIdentifier(derived), longest) + " (elija otro con --name)";
+    return InvalidNameWarning(shown, longest);
 }
 
-std::string InvalidNameWarning(std::string_view name) {
-    return "el nombre \"" + std::string(name) +
+std::string ShortenedName(std::string_view name, std::size_t longest) {
+    // Where each character starts: a UTF-8 continuation byte never does.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (starts.size() <= longest || longest < 3) return std::string(name);
+    const std::size_t head = (longest - 1) / 2;
+    const std::size_t tail = longest - 1 - head;
+    return std::string(name.substr(0, starts[head])) + "…" +
+           std::string(name.substr(starts[starts.size() - tail]));
+}
+
+std::string InvalidNameWarning(std::string_view name, std::size_t longest) {
+    return "el nombre \"" + ShortenedName(name, longest) +
            "\" no es un identificador válido (solo letras, dígitos y \"_\", sin empezar por "
            "dígito); elija otro con --name";
 }

@@ -39,6 +39,7 @@ void Form1color1::OnFontJobClicked() {
     FontJobInput input =
         MakeFontJobInput(CurrentFont, FontTableKindFor(*options.Dialect, deepScan), deepScan);
     input.Table = options.Table;
+    input.WarningNameLength = WarningNameLength;
     const FontJobResult result = RunFontJob(FontPreview, input);
     ShowNameWarning(result.NameWarning);
     PresetSave(QString::fromStdString(result.SaveFilter),

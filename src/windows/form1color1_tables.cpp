@@ -27,7 +27,7 @@ void Form1color1::OnCreateTableClicked() {
                                options.Inversion, options.Table);
         const bool standardC = options.Table.StandardC && *options.Dialect != OutputDialect::Basic;
         ShowNameWarning(DerivedNameWarning(TableName, DecodeWindows1252(TableName).toStdString(),
-                                           options.Table, standardC));
+                                           options.Table, standardC, WarningNameLength));
         if (table) {
             if (table->LoopHint) loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
             PresetSave(QString::fromLatin1(table->SaveFilter),

@@ -301,7 +301,7 @@ void Form2color1::OnProcessClicked() {
                 options.Table.StandardC && options.Dialect != OutputDialect::Basic;
             host_.ShowNameWarning(DerivedNameWarning(
                 options.TableName, DecodeWindows1252(options.TableName).toStdString(),
-                options.Table, standardC));
+                options.Table, standardC, GifWindowHost::WarningNameLength));
         }
         if (run.LoopHint) loopHintLabel_->setText(DecodeWindows1252(*run.LoopHint));
         if (run.StatusOk) {

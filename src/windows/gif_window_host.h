@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class GifWindowHost {
     virtual void FrameShown(int index) { (void)index; }
     // The derived table name is no identifier of the dialect: the host says so (empty: clear).
     virtual void ShowNameWarning(const std::string& warning) = 0;
+    // The warning's place under the options button holds four short lines: each name in it is
+    // cut to this many characters, so the advice at its end is never clipped.
+    static constexpr std::size_t WarningNameLength = 16;
 
   protected:
     ~GifWindowHost() = default;

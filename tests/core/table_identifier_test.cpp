@@ -50,6 +50,21 @@ TEST(TableIdentifier, TheWarningNamesTheOptionAndTheNameWritten) {
     EXPECT_EQ(DeclaredTableName("mi logo", options, true), "icono");
 }
 
+// A name cut for a small place keeps whole UTF-8 characters at both ends.
+TEST(TableIdentifier, ALongNameIsCutInItsMiddle) {
+    EXPECT_EQ(ShortenedName("señal", 5), "señal");
+    EXPECT_EQ(ShortenedName("logo", std::string_view::npos), "logo");
+    EXPECT_EQ(ShortenedName("versión final ñandú", 9), "vers…andú");
+    EXPECT_EQ(ShortenedName("ññññññ", 5), "ññ…ññ");
+
+    const std::string c99 =
+        DerivedNameWarning("mi logo de la empresa", "mi logo de la empresa", {}, true, 9);
+    EXPECT_NE(c99.find("\"mi l…resa\""), std::string::npos) << c99;
+    EXPECT_NE(c99.find("como mi_l…resa (elija otro con --name)"), std::string::npos) << c99;
+    EXPECT_NE(InvalidNameWarning("mi logo de la empresa", 9).find("\"mi l…resa\""),
+              std::string::npos);
+}
+
 TEST(TableIdentifier, NamesTheOptionRefuses) {
     for (const char* good : {"logo", "_x", "Letra_10", "a1"}) EXPECT_EQ(TableNameProblem(good), "");
     for (const char* bad : {"", "9a", "mi logo",

@@ -326,5 +326,41 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox StandardCCheck");
 }
 
+// A long file name still leaves the advice at the end of the warning in sight: the names in it are
+// cut, and the wrapped sentence fits the place under the options button.
+TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
+    const QString stem = QStringLiteral("mi logo de la empresa versión final 2 revisada");
+    const QString picture = dir.Path(stem + QStringLiteral(".png"));
+    test::SaveImage(Gradient(9, 8), picture, "PNG");
+    const QString anim = dir.Path(stem + QStringLiteral(".gif"));
+    test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
+    QLabel* label = window.nameWarningLabel_;
+    const auto fits = [label] {
+        const QRect box = label->contentsRect();
+        return label->fontMetrics()
+                   .boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, label->text())
+                   .height() <= box.height();
+    };
+    for (bool standardC : {true, false}) {
+        SCOPED_TRACE(standardC);
+        Set({standardC});
+        window.ansiCOption_->click();
+        dialogs.AnswerOpen(picture);
+        window.openButton_->click();
+        window.createTableButton_->click();
+        ASSERT_TRUE(label->isVisibleTo(&window));
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)")) ||
+                    label->text().endsWith(QStringLiteral("\"Nombre de la tabla\" (Ctrl+E))")))
+            << label->text().toStdString();
+        EXPECT_TRUE(fits()) << label->text().toStdString();
+
+        dialogs.AnswerOpen(anim);
+        window.openButton_->click();
+        window.GifWindow()->processButton_->click();
+        ASSERT_TRUE(label->isVisibleTo(&window));
+        EXPECT_TRUE(fits()) << label->text().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace pemblor
