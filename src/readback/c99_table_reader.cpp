@@ -306,7 +306,9 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     const std::optional<long long> width = define(base + "_WIDTH");
     const std::optional<long long> height = define(base + "_HEIGHT");
     if (!width || !height)
-        return TableReading::Fail(0, "faltan " + base + "_WIDTH y " + base + "_HEIGHT");
+        return TableReading::Fail(arrays.front().Line, "faltan " + base + "_WIDTH y " + base +
+                                                           "_HEIGHT, el tamaño del arreglo " +
+                                                           Quote(base));
     for (std::size_t k = 0; k < arrays.size(); ++k) {
         const Array& array = arrays[k];
         const std::string expected = frames ? base + "_" + std::to_string(k + 1) : base;

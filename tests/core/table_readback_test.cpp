@@ -525,6 +525,8 @@ std::vector<Damage> DamagedTables() {
     cases.push_back(
         {"C99ValueMissing", WithoutValue(rows, rows.find("\n", array) + 1), LineOf(rows, array)});
     cases.push_back({"C99LayoutUnknown", Replaced(rows, "layout=rows-lsb", "layout=columns"), 1});
+    // The array renamed away from the defines that give its size.
+    cases.push_back({"C99NameChanged", Replaced(rows, "logo[", "otro["), LineOf(rows, array)});
     options.Dialect = OutputDialect::AnsiC;
     options.Table.StandardC = true;
     const std::string c99Frames = RunFrameTables(frames, options).Text;
