@@ -7,6 +7,7 @@
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
+#include "readback/table_lines.h"
 
 namespace pemblor {
 
@@ -16,8 +17,6 @@ constexpr std::string_view FirstLineStart = "// pemblor: ";
 constexpr std::string_view DefineStart = "#define ";
 constexpr std::string_view ArrayStart = "static const ";
 constexpr std::string_view KindLineStart = "//Imagen a Color ";
-
-std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
 
 struct Description {
     bool Color = false;
@@ -87,10 +86,10 @@ std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& line
         if (text == "};") {
             if (lastEndedWithComma && !array.Values.empty())
                 return TableReadError{lines[i].Number,
-                                      "falta el último valor del arreglo " + Quote(array.Name)};
+                                      "falta el último valor del arreglo " + QuoteName(array.Name)};
             if (array.Values.size() != array.Declared)
-                return TableReadError{array.Line, "el arreglo " + Quote(array.Name) + " declara " +
-                                                      std::to_string(array.Declared) +
+                return TableReadError{array.Line, "el arreglo " + QuoteName(array.Name) +
+                                                      " declara " + std::to_string(array.Declared) +
                                                       " valores y tiene " +
                                                       std::to_string(array.Values.size())};
             ++i;
@@ -98,7 +97,7 @@ std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& line
         }
         if (text.empty())
             return TableReadError{lines[i].Number,
-                                  "línea vacía dentro del arreglo " + Quote(array.Name)};
+                                  "línea vacía dentro del arreglo " + QuoteName(array.Name)};
         if (!lastEndedWithComma)
             return TableReadError{lines[i].Number - 1, "falta una coma al final de la línea"};
         std::string_view values = text;
@@ -109,12 +108,12 @@ std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& line
             if (!v)
                 return TableReadError{lines[i].Number, piece.empty()
                                                            ? "falta un valor"
-                                                           : "valor no válido " + Quote(piece)};
+                                                           : "valor no válido " + QuoteName(piece)};
             array.Values.push_back(*v);
         }
     }
     return TableReadError{lines.back().Number,
-                          "el archivo termina dentro del arreglo " + Quote(array.Name)};
+                          "el archivo termina dentro del arreglo " + QuoteName(array.Name)};
 }
 
 struct Layout {
@@ -222,7 +221,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         }
         if (!text.starts_with(ArrayStart))
             return TableReading::Fail(lines[i].Number, "línea no reconocida en una tabla C99: " +
-                                                           Quote(text.substr(0, 40)));
+                                                           QuoteName(text.substr(0, 40)));
         Array array;
         array.Line = lines[i].Number;
         if (!ReadArrayOpen(text, array))
@@ -243,7 +242,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             const bool sixteen = array.Type == "uint16_t";
             if (!sixteen && array.Type != "uint8_t")
                 return TableReading::Fail(array.Line,
-                                          "tipo de arreglo no reconocido " + Quote(array.Type));
+                                          "tipo de arreglo no reconocido " + QuoteName(array.Type));
             if (const std::optional<TableReadError> error =
                     ReadArrayValues(lines, i, array, sixteen ? 4 : 2))
                 return TableReading::Fail(error->Line, error->Reason);
@@ -263,7 +262,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     }
     if (description->Kind != "picture" && description->Kind != "frames")
         return TableReading::Fail(firstLine,
-                                  "tipo de tabla desconocido " + Quote(description->Kind));
+                                  "tipo de tabla desconocido " + QuoteName(description->Kind));
     if (arrays.empty()) return TableReading::Fail(0, "no hay ningún arreglo de datos");
 
     const bool frames = description->Kind == "frames";
@@ -280,15 +279,15 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     } else {
         layout = LayoutFromName(description->Key("layout"));
         if (!layout)
-            return TableReading::Fail(
-                firstLine, "disposición de bytes desconocida " + Quote(description->Key("layout")));
+            return TableReading::Fail(firstLine, "disposición de bytes desconocida " +
+                                                     QuoteName(description->Key("layout")));
     }
     // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames.
     std::string base = arrays.front().Name;
     if (frames) {
         if (!base.ends_with("_1"))
-            return TableReading::Fail(arrays.front().Line,
-                                      "el primer cuadro " + Quote(base) + " no lleva el número 1");
+            return TableReading::Fail(arrays.front().Line, "el primer cuadro " + QuoteName(base) +
+                                                               " no lleva el número 1");
         base.resize(base.size() - 2);
         const std::optional<long long> count = define(base + "_FRAMES");
         if (count && *count != static_cast<long long>(arrays.size()))
@@ -308,13 +307,13 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     if (!width || !height)
         return TableReading::Fail(arrays.front().Line, "faltan " + base + "_WIDTH y " + base +
                                                            "_HEIGHT, el tamaño del arreglo " +
-                                                           Quote(base));
+                                                           QuoteName(base));
     for (std::size_t k = 0; k < arrays.size(); ++k) {
         const Array& array = arrays[k];
         const std::string expected = frames ? base + "_" + std::to_string(k + 1) : base;
         if (array.Name != expected)
-            return TableReading::Fail(array.Line, "se esperaba el arreglo " + Quote(expected) +
-                                                      " y se encontró " + Quote(array.Name));
+            return TableReading::Fail(array.Line, "se esperaba el arreglo " + QuoteName(expected) +
+                                                      " y se encontró " + QuoteName(array.Name));
         // A colour frame smaller than the animation carries its own size.
         const long long w = define(expected + "_WIDTH").value_or(*width);
         const long long h = define(expected + "_HEIGHT").value_or(*height);
@@ -325,7 +324,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             color ? std::size_t(w) * std::size_t(h) : MonoByteCount(int(w), int(h), *layout);
         if (array.Values.size() != needed)
             return TableReading::Fail(
-                array.Line, "el arreglo " + Quote(array.Name) + " tiene " +
+                array.Line, "el arreglo " + QuoteName(array.Name) + " tiene " +
                                 std::to_string(array.Values.size()) + " valores y un cuadro de " +
                                 std::to_string(w) + " x " + std::to_string(h) + " necesita " +
                                 std::to_string(needed));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "readback/table_lines.h"
+
 namespace pemblor {
 
 namespace {
@@ -12,8 +14,6 @@ constexpr std::string_view CharDeclaration = "STATIC CONST UNSIGNED CHAR ";
 constexpr std::string_view Int16Declaration = "STATIC CONST UNSIGNED INT16 ";
 constexpr std::string_view KindLineStart = "//Imagen a Color ";
 constexpr std::string_view Define = "#DEFINE ";
-
-std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
 
 struct Format {
     bool Sixteen = false;
@@ -96,8 +96,8 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
                 frame = Frame{name, line.Number, *v, -1};
             } else {
                 if (frame.DefineName != name || frame.EndX < 0)
-                    return TableReading::Fail(line.Number,
-                                              "se esperaba " + Quote(frame.DefineName + "_ENDY"));
+                    return TableReading::Fail(
+                        line.Number, "se esperaba " + QuoteName(frame.DefineName + "_ENDY"));
                 frame.EndY = *v;
             }
             continue;
@@ -105,7 +105,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
         const bool sixteen = text.starts_with(Int16Declaration);
         if (!sixteen && !text.starts_with(CharDeclaration))
             return TableReading::Fail(line.Number, "línea no reconocida en una tabla a color: " +
-                                                       Quote(text.substr(0, 40)));
+                                                       QuoteName(text.substr(0, 40)));
         if (!format.Known)
             return TableReading::Fail(line.Number,
                                       "falta la línea «//Imagen a Color ...» que dice el formato");
@@ -136,8 +136,9 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
             const int number = int(table.Pictures.size()) + 1;
             const std::string expected = frame.DefineName + std::to_string(number);
             if (name != expected)
-                return TableReading::Fail(line.Number, "se esperaba el cuadro " + Quote(expected) +
-                                                           " y se encontró " + Quote(name));
+                return TableReading::Fail(line.Number, "se esperaba el cuadro " +
+                                                           QuoteName(expected) + " y se encontró " +
+                                                           QuoteName(name));
             table.Name = frame.DefineName;
             picture.Width = int(frame.EndX);
             picture.Height = int(frame.EndY);
@@ -183,7 +184,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
         if (std::size_t(picture.Height) > lines.size() - at)
             return TableReading::Fail(lines.back().Number, "el archivo termina antes de las " +
                                                                std::to_string(picture.Height) +
-                                                               " filas de " + Quote(name));
+                                                               " filas de " + QuoteName(name));
         const std::size_t pixelCount = std::size_t(picture.Width) * std::size_t(picture.Height);
         picture.Colors.reserve(std::min<std::size_t>(pixelCount, 255 * 255));
         const int digits = sixteen ? 4 : 2;
@@ -191,7 +192,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
             if (at >= lines.size())
                 return TableReading::Fail(lines.back().Number, "el archivo termina en la fila " +
                                                                    std::to_string(y + 1) + " de " +
-                                                                   Quote(name));
+                                                                   QuoteName(name));
             std::string_view row = TrimBlanks(lines[at].Text);
             const bool lastRow = y == picture.Height - 1;
             if (row.ends_with(',') == lastRow)
@@ -210,7 +211,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
                 if (!v)
                     return TableReading::Fail(
                         lines[at].Number,
-                        piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece));
+                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
                 unsigned value = *v;
                 if (format.Inverted) value = (sixteen ? 0xFFFFu : 0xFFu) - value;
                 picture.Colors.push_back(sixteen ? Widen565(value) : Widen332(value));
@@ -218,7 +219,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
         }
         if (at >= lines.size() || TrimBlanks(lines[at].Text) != "};")
             return TableReading::Fail(at < lines.size() ? lines[at].Number : lines.back().Number,
-                                      "falta «};» al final de " + Quote(name));
+                                      "falta «};» al final de " + QuoteName(name));
         picture.ByteCount = static_cast<long long>(*declared) * (sixteen ? 2 : 1);
         table.ByteCount += picture.ByteCount;
         table.Pictures.push_back(std::move(picture));

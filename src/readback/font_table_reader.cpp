@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fonts/glyph_scan.h"
+#include "readback/table_lines.h"
 
 namespace pemblor {
 
@@ -13,8 +14,6 @@ constexpr std::string_view BasicData = "CDATA ";
 constexpr std::string_view BasicBand = "CDATA word ";
 constexpr std::string_view CDeclaration = "STATIC CONST UNSIGNED INT8 ";
 constexpr std::string_view SpaceHeading = "Espacio";
-
-std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
 
 std::string Label(const std::string& name, std::size_t i) { return name + "_" + std::to_string(i); }
 
@@ -27,7 +26,7 @@ int CodeFromComment(std::string_view comment) {
 
 // Messages are UTF-8 and the codes Windows-1252: past ASCII a character is named by its code.
 std::string CharacterName(int code) {
-    if (code > ' ' && code < 127) return Quote(std::string(1, char(code)));
+    if (code > ' ' && code < 127) return QuoteName(std::string(1, char(code)));
     return "de código " + std::to_string(code);
 }
 
@@ -123,7 +122,8 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
         const std::string heading = Label(name, n) + ":-";
         const std::string_view text = lines[i].Text;
         if (!text.starts_with(heading))
-            return TableReading::Fail(lines[i].Number, "se esperaba la etiqueta " + Quote(heading));
+            return TableReading::Fail(lines[i].Number,
+                                      "se esperaba la etiqueta " + QuoteName(heading));
         std::string_view comment = text.substr(heading.size());
         const std::size_t apostrophe = comment.find('\'');
         comment = apostrophe == std::string_view::npos ? std::string_view{}
@@ -133,7 +133,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
         const int code = CodeFromComment(comment);
         if (++i == lines.size() || !lines[i].Text.starts_with(BasicData))
             return TableReading::Fail(i < lines.size() ? lines[i].Number : headingLine,
-                                      "falta la línea CDATA de " + Quote(heading));
+                                      "falta la línea CDATA de " + QuoteName(heading));
         std::vector<unsigned> values;
         std::string_view chunk = lines[i].Text.substr(BasicData.size());
         for (;;) {
@@ -145,7 +145,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
                 if (!v)
                     return TableReading::Fail(
                         lines[i].Number,
-                        piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece));
+                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
                 values.push_back(*v);
             }
             if (!more) break;
@@ -159,7 +159,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
         const std::size_t expected = std::size_t(values.front() + 1) * std::size_t(pages);
         if (values.size() - 1 != expected)
             return TableReading::Fail(
-                headingLine, Quote(heading) + " tiene " + std::to_string(values.size() - 1) +
+                headingLine, QuoteName(heading) + " tiene " + std::to_string(values.size() - 1) +
                                  " valores y se esperaban " + std::to_string(expected));
         std::vector<std::uint8_t> bytes(values.begin() + 1, values.end());
         table.Glyphs.push_back(
@@ -176,7 +176,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
     for (std::size_t k = 0; k < index.size(); ++k) {
         if (TrimBlanks(lines[indexStart + k].Text) != index[k])
             return TableReading::Fail(lines[indexStart + k].Number,
-                                      "se esperaba " + Quote(index[k]));
+                                      "se esperaba " + QuoteName(index[k]));
     }
     return TableReading::Done(std::move(table));
 }
@@ -197,7 +197,7 @@ std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& line
             const std::optional<unsigned> v = ParseHexValue(piece, 2);
             if (!v) {
                 error = {lineNumber,
-                         piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece)};
+                         piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece)};
                 return false;
             }
             values.push_back(*v);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "readback/table_lines.h"
+
 namespace pemblor {
 
 namespace {
@@ -20,15 +22,14 @@ struct MonoSection {
     std::vector<PageRun> Pages;
 };
 
-std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
-
 // Appends the values of one line; an empty piece is a missing value.
 bool AppendDecimalValues(std::string_view text, std::vector<std::uint8_t>& out, int line,
                          TableReadError& error) {
     for (std::string_view piece : SplitValues(text)) {
         const std::optional<unsigned> v = ParseDecimalValue(piece, 255);
         if (!v) {
-            error = {line, piece.empty() ? "falta un valor" : "valor no válido " + Quote(piece)};
+            error = {line,
+                     piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece)};
             return false;
         }
         out.push_back(std::uint8_t(*v));
@@ -40,7 +41,7 @@ bool AppendDecimalValues(std::string_view text, std::vector<std::uint8_t>& out, 
 // value.
 bool CheckPages(const MonoSection& section, TableReadError& error) {
     if (section.Pages.empty()) {
-        error = {section.Line, "la etiqueta " + Quote(section.Name) + " no tiene datos"};
+        error = {section.Line, "la etiqueta " + QuoteName(section.Name) + " no tiene datos"};
         return false;
     }
     const std::size_t columns = section.Pages.front().Bytes.size();
@@ -71,15 +72,15 @@ TableReading Assemble(std::vector<MonoSection>& sections, std::string format) {
         if (base.empty())
             return TableReading::Fail(
                 sections.front().Line,
-                "el primer cuadro " + Quote(sections.front().Name) + " no lleva el número 1");
+                "el primer cuadro " + QuoteName(sections.front().Name) + " no lleva el número 1");
     }
     table.Name = base;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         MonoSection& section = sections[i];
         if (table.Kind == DecodedKind::Frames && section.Name != base + std::to_string(i + 1))
-            return TableReading::Fail(section.Line, "se esperaba el cuadro " +
-                                                        Quote(base + std::to_string(i + 1)) +
-                                                        " y se encontró " + Quote(section.Name));
+            return TableReading::Fail(
+                section.Line, "se esperaba el cuadro " + QuoteName(base + std::to_string(i + 1)) +
+                                  " y se encontró " + QuoteName(section.Name));
         TableReadError error;
         if (!CheckPages(section, error)) return TableReading::Fail(error.Line, error.Reason);
         std::vector<std::uint8_t> bytes;
@@ -158,8 +159,8 @@ TableReading ReadBasicMonoTable(const std::vector<TableLine>& lines) {
                 MonoSection{std::string(text.substr(0, text.size() - 1)), line.Number, {}});
             continue;
         }
-        return TableReading::Fail(
-            line.Number, "línea no reconocida en una tabla BASIC: " + Quote(text.substr(0, 40)));
+        return TableReading::Fail(line.Number, "línea no reconocida en una tabla BASIC: " +
+                                                   QuoteName(text.substr(0, 40)));
     }
     if (sections.empty()) return TableReading::Fail(0, "no hay ninguna etiqueta con datos");
     return Assemble(sections, "BASIC");
@@ -198,10 +199,10 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
                 const std::size_t got = s.Bytes.size() - arrayStart;
                 if (lastEndedWithComma && got > 0)
                     return TableReading::Fail(
-                        line.Number, "falta el último valor del arreglo " + Quote(arrayName));
+                        line.Number, "falta el último valor del arreglo " + QuoteName(arrayName));
                 if (static_cast<long long>(got) != declared)
                     return TableReading::Fail(arrayLine,
-                                              "el arreglo " + Quote(arrayName) + " declara " +
+                                              "el arreglo " + QuoteName(arrayName) + " declara " +
                                                   std::to_string(declared) + " valores y tiene " +
                                                   std::to_string(got));
                 inArray = false;
@@ -209,7 +210,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
             }
             if (text.empty())
                 return TableReading::Fail(line.Number,
-                                          "línea vacía dentro del arreglo " + Quote(arrayName));
+                                          "línea vacía dentro del arreglo " + QuoteName(arrayName));
             if (!lastEndedWithComma)
                 return TableReading::Fail(line.Number - 1, "falta una coma al final de la línea");
             std::string_view values = text;
@@ -218,9 +219,9 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
             for (std::string_view piece : SplitValues(values)) {
                 const std::optional<unsigned> v = ParseHexValue(piece, 2);
                 if (!v)
-                    return TableReading::Fail(line.Number, piece.empty()
-                                                               ? "falta un valor"
-                                                               : "valor no válido " + Quote(piece));
+                    return TableReading::Fail(
+                        line.Number,
+                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
                 found.back().Bytes.push_back(std::uint8_t(*v));
             }
             continue;
@@ -242,7 +243,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
         }
         if (!text.starts_with(CDeclaration))
             return TableReading::Fail(line.Number, "línea no reconocida en una tabla ANSI C: " +
-                                                       Quote(text.substr(0, 40)));
+                                                       QuoteName(text.substr(0, 40)));
         // BYTE CONST <name><number> [<count>]={
         const std::string_view rest = text.substr(CDeclaration.size());
         const std::size_t open = rest.rfind(" [");
@@ -257,15 +258,16 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
         if (!sectionHasArrays) {
             if (!name.ends_with('0') || name.size() < 2)
                 return TableReading::Fail(
-                    line.Number, "el primer arreglo " + Quote(name) + " no lleva el número 0");
+                    line.Number, "el primer arreglo " + QuoteName(name) + " no lleva el número 0");
             found.push_back(
                 Section{name.substr(0, name.size() - 1), line.Number, emptyBeforeArrays, 0, 0, {}});
             sectionHasArrays = true;
         } else {
             const std::string expected = found.back().Name + std::to_string(found.back().Arrays);
             if (name != expected)
-                return TableReading::Fail(line.Number, "se esperaba el arreglo " + Quote(expected) +
-                                                           " y se encontró " + Quote(name));
+                return TableReading::Fail(line.Number, "se esperaba el arreglo " +
+                                                           QuoteName(expected) + " y se encontró " +
+                                                           QuoteName(name));
         }
         ++found.back().Arrays;
         found.back().EmptyAtLastArray = found.back().EmptyLines;
@@ -278,14 +280,15 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
     }
     if (inArray)
         return TableReading::Fail(lines.back().Number,
-                                  "el archivo termina dentro del arreglo " + Quote(arrayName));
+                                  "el archivo termina dentro del arreglo " + QuoteName(arrayName));
     if (found.empty()) return TableReading::Fail(0, "no hay ningún arreglo BYTE CONST");
 
     std::vector<MonoSection> sections;
     for (const Section& s : found) {
         const int pages = s.EmptyAtLastArray - (s.Arrays - 1) + 1;
         if (pages <= 0 || s.Bytes.empty() || s.Bytes.size() % std::size_t(pages) != 0)
-            return TableReading::Fail(s.Line, "no se reconocen las páginas de " + Quote(s.Name) +
+            return TableReading::Fail(s.Line, "no se reconocen las páginas de " +
+                                                  QuoteName(s.Name) +
                                                   ": faltan o sobran líneas vacías o valores");
         const std::size_t columns = s.Bytes.size() / std::size_t(pages);
         MonoSection section{s.Name, s.Line, {}};

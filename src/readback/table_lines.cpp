@@ -69,4 +69,6 @@ std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
     return v;
 }
 
+std::string QuoteName(std::string_view name) { return "«" + std::string(name) + "»"; }
+
 }  // namespace pemblor

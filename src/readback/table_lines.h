@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,8 @@ std::optional<unsigned> ParseDecimalValue(std::string_view s, unsigned max);
 
 // A C literal "0x" followed by 1 to maxDigits hexadecimal digits (either case).
 std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits);
+
+// A name as the readers' messages quote it: «name».
+std::string QuoteName(std::string_view name);
 
 }  // namespace pemblor
