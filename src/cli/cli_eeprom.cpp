@@ -67,6 +67,12 @@ Status RunEeprom(const Args& args) {
     const FilePath dataPath(options.Output);
     const FilePath logPath = BankLogPath(dataPath, FilePath(baseName));
     if (Status clash = RefuseOutputOverInputs(logPath.native(), inputs); !clash.Ok()) return clash;
+    // The log is named after the last picture, so a preview can land on it unnoticed: the PNG
+    // would then replace the only record of where each picture starts in the bank.
+    if (options.Preview && SameFile(FilePath(*options.Preview), logPath))
+        return Fail("--preview " + *options.Preview + " es el registro " + PathForMessage(logPath) +
+                        " que acompaña al banco; el PNG lo borraría",
+                    ExitUsage);
     const Status saved = WriteBankFiles(dataPath, bank.BankData(), logPath, bank.LogFileBytes());
     if (!saved.Ok()) {
         const std::string file = saved.Code() == BankLogFile ? logPath.native() : options.Output;

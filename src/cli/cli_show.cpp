@@ -126,7 +126,11 @@ Status RefusePreviewOverFiles(const std::optional<std::string>& preview,
                               const std::optional<std::string>& output,
                               std::vector<std::string> inputs) {
     if (!preview) return Done();
-    if (!IsStandardOutput(output)) inputs.push_back(*output);
+    // Both are outputs: the second write would replace the first one's file.
+    if (!IsStandardOutput(output) && SameFile(FilePath(*preview), FilePath(*output)))
+        return Fail("--preview " + *preview + " y -o " + *output +
+                        " son el mismo archivo; el PNG borraría la tabla",
+                    ExitUsage);
     return RefuseOutputOverInputs(*preview, inputs);
 }
 

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "intake/image_probe.h"
@@ -37,6 +38,14 @@ struct GifCloser {
         DGifCloseFile(gif, &error);
     }
 };
+
+// Says how large the picture is and how large one may be, so the user knows by how much to
+// shrink it in an editor before --fit can take it.
+std::string TooManyPixels(long long width, long long height) {
+    return "la imagen mide " + std::to_string(width) + " x " + std::to_string(height) +
+           " píxeles, más de los " + std::to_string(MaxDecodedPixels) +
+           " que se pueden leer; redúzcala antes en un editor de imágenes";
+}
 
 Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes, PixelColor transparentAs) {
     MemoryReader reader{bytes};
@@ -74,7 +83,7 @@ Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes, PixelColor transpa
         const int height = desc.Height;
         if (width <= 0 || height <= 0) return Fail("la imagen no tiene píxeles");
         if (static_cast<long long>(width) * height > MaxDecodedPixels)
-            return Fail("la imagen es demasiado grande");
+            return Fail(TooManyPixels(width, height));
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         if (map == nullptr) return Fail("el GIF no tiene tabla de colores");
 
@@ -210,7 +219,7 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
         return Fail("el archivo está truncado: faltan datos de la imagen");
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
-        return Fail("la imagen es demasiado grande");
+        return Fail(TooManyPixels(size.width(), size.height()));
     // A header may hide its true size until the pixels are read; the reader's own limit then
     // refuses the allocation before it happens. A PNG of 16 bits a channel is read at eight
     // bytes a pixel, so the limit allows that for the largest picture taken: a photo straight
@@ -224,7 +233,7 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
             "variante del formato que no se puede leer; ábrala en un editor de imágenes "
             "y guárdela de nuevo como PNG de 8 bits o BMP");
     if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
-        return Fail("la imagen es demasiado grande");
+        return Fail(TooManyPixels(image.width(), image.height()));
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();

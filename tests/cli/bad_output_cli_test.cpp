@@ -119,6 +119,7 @@ TEST_F(OutputTest, AnOutputThatIsAnInputIsRefusedAndTheInputKept) {
     // A picture that happens to carry a log's name: anim.gif's log would be anim.log.
     const std::string namedLikeTheLog = Path("anim.log");
     Put(namedLikeTheLog, Slurp(Anim));
+    Put(Path("logo.log"), "registro de un banco anterior\r\n");
 
     struct Case {
         std::vector<std::string> Args;
@@ -133,6 +134,11 @@ TEST_F(OutputTest, AnOutputThatIsAnInputIsRefusedAndTheInputKept) {
         {{"gif", anim, "-o", anim}, anim},
         {{"eeprom", "--kbits", "256", "-o", logo, anim, logo}, logo},
         {{"eeprom", "--kbits", "256", "-o", Path("b.bin"), namedLikeTheLog, anim}, namedLikeTheLog},
+        // Two outputs on one file: the preview PNG would replace the table or the bank's log
+        // (named after the last picture, logo.log here).
+        {{"image", logo, "-o", Path("t.inc"), "--preview", Path("t.inc")}, "t.inc"},
+        {{"eeprom", "--kbits", "256", "-o", Path("b.bin"), "--preview", Path("logo.log"), logo},
+         "logo.log"},
     };
     for (const Case& c : cases) {
         std::string joined;

@@ -64,5 +64,35 @@ TEST(BadInputDecodeTest, PicturesThatLieAboutTheirSizeAreRefusedOnceDecoded) {
     EXPECT_TRUE(DecodePictureToOpen(largest).Ok());
 }
 
+// A whole one-bit BMP: its data is 5000 x 5000 / 8 bytes, small to build, yet the picture is
+// past what the reader takes. The refusal must say how large it is and what may be read, so the
+// user knows how far to shrink it.
+TEST(BadInputDecodeTest, APictureTooLargeToReadNamesItsSizeAndTheLimit) {
+    constexpr int side = 5000;
+    const std::uint32_t rowBytes = (side + 31) / 32 * 4;
+    const std::uint32_t offset = 14 + 40 + 8;
+    std::vector<std::uint8_t> bmp;
+    const auto le = [&bmp](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    bmp = {'B', 'M'};
+    le(offset + rowBytes * side, 4);
+    le(0, 4);
+    le(offset, 4);
+    for (std::uint32_t v : {40u, std::uint32_t(side), std::uint32_t(side)}) le(v, 4);
+    le(1, 2);  // planes
+    le(1, 2);  // bits a pixel
+    for (std::uint32_t v : {0u, 0u, 0u, 0u, 2u, 0u}) le(v, 4);
+    le(0x000000, 4);
+    le(0xFFFFFF, 4);
+    bmp.resize(offset + rowBytes * side, 0);
+
+    const Result<Raster> decoded = DecodePictureBytes(bmp);
+    ASSERT_FALSE(decoded.Ok());
+    EXPECT_NE(decoded.Reason().find("5000 x 5000"), std::string::npos) << decoded.Reason();
+    EXPECT_NE(decoded.Reason().find(std::to_string(MaxDecodedPixels)), std::string::npos)
+        << decoded.Reason();
+}
+
 }  // namespace
 }  // namespace pemblor
