@@ -29,8 +29,9 @@ QString Counted(std::size_t n, const char* one, const char* many) {
 
 QString Pixels(int w, int h) { return QStringLiteral("%1 x %2 píxeles").arg(w).arg(h); }
 
-// Name, size, byte count and form, as the information line shows them.
-QString Describe(const DecodedTable& table) {
+// Name, size, byte count and form, as the information line shows them; frames shown in turn
+// say which one is on show, by the number `show --index` takes.
+QString Describe(const DecodedTable& table, std::optional<int> frameOnShow) {
     const QString name = DecodeWindows1252(table.Name);
     const QString format = QString::fromStdString(table.Format);
     QString size;
@@ -49,7 +50,10 @@ QString Describe(const DecodedTable& table) {
         case DecodedKind::Frames:
             size = Counted(table.Pictures.size(), "cuadro", "cuadros") + QStringLiteral(" de ") +
                    Pixels(table.Pictures.front().Width, table.Pictures.front().Height);
-            if (table.Pictures.size() > MaxSheetPictures)
+            if (frameOnShow)
+                size += QStringLiteral(", cuadro %1")
+                            .arg(table.Pictures[std::size_t(*frameOnShow)].Number);
+            else if (table.Pictures.size() > MaxSheetPictures)
                 size += QStringLiteral(" (se muestran los %1 primeros)").arg(MaxSheetPictures);
             break;
         case DecodedKind::EepromBank:
@@ -232,7 +236,6 @@ void DisplayView::Show(TableReading read) {
                             table_->Pictures.size() > 1);
     Redraw();
     if (fit_) FitToWindow();
-    infoLabel_->setText(Describe(*table_));
 }
 
 void DisplayView::Redraw() {
@@ -242,6 +245,8 @@ void DisplayView::Redraw() {
         table_->Kind == DecodedKind::Font ||
         (!table_->Pictures.empty() && table_->Pictures.front().Pixels == DecodedPixels::Mono);
     lookBox_->setEnabled(mono);
+    const bool inTurn = ShowsFrames() && !sheetCheck_->isChecked();
+    infoLabel_->setText(Describe(*table_, inTurn ? std::optional<int>(frame_) : std::nullopt));
     if (ShowsFrames() && !sheetCheck_->isChecked())
         canvas_->SetImage(ToQImage(RenderPicture(table_->Pictures[std::size_t(frame_)], look_, 1)));
     else

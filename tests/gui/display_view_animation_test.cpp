@@ -66,6 +66,9 @@ TEST_F(DisplayViewAnimation, PlaysTheFrameTablesAtTheGifsDelays) {
     viewClock.Fire();
     EXPECT_EQ(view->Frame(), 1);
     EXPECT_EQ(Shown(), colors.Lit);
+    // The number show --index takes for the frame on show.
+    EXPECT_NE(view->infoLabel_->text().indexOf("3 cuadros de 7 x 8 píxeles, cuadro 2"), -1)
+        << view->infoLabel_->text().toStdString();
     viewClock.Fire();
     viewClock.Fire();  // round again
     EXPECT_EQ(view->Frame(), 0);
@@ -93,6 +96,7 @@ TEST_F(DisplayViewAnimation, AllFramesSideBySideOnDemand) {
     view->sheetCheck_->click();
     EXPECT_FALSE(view->playButton_->isEnabled());
     EXPECT_GT(view->ShownImage().width(), 2 * FrameSize().width());
+    EXPECT_EQ(view->infoLabel_->text().indexOf("cuadro "), -1);
     gifClock.Fire();
     gif->playButton_->click();
     gifClock.Fire();
