@@ -24,20 +24,10 @@ constexpr LayoutChoice LayoutChoices[] = {
     {MonoLayout::RowsLsb, "rows-lsb: filas, bit bajo a la izquierda (XBM)"},
 };
 
-template <typename W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("AdvancedOptionsWindow"));
-    setWindowTitle(QStringLiteral("Opciones avanzadas"));
-    QFont face = font();
-    face.setPointSizeF(8);
-    setFont(face);
+    PrepareWindow(this, "AdvancedOptionsWindow", QStringLiteral("Opciones avanzadas"));
 
     groups_ = new QVBoxLayout(this);
     tableFrame_ = Named(new QGroupBox(QStringLiteral("Tablas"), this), "TableOptionsFrame");

@@ -27,16 +27,16 @@ class AdvancedOptionsWindow : public QWidget {
     // Each group of options is a frame in this column; other groups append theirs here.
     QVBoxLayout* Groups() { return groups_; }
 
-    // ---- controls ----
-    QGroupBox* tableFrame_;      // "Tablas"
-    QCheckBox* standardCCheck_;  // "C estándar (C99)"
-    QComboBox* layoutBox_;       // "Bytes monocromos": the four layouts
-    QCheckBox* swap16Check_;     // "Intercambiar los bytes de 16 bits"
-    QCheckBox* progmemCheck_;    // "PROGMEM (AVR)"
-    QLineEdit* nameBox_;         // "Nombre de la tabla"; empty: the derived name
-    QComboBox* charsKindBox_;    // "Códigos" or "Texto"
-    QLineEdit* charsBox_;        // the character set, "32-126" at start
-    QLabel* problemLabel_;       // why an entry is not in force
+    // ---- controls: role names; each one's objectName stands first (src/windows/README.md) ----
+    QGroupBox* tableFrame_;      // TableOptionsFrame: "Tablas"
+    QCheckBox* standardCCheck_;  // StandardCCheck: "C estándar (C99)"
+    QComboBox* layoutBox_;       // LayoutBox: "Bytes monocromos", the four layouts
+    QCheckBox* swap16Check_;     // Swap16Check: "Intercambiar los bytes de 16 bits (swap16)"
+    QCheckBox* progmemCheck_;    // ProgmemCheck: "PROGMEM (AVR)"
+    QLineEdit* nameBox_;         // TableNameBox: "Nombre de la tabla"; empty: the derived name
+    QComboBox* charsKindBox_;    // CharsKindBox: "Códigos" or "Texto"
+    QLineEdit* charsBox_;        // CharsBox: the character set, "32-126" at start
+    QLabel* problemLabel_;       // ProblemLabel: why an entry is not in force
 
   signals:
     void OptionsChanged();

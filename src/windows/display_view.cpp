@@ -13,6 +13,7 @@
 #include "platform/windows1252.h"
 #include "readback/eeprom_bank_reader.h"
 #include "readback/table_reader.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
@@ -121,41 +122,29 @@ void DisplayCanvas::paintEvent(QPaintEvent* event) {
 }
 
 DisplayView::DisplayView(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("DisplayView"));
-    setWindowTitle(QStringLiteral("Vista del GLCD"));
-    QFont face = font();
-    face.setPointSizeF(8);
-    setFont(face);
+    PrepareWindow(this, "DisplayView", QStringLiteral("Vista del GLCD"));
 
     auto* zoomCaption = new QLabel(QStringLiteral("Zoom:"), this);
-    zoomBox_ = new QSpinBox(this);
-    zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
+    zoomBox_ = Named(new QSpinBox(this), "ZoomBox");
     zoomBox_->setRange(1, MaxZoom);
     zoomBox_->setSuffix(QStringLiteral("x"));
     zoomBox_->setAccessibleName(QStringLiteral("Zoom"));
     zoomCaption->setBuddy(zoomBox_);
-    fitButton_ = new QPushButton(QStringLiteral("Ajustar"), this);
-    fitButton_->setObjectName(QStringLiteral("FitButton"));
-    lookBox_ = new QComboBox(this);
-    lookBox_->setObjectName(QStringLiteral("LookBox"));
+    fitButton_ = Named(new QPushButton(QStringLiteral("Ajustar"), this), "FitButton");
+    lookBox_ = Named(new QComboBox(this), "LookBox");
     lookBox_->addItems({QStringLiteral("Negro sobre verde"), QStringLiteral("Blanco sobre azul"),
                         QStringLiteral("Negro sobre blanco")});
     lookBox_->setAccessibleName(QStringLiteral("Aspecto del LCD"));
-    gridCheck_ = new QCheckBox(QStringLiteral("Cuadrícula"), this);
-    gridCheck_->setObjectName(QStringLiteral("GridCheck"));
-    playButton_ = new QPushButton(QStringLiteral("Reproducir"), this);
-    playButton_->setObjectName(QStringLiteral("PlayButton"));
-    sheetCheck_ = new QCheckBox(QStringLiteral("Todos los cuadros"), this);
-    sheetCheck_->setObjectName(QStringLiteral("SheetCheck"));
+    gridCheck_ = Named(new QCheckBox(QStringLiteral("Cuadrícula"), this), "GridCheck");
+    playButton_ = Named(new QPushButton(QStringLiteral("Reproducir"), this), "PlayButton");
+    sheetCheck_ = Named(new QCheckBox(QStringLiteral("Todos los cuadros"), this), "SheetCheck");
 
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
+    scrollArea_ = Named(new QScrollArea(this), "ScrollArea");
     scrollArea_->setAlignment(Qt::AlignCenter);
     canvas_ = new DisplayCanvas;
     scrollArea_->setWidget(canvas_);
     scrollArea_->viewport()->installEventFilter(this);
-    infoLabel_ = new QLabel(this);
-    infoLabel_->setObjectName(QStringLiteral("InfoLabel"));
+    infoLabel_ = Named(new QLabel(this), "InfoLabel");
     infoLabel_->setWordWrap(true);
     infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

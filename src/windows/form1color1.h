@@ -124,9 +124,11 @@ class Form1color1 : public QWidget, public GifWindowHost {
     QLabel* link3Label_;    // Label2: the third link (build setting)
 
     // advanced options (form1color1_advanced.cpp), in the free space under the font controls
-    QPushButton* advancedOptionsButton_;  // "Opciones a&vanzadas...", also Ctrl+E
-    QLabel* advancedOptionsLabel_;        // which advanced options are on; hidden at defaults
-    QLabel* nameWarningLabel_;            // the derived table name is no identifier
+    QPushButton*
+        advancedOptionsButton_;     // AdvancedOptionsButton: "Opciones a&vanzadas...", also Ctrl+E
+    QLabel* advancedOptionsLabel_;  // AdvancedOptionsLabel: which advanced options are on; hidden
+                                    // at defaults
+    QLabel* nameWarningLabel_;      // NameWarningLabel: the derived table name is no identifier
 
     // ---- shell (form1color1.cpp) ----
     Form2color1* GifWindow();    // created on first use, then kept

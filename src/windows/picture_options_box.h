@@ -32,17 +32,17 @@ class PictureOptionsBox : public QGroupBox {
     static constexpr int BoxWidth = 241;
     static constexpr int BoxHeight = 161;
 
-    QCheckBox* brightnessCheck_;  // "Umbral por brillo": the slider compares the luma, 0 to 255
-    QLabel* ditherCaption_;       // "Tramado"
-    QComboBox* ditherBox_;        // none, Floyd-Steinberg, Atkinson, Bayer 4x4, Bayer 8x8
-    QCheckBox* fitCheck_;         // "Ajustar a": scale a larger picture down into the box
-    QSpinBox* fitWidthBox_;       // the box's width, 1 to 255
-    QLabel* fitTimesLabel_;       // "x"
-    QSpinBox* fitHeightBox_;      // the box's height, 1 to 255
-    QLabel* rotateCaption_;       // "Girar"
-    QComboBox* rotateBox_;        // 0, 90, 180, 270 degrees clockwise
-    QLabel* flipCaption_;         // "Espejo"
-    QComboBox* flipBox_;          // none, left to right, top to bottom
+    QCheckBox* brightnessCheck_;  // BrightnessCheck: "Umbral por brillo", the slider on luma
+    QLabel* ditherCaption_;       // DitherCaption: "Tramado"
+    QComboBox* ditherBox_;    // DitherBox: none, Floyd-Steinberg, Atkinson, Bayer 4x4, Bayer 8x8
+    QCheckBox* fitCheck_;     // FitCheck: "Ajustar a": scale a larger picture down into the box
+    QSpinBox* fitWidthBox_;   // FitWidthBox: the box's width, 1 to 255
+    QLabel* fitTimesLabel_;   // FitTimesLabel: "x"
+    QSpinBox* fitHeightBox_;  // FitHeightBox: the box's height, 1 to 255
+    QLabel* rotateCaption_;   // RotateCaption: "Girar"
+    QComboBox* rotateBox_;    // RotateBox: 0, 90, 180, 270 degrees clockwise
+    QLabel* flipCaption_;     // FlipCaption: "Espejo"
+    QComboBox* flipBox_;      // FlipBox: none, left to right, top to bottom
 
   private:
     void Report();

@@ -49,15 +49,29 @@ W* MakeBare(QWidget* parent, const char* name, const QRect& where) {
     return w;
 }
 
-// What every window does first: its drawn name, its title and its fixed size. The layouts were
-// drawn for an 8-point face; at 8 points every caption fits its place.
-inline void PrepareWindow(QWidget* window, const char* name, const QString& title, QSize size) {
+// A control a layout places (the added windows grow with their contents), named so tests and
+// screen readers' scripts find it.
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// What every window does first: its name and its title, in the 8-point face the layouts were
+// drawn for (at 8 points every caption fits its place). The added windows stop here: a layout
+// sizes them and the user may resize them.
+inline void PrepareWindow(QWidget* window, const char* name, const QString& title) {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(title);
-    window->setFixedSize(size);
     QFont face = window->font();
     face.setPointSizeF(8);
     window->setFont(face);
+}
+
+// The drawn windows also keep the fixed size they were drawn with.
+inline void PrepareWindow(QWidget* window, const char* name, const QString& title, QSize size) {
+    window->setFixedSize(size);
+    PrepareWindow(window, name, title);
 }
 
 // Tab visits the controls in this order.
