@@ -80,9 +80,8 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
 Status WritePng(const std::string& path, const DisplayImage& image) {
     Result<std::string> png = EncodePng(image);
     if (!png.Ok()) return FileFailure(path, png.Reason(), ExitCannotWrite);
-    const Status written = WriteFileAtomically(FilePath(path), *png);
-    if (!written.Ok()) return FileFailure(path, written.Reason(), ExitCannotWrite);
-    return Done();
+    // "-o -" pipes the PNG into a viewer, as the tables go to standard output.
+    return WriteOutput(path, *png);
 }
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
@@ -164,14 +163,18 @@ Status RunShow(const Args& args) {
         return UsageFailure(parsed);
     std::vector<std::string> inputs = {options.File};
     if (options.Log) inputs.push_back(*options.Log);
-    if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok()) return clash;
+    if (!IsStandardOutput(options.Output))
+        if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok())
+            return clash;
 
-    Result<FileBytes> bytes = ReadWholeFile(FilePath(options.File));
+    const bool fromStandardInput = options.File == "-";
+    Result<FileBytes> bytes =
+        fromStandardInput ? ReadStandardInput() : ReadWholeFile(FilePath(options.File));
     if (!bytes.Ok()) return FileFailure(options.File, bytes.Reason(), ExitBadInput);
     const std::string text = AsString(*bytes);
 
     TableReading read;
-    if (options.Log || HasBinExtension(options.File)) {
+    if (options.Log || (!fromStandardInput && HasBinExtension(options.File))) {
         FoundLog log;
         if (options.Log) {
             Result<FileBytes> logBytes = ReadFileStart(FilePath(*options.Log), MaxLogBytes);

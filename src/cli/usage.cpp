@@ -206,9 +206,10 @@ Opciones:
                          FFFFFF). Por omisión: green. Las tablas a color muestran sus colores.
   --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco
                          que lo describe.
-  -o IMAGEN.png          archivo PNG de salida. Obligatoria.
+  -o IMAGEN.png          archivo PNG de salida; "-", la salida estándar. Obligatoria.
   --                     fin de las opciones: lo que sigue es el ARCHIVO.
 
+ARCHIVO "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
 )";
 

@@ -93,6 +93,20 @@ TEST_F(OutputTest, NonRegularOutputsAreWrittenInPlaceNeverReplaced) {
     run = RunCliBytes({"image", Logo, "-o", "/dev/stdout"}, dir);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, table);
+    // The PNG of show too, and "-" as its table is standard input: the same PNG as from files.
+    const std::string tableFile = scratch.PathStd("tabla.inc");
+    const std::string pngFile = scratch.PathStd("tabla.png");
+    Put(tableFile, table);
+    ASSERT_EQ(RunCliBytes({"show", tableFile, "-o", pngFile}).ExitCode, 0);
+    ByteCli piped;
+    piped.Args = {"show", "-", "-o", "-"};
+    piped.WorkingDir = dir;
+    piped.StdinFile = tableFile;
+    run = RunCliBytes(piped);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, Slurp(pngFile));
+    ASSERT_EQ(::unlink(tableFile.c_str()), 0);
+    ASSERT_EQ(::unlink(pngFile.c_str()), 0);
     EXPECT_EQ(Names(dir), std::vector<std::string>{"tuberia"});
 
     // A character device (a private null device; only root may make one).
