@@ -40,7 +40,11 @@ Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), ho
     connect(negativeCheck_, &QCheckBox::clicked, this, &Form2color1::OnNegativeClicked);
     connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form2color1::OnThresholdChanged);
     connect(saveButton_, &QPushButton::clicked, this, &Form2color1::OnSaveClicked);
-    connect(backButton_, &QPushButton::clicked, this, &QWidget::hide);
+    // An animation nobody sees would still drive the display view's frames.
+    connect(backButton_, &QPushButton::clicked, this, [this] {
+        StopPlayback();
+        hide();
+    });
     connect(playButton_, &QPushButton::clicked, this, &Form2color1::OnPlayClicked);
     ConnectKeyboard();
     setAcceptDrops(true);  // a GIF dropped here becomes the source

@@ -26,9 +26,9 @@ class GifWindowHost {
     // The frame tables of a run, for the display view to follow.
     virtual void TableGenerated(const std::string& text) = 0;
     // After a run's TableGenerated: how long each of its frames stays, in milliseconds.
-    virtual void FramesTimed(std::vector<int> milliseconds) { (void)milliseconds; }
+    virtual void FramesTimed(std::vector<int> milliseconds) = 0;
     // The GIF window's playback shows frame index (from 0): the display view follows it.
-    virtual void FrameShown(int index) { (void)index; }
+    virtual void FrameShown(int index) = 0;
     // The derived table name is no identifier of the dialect: the host says so (empty: clear).
     virtual void ShowNameWarning(const std::string& warning) = 0;
     // The warning's place under the options button holds four short lines: each name in it is

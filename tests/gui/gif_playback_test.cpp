@@ -129,5 +129,14 @@ TEST_F(GifPlayback, ClosingTheWindowStopsTheAnimation) {
     EXPECT_FALSE(gif->playButton_->isEnabled());
 }
 
+TEST_F(GifPlayback, VolverStopsTheAnimationAndKeepsTheFrames) {
+    gif->processButton_->click();
+    gif->playButton_->click();
+    gif->backButton_->click();
+    EXPECT_FALSE(gif->Playing());
+    EXPECT_FALSE(clock.Pending());
+    EXPECT_TRUE(gif->playButton_->isEnabled());  // hidden, not reset: it plays again
+}
+
 }  // namespace
 }  // namespace pemblor
