@@ -19,6 +19,19 @@ inline Raster ColourPicture(int side = 255) {
     return raster;
 }
 
+// A painted preview at the largest size a display takes, ink and paper mixed at random (from
+// seed), so every column byte of a monochrome table takes varied values.
+inline Raster PaintedPreview(std::uint32_t seed, int side = 255) {
+    Raster raster(side, side, PaperColor);
+    std::uint32_t state = seed;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            if (state & 0x80000000u) raster.Set(x, y, InkColor);
+        }
+    return raster;
+}
+
 // main() for the benchmarks that need Qt (windows, fonts): a QApplication on the offscreen
 // platform, so they run without a display.
 inline int RunWithQt(int argc, char** argv) {

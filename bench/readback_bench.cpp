@@ -20,17 +20,6 @@ namespace {
 
 constexpr int Side = 255;
 
-Raster PaintedPreview() {
-    Raster raster(Side, Side, PaperColor);
-    std::uint32_t state = 54321;
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            if (state & 0x80000000u) raster.Set(x, y, InkColor);
-        }
-    return raster;
-}
-
 void BM_ReadColorTable16(benchmark::State& state) {
     const std::string text =
         ColorTable(bench::ColourPicture(Side), "foto", ColorDepth::Bits16, false).Text;
@@ -43,7 +32,7 @@ void BM_ReadColorTable16(benchmark::State& state) {
 BENCHMARK(BM_ReadColorTable16)->Unit(benchmark::kMillisecond);
 
 void BM_ReadMonoTableC(benchmark::State& state) {
-    const std::string text = CMonoTable(PaintedPreview(), "foto").Text;
+    const std::string text = CMonoTable(bench::PaintedPreview(54321), "foto").Text;
     for (auto _ : state) {
         TableReading read = ReadTable(text);
         if (!read) state.SkipWithError("the table did not read back");

@@ -26,33 +26,21 @@ namespace {
 
 constexpr int Side = 255;
 
-// A painted preview with ink and paper mixed, so every column byte takes varied values.
-Raster PaintedPreview() {
-    Raster raster(Side, Side, PaperColor);
-    std::uint32_t state = 12345;
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            if (state & 0x80000000u) raster.Set(x, y, InkColor);
-        }
-    return raster;
-}
-
 void BM_MonoTableBasic(benchmark::State& state) {
-    const Raster preview = PaintedPreview();
+    const Raster preview = bench::PaintedPreview(12345);
     for (auto _ : state) benchmark::DoNotOptimize(BasicMonoTable(preview, "logo"));
 }
 BENCHMARK(BM_MonoTableBasic)->Unit(benchmark::kMicrosecond);
 
 void BM_MonoTableC(benchmark::State& state) {
-    const Raster preview = PaintedPreview();
+    const Raster preview = bench::PaintedPreview(12345);
     for (auto _ : state) benchmark::DoNotOptimize(CMonoTable(preview, "logo"));
 }
 BENCHMARK(BM_MonoTableC)->Unit(benchmark::kMicrosecond);
 
 // The standard C tables: one array, no 255-byte split; a row layout packs across the columns.
 void BM_C99MonoTableRowsMsb(benchmark::State& state) {
-    const Raster preview = PaintedPreview();
+    const Raster preview = bench::PaintedPreview(12345);
     TableOptions options;
     options.StandardC = true;
     options.Layout = MonoLayout::RowsMsb;
