@@ -22,21 +22,6 @@ struct LogEntry {
     long long End = 0;
 };
 
-std::optional<unsigned> ParseUpperHex(std::string_view s) {
-    if (s.empty() || s.size() > 8) return std::nullopt;
-    unsigned v = 0;
-    for (char c : s) {
-        int d = -1;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        if (d < 0) return std::nullopt;
-        v = v * 16 + unsigned(d);
-    }
-    return v;
-}
-
 // name, mode text, "X=" w, " Y=" h, "  Inicia =  " start, "  Termina= " end.
 std::optional<LogEntry> ParseLogLine(std::string_view text, int number, std::string& reason) {
     LogEntry entry;
@@ -74,8 +59,9 @@ std::optional<LogEntry> ParseLogLine(std::string_view text, int number, std::str
     };
     const std::optional<unsigned> w = ParseDecimalValue(take(" Y="), 65535);
     const std::optional<unsigned> h = ParseDecimalValue(take("  Inicia =  "), 65535);
-    const std::optional<unsigned> start = ParseUpperHex(take("  Termina= "));
-    const std::optional<unsigned> end = ParseUpperHex(take(""));
+    const std::optional<unsigned> start =
+        ParseHexDigits(take("  Termina= "), 8, HexCase::UpperOnly);
+    const std::optional<unsigned> end = ParseHexDigits(take(""), 8, HexCase::UpperOnly);
     if (!w || !h || !start || !end) {
         reason = "se esperaba «X=ancho Y=alto  Inicia =  inicio  Termina= fin»";
         return std::nullopt;

@@ -50,10 +50,8 @@ std::optional<unsigned> ParseDecimalValue(std::string_view s, unsigned max) {
     return unsigned(v);
 }
 
-std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
-    if (s.size() < 3 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return std::nullopt;
-    s.remove_prefix(2);
-    if (int(s.size()) > maxDigits) return std::nullopt;
+std::optional<unsigned> ParseHexDigits(std::string_view s, int maxDigits, HexCase letters) {
+    if (s.empty() || int(s.size()) > maxDigits) return std::nullopt;
     unsigned v = 0;
     for (char c : s) {
         int d = -1;
@@ -61,12 +59,17 @@ std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
             d = c - '0';
         else if (c >= 'A' && c <= 'F')
             d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
+        else if (c >= 'a' && c <= 'f' && letters == HexCase::Either)
             d = c - 'a' + 10;
         if (d < 0) return std::nullopt;
         v = v * 16 + unsigned(d);
     }
     return v;
+}
+
+std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
+    if (s.size() < 3 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return std::nullopt;
+    return ParseHexDigits(s.substr(2), maxDigits, HexCase::Either);
 }
 
 std::string QuoteName(std::string_view name) { return "«" + std::string(name) + "»"; }

@@ -28,6 +28,11 @@ std::vector<std::string_view> SplitValues(std::string_view s);
 // A BASIC byte: decimal 0 to 255.
 std::optional<unsigned> ParseDecimalValue(std::string_view s, unsigned max);
 
+// 1 to maxDigits hexadecimal digits, no prefix; the bank's log writes its addresses in capitals
+// only, the C generators' literals come in either case.
+enum class HexCase { UpperOnly, Either };
+std::optional<unsigned> ParseHexDigits(std::string_view s, int maxDigits, HexCase letters);
+
 // A C literal "0x" followed by 1 to maxDigits hexadecimal digits (either case).
 std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits);
 
