@@ -69,7 +69,7 @@ Status ReadAll(int fd, std::uint64_t limit, FileBytes& out) {
 
 std::string TooLargeText() {
     return "el archivo pasa de " + std::to_string(MaxInputBytes) +
-           " bytes, más que cualquier imagen que se pueda convertir";
+           " bytes, más que cualquier imagen o tabla que se pueda leer";
 }
 
 // maxBytes 0 means the whole file.

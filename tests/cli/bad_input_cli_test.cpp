@@ -217,6 +217,13 @@ TEST(BadInputCliTest, LongAndHostileAnimationsTakeBoundedMemory) {
         EXPECT_NE(big.Err.find("67108864 bytes"), std::string::npos) << big.Err;
         EXPECT_LT(big.PeakKilobytes - base.PeakKilobytes, 8 * 1024);
     }
+    // show reads tables: the refusal must not speak of pictures only.
+    const auto shown = test::RunCliBytes({"show", sparse, "-o", dir.PathStd("x.png")});
+    EXPECT_EQ(shown.ExitCode, 2) << shown.Err;
+    EXPECT_NE(shown.Err.find("67108864 bytes, más que cualquier imagen o tabla"), std::string::npos)
+        << shown.Err;
+    EXPECT_LT(shown.PeakKilobytes - base.PeakKilobytes, 8 * 1024);
+    EXPECT_FALSE(QFile::exists(dir.Path("x.png")));
 }
 
 }  // namespace
