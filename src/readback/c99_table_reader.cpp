@@ -105,10 +105,7 @@ std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& line
         if (lastEndedWithComma) values.remove_suffix(1);
         for (std::string_view piece : SplitValues(values)) {
             const std::optional<unsigned> v = ParseHexValue(piece, maxDigits);
-            if (!v)
-                return TableReadError{lines[i].Number, piece.empty()
-                                                           ? "falta un valor"
-                                                           : "valor no válido " + QuoteName(piece)};
+            if (!v) return TableReadError{lines[i].Number, BadValueReason(piece)};
             array.Values.push_back(*v);
         }
     }

@@ -208,10 +208,7 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
                         " valores y se esperaban " + std::to_string(picture.Width));
             for (std::string_view piece : values) {
                 std::optional<unsigned> v = ParseHexValue(piece, digits);
-                if (!v)
-                    return TableReading::Fail(
-                        lines[at].Number,
-                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
+                if (!v) return TableReading::Fail(lines[at].Number, BadValueReason(piece));
                 unsigned value = *v;
                 if (format.Inverted) value = (sixteen ? 0xFFFFu : 0xFFu) - value;
                 picture.Colors.push_back(sixteen ? Widen565(value) : Widen332(value));

@@ -142,10 +142,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
             if (more) chunk.remove_suffix(2);
             for (std::string_view piece : SplitValues(chunk)) {
                 const std::optional<unsigned> v = ParseDecimalValue(piece, 255);
-                if (!v)
-                    return TableReading::Fail(
-                        lines[i].Number,
-                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
+                if (!v) return TableReading::Fail(lines[i].Number, BadValueReason(piece));
                 values.push_back(*v);
             }
             if (!more) break;
@@ -196,8 +193,7 @@ std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& line
         for (std::string_view piece : SplitValues(text)) {
             const std::optional<unsigned> v = ParseHexValue(piece, 2);
             if (!v) {
-                error = {lineNumber,
-                         piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece)};
+                error = {lineNumber, BadValueReason(piece)};
                 return false;
             }
             values.push_back(*v);

@@ -28,8 +28,7 @@ bool AppendDecimalValues(std::string_view text, std::vector<std::uint8_t>& out, 
     for (std::string_view piece : SplitValues(text)) {
         const std::optional<unsigned> v = ParseDecimalValue(piece, 255);
         if (!v) {
-            error = {line,
-                     piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece)};
+            error = {line, BadValueReason(piece)};
             return false;
         }
         out.push_back(std::uint8_t(*v));
@@ -218,10 +217,7 @@ TableReading ReadCMonoTable(const std::vector<TableLine>& lines) {
             if (lastEndedWithComma) values.remove_suffix(1);
             for (std::string_view piece : SplitValues(values)) {
                 const std::optional<unsigned> v = ParseHexValue(piece, 2);
-                if (!v)
-                    return TableReading::Fail(
-                        line.Number,
-                        piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece));
+                if (!v) return TableReading::Fail(line.Number, BadValueReason(piece));
                 found.back().Bytes.push_back(std::uint8_t(*v));
             }
             continue;

@@ -74,4 +74,8 @@ std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
 
 std::string QuoteName(std::string_view name) { return "«" + std::string(name) + "»"; }
 
+std::string BadValueReason(std::string_view piece) {
+    return piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece);
+}
+
 }  // namespace pemblor

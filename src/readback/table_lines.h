@@ -39,4 +39,8 @@ std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits);
 // A name as the readers' messages quote it: «name».
 std::string QuoteName(std::string_view name);
 
+// Why a value of an array does not read: an empty piece ("1,,2") is a value gone missing,
+// anything else is no value of the table's form.
+std::string BadValueReason(std::string_view piece);
+
 }  // namespace pemblor
