@@ -77,8 +77,8 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
     return fitting.front();
 }
 
-Status WritePng(const std::string& path, const DisplayImage& image) {
-    Result<std::string> png = EncodePng(image);
+Status WritePng(const std::string& path, const DisplayImage& image, int zoom = 1) {
+    Result<std::string> png = EncodePng(image, zoom);
     if (!png.Ok()) return FileFailure(path, png.Reason(), ExitCannotWrite);
     // "-o -" pipes the PNG into a viewer, as the tables go to standard output.
     return WriteOutput(path, *png);
@@ -90,8 +90,11 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> index, int zoom,
-                                 LcdLook look) {
+namespace {
+
+// What RenderShown draws, before the zoom that the PNG encoder applies itself.
+Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int> index, int zoom,
+                                    LcdLook look) {
     DisplayImage image;
     const std::size_t n = table.Pictures.size();
     const int wanted = index.value_or(1);
@@ -118,7 +121,16 @@ Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> i
                         std::to_string(image.Height) + " a " + std::to_string(zoom) + "x pasa de " +
                         std::to_string(MaxSide) + " píxeles de lado",
                     ExitBadInput);
-    return ZoomImage(std::move(image), zoom);
+    return image;
+}
+
+}  // namespace
+
+Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> index, int zoom,
+                                 LcdLook look) {
+    Result<DisplayImage> image = RenderUnzoomed(table, index, zoom, look);
+    if (!image.Ok()) return image;
+    return ZoomImage(std::move(*image), zoom);
 }
 
 Status RefusePreviewOverFiles(const std::optional<std::string>& preview,
@@ -203,9 +215,9 @@ Status RunShow(const Args& args) {
         }
     }
     Result<DisplayImage> image =
-        RenderShown(*read.Table, options.Index, options.Zoom, options.Look);
+        RenderUnzoomed(*read.Table, options.Index, options.Zoom, options.Look);
     if (!image.Ok()) return image.Error();
-    return WritePng(options.Output, *image);
+    return WritePng(options.Output, *image, options.Zoom);
 }
 
 }  // namespace pemblor::cli

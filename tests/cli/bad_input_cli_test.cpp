@@ -226,5 +226,32 @@ TEST(BadInputCliTest, LongAndHostileAnimationsTakeBoundedMemory) {
     EXPECT_FALSE(QFile::exists(dir.Path("x.png")));
 }
 
+// A table of few bytes may ask show for a view of hundreds of megabytes (16384 x 4096 here, the
+// widest zoom allows): that view is held once, as the PNG encoder's picture, not a second time
+// as a zoomed copy before it (eight bytes a pixel, 2 GB at the largest side).
+TEST(BadInputCliTest, AShownTableIsHeldOnceAtItsZoom) {
+    test::ScratchDir dir;
+    constexpr int width = 1024;
+    constexpr int height = 256;
+    std::string text =
+        "// pemblor: c99 kind=picture layout=pages\n#include <stdint.h>\n\n#define a_WIDTH " +
+        std::to_string(width) + "\n#define a_HEIGHT " + std::to_string(height) +
+        "\n\nstatic const uint8_t a[" + std::to_string(width * height / 8) + "] = {\n";
+    for (int i = 0; i < width * height / 8; ++i)
+        text += i + 1 == width * height / 8 ? "0x5A\n" : (i % 16 == 15 ? "0x5A,\n" : "0x5A,");
+    text += "};\n";
+    const QString table = dir.Path(QStringLiteral("ancha.c"));
+    test::WriteText(table, text);
+    const auto base = test::RunCliBytes(
+        {"show", table.toStdString(), "-o", dir.PathStd(QStringLiteral("1.png"))});
+    const auto zoomed = test::RunCliBytes(
+        {"show", table.toStdString(), "--zoom", "16", "-o", dir.PathStd(QStringLiteral("16.png"))});
+    ASSERT_EQ(base.ExitCode, 0) << base.Err;
+    ASSERT_EQ(zoomed.ExitCode, 0) << zoomed.Err;
+    const long viewKilobytes = long(width) * 16 * height * 16 * 4 / 1024;
+    EXPECT_LT(zoomed.PeakKilobytes - base.PeakKilobytes, viewKilobytes * 3 / 2)
+        << base.PeakKilobytes << " KB at 1x, " << zoomed.PeakKilobytes << " KB at 16x";
+}
+
 }  // namespace
 }  // namespace pemblor
