@@ -23,18 +23,18 @@ void Form1color1::ConnectAdvancedOptions() {
     // Out of the Tab walk of the drawn controls; Ctrl+E and its mnemonic reach it.
     advancedOptionsButton_->setFocusPolicy(Qt::NoFocus);
     advancedOptionsButton_->setAccessibleName(QStringLiteral("Opciones avanzadas"));
+    // Both notes wrap inside their place and stay hidden until they have something to say.
+    const auto note = [this](const char* name, const QRect& where, PixelColor color) {
+        auto* label = Make<QLabel>(this, name, QString(), where);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetTextColor(label, color);
+        label->hide();
+        return label;
+    };
     advancedOptionsLabel_ =
-        Make<QLabel>(this, "AdvancedOptionsLabel", QString(), Twips(7800, 3480, 3960, 810));
-    advancedOptionsLabel_->setWordWrap(true);
-    advancedOptionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColor(advancedOptionsLabel_, AdvancedOnColor);
-    advancedOptionsLabel_->hide();
-    nameWarningLabel_ =
-        Make<QLabel>(this, "NameWarningLabel", QString(), Twips(7800, 4320, 3960, 840));
-    nameWarningLabel_->setWordWrap(true);
-    nameWarningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColor(nameWarningLabel_, NameWarningColor);
-    nameWarningLabel_->hide();
+        note("AdvancedOptionsLabel", Twips(7800, 3480, 3960, 810), AdvancedOnColor);
+    nameWarningLabel_ = note("NameWarningLabel", Twips(7800, 4320, 3960, 840), NameWarningColor);
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &Form1color1::OnAdvancedOptionsClicked);
