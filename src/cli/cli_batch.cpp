@@ -92,11 +92,18 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     const FilePath folder(*output);
     std::error_code why;
     std::filesystem::create_directories(folder, why);
-    if (why || !std::filesystem::is_directory(folder, why))
+    if (why || !std::filesystem::is_directory(folder, why)) {
+        std::error_code linkError;
+        // A link whose folder is gone keeps its name taken: the folder cannot be made there.
+        if (std::filesystem::is_symlink(folder, linkError) &&
+            !std::filesystem::exists(folder, linkError))
+            return FileFailure(*output, "es un enlace a una carpeta que no existe",
+                               ExitCannotWrite);
         return FileFailure(*output,
                            "no es una carpeta ni se puede crear" +
                                (why ? ": " + SystemErrorText(why.value()) : std::string()),
                            ExitCannotWrite);
+    }
 
     const InputIdentities inputs(files);
     int failed = 0;

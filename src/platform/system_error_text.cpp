@@ -1,7 +1,7 @@
 #include "platform/system_error_text.h"
 
 #include <cerrno>
-#include <cstring>
+#include <string>
 
 namespace pemblor {
 
@@ -36,9 +36,23 @@ std::string SystemErrorText(int error) {
         case EMFILE:
         case ENFILE:
             return "demasiados archivos abiertos";
+        case EEXIST:
+            return "ya existe";
+        case EBUSY:
+        case ETXTBSY:
+            return "está en uso";
+        case EXDEV:
+            return "está en otro sistema de archivos";
+        case ENOMEM:
+            return "no hay memoria suficiente";
+        case ENXIO:
+        case ENODEV:
+            return "no hay ningún dispositivo detrás";
+        case EINVAL:
+            return "el sistema de archivos no lo admite";
         default:
-            return std::string("error del sistema ") + std::to_string(error) + " (" +
-                   std::strerror(error) + ")";
+            // The C library's own text would be English; the number is what a search finds.
+            return "error del sistema " + std::to_string(error);
     }
 }
 

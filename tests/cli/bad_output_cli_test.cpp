@@ -295,5 +295,30 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
     }
 }
 
+// Several tables need a folder; a name that cannot be one is named, in Spanish, and nothing is
+// written anywhere.
+TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
+    Put(Path("archivo"), "x");
+    ASSERT_EQ(::symlink("desaparecida", Path("roto").c_str()), 0);
+    struct Case {
+        std::string Folder;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        {Path("archivo"), "no es una carpeta ni se puede crear"},
+        {Path("archivo/sub"), "no es una carpeta ni se puede crear: una parte de la ruta"},
+        {Path("roto"), "es un enlace a una carpeta que no existe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        const auto run = RunCliBytes({"image", Logo, Anim, "-o", c.Folder});
+        EXPECT_EQ(run.ExitCode, 4) << run.Err;
+        EXPECT_NE(run.Err.find(c.Folder + ": " + c.Reason), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "roto"}));
+    EXPECT_EQ(Slurp(Path("archivo")), "x");
+}
+
 }  // namespace
 }  // namespace pemblor
