@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core fonts-dejavu-extra xvfb xauth
     qt6-translations-l10n libqt6svg6
     desktop-file-utils appstream dpkg-dev file groff-base
     gcc-avr avr-libc sdcc
