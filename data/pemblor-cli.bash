@@ -7,15 +7,15 @@
 # empty): "  --dialect basic|c|rgb  lenguaje..." gives "--dialect basic|c|rgb", and
 # "  --bold, --italic" gives one line for each.
 _pemblor_cli_options() {
-    local line spec item
+    local line form item
     while IFS= read -r line; do
         # Option lines start two blanks in; deeper lines go on a description.
         [[ $line =~ ^\ \ (-[^ ].*)$ ]] || continue
-        spec=${BASH_REMATCH[1]}
-        spec=${spec%%  *} # the description starts after two blanks
-        while [[ -n $spec ]]; do
-            item=${spec%%, *}
-            [[ $item == "$spec" ]] && spec="" || spec=${spec#*, }
+        form=${BASH_REMATCH[1]}
+        form=${form%%  *} # the description starts after two blanks
+        while [[ -n $form ]]; do
+            item=${form%%, *}
+            [[ $item == "$form" ]] && form="" || form=${form#*, }
             [[ $item == -- ]] && continue
             printf '%s\n' "$item"
         done

@@ -29,7 +29,7 @@ commands() {
 }
 
 section() {
-    local line spec rest first=1
+    local line form rest first=1
     while IFS= read -r line; do
         if ((first)); then
             first=0
@@ -39,16 +39,16 @@ section() {
         if [[ -z $line ]]; then
             echo ".PP"
         elif [[ $line =~ ^\ \ (-[^ ].*)$ ]]; then
-            # An option: its spec, then its description after two blanks or on the next lines.
-            spec=${BASH_REMATCH[1]}
+            # An option: its form, then its description after two blanks or on the next lines.
+            form=${BASH_REMATCH[1]}
             rest=""
-            if [[ $spec == *"  "* ]]; then
-                rest=${spec#*  }
+            if [[ $form == *"  "* ]]; then
+                rest=${form#*  }
                 rest=${rest#"${rest%%[! ]*}"}
-                spec=${spec%%  *}
+                form=${form%%  *}
             fi
             echo ".TP"
-            roff ".B $spec" | sed 's/^\\&//'
+            roff ".B $form" | sed 's/^\\&//'
             [[ -n $rest ]] && roff "$rest"
         else
             line=${line#"${line%%[! ]*}"}
