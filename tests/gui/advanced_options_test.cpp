@@ -12,6 +12,7 @@
 #include "support/c99_table_reader.h"
 #include "support/dejavu.h"
 #include "support/recording_link_handler.h"
+#include "support/sample_picture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/advanced_options_window.h"
@@ -21,13 +22,7 @@
 namespace pemblor {
 namespace {
 
-QImage Gradient(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, (x * y) & 0xFF));
-    return image;
-}
+using test::Gradient;
 
 // What a user sets in the options window.
 struct Advanced {

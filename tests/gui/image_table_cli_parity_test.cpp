@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "support/recording_link_handler.h"
+#include "support/sample_picture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/form1color1.h"
@@ -13,14 +14,7 @@
 namespace pemblor {
 namespace {
 
-// A gradient with every kind of pixel around the open threshold, so painting and encoding matter.
-QImage Gradient(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, (x * y) & 0xFF));
-    return image;
-}
+using test::Gradient;
 
 struct Options {
     const char* dialect;  // "basic", "c", "rgb"

@@ -32,4 +32,13 @@ inline Raster SampleColours() {
     return raster;
 }
 
+// A gradient with every kind of pixel around the open threshold, so painting and encoding matter.
+inline QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, (x * y) & 0xFF));
+    return image;
+}
+
 }  // namespace pemblor::test
