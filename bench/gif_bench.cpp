@@ -18,8 +18,8 @@
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "platform/picture_decoder.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -88,8 +88,8 @@ void BM_AnimatedGifColor16(benchmark::State& state) {
 BENCHMARK(BM_AnimatedGifColor16)->Unit(benchmark::kMillisecond);
 
 // The click of "Procesar Gif Animado" with the GIF opened in the main window.
-void WindowClick(benchmark::State& state, QRadioButton* Form1color1::*dialect,
-                 QRadioButton* Form1color1::*resolution) {
+void WindowClick(benchmark::State& state, QRadioButton* MainWindow::*dialect,
+                 QRadioButton* MainWindow::*resolution) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("anim.gif"));
     {
@@ -100,12 +100,12 @@ void WindowClick(benchmark::State& state, QRadioButton* Form1color1::*dialect,
     }
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 main(dialogs, links);
+    MainWindow main(dialogs, links);
     dialogs.AnswerOpen(path);
     main.openButton_->click();
     (main.*dialect)->setChecked(true);
     (main.*resolution)->setChecked(true);
-    Form2color1* gif = main.GifWindow();
+    GifWindow* gif = main.GifWindowOnce();
     for (auto _ : state) {
         gif->processButton_->click();
         if (gif->statusLabel_->text() != QStringLiteral("OK")) state.SkipWithError("no tables");
@@ -113,12 +113,12 @@ void WindowClick(benchmark::State& state, QRadioButton* Form1color1::*dialect,
 }
 
 void BM_WindowClickBasic(benchmark::State& state) {
-    WindowClick(state, &Form1color1::basicOption_, &Form1color1::bits8Option_);
+    WindowClick(state, &MainWindow::basicOption_, &MainWindow::bits8Option_);
 }
 BENCHMARK(BM_WindowClickBasic)->Unit(benchmark::kMillisecond);
 
 void BM_WindowClickColor16(benchmark::State& state) {
-    WindowClick(state, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_);
+    WindowClick(state, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_);
 }
 BENCHMARK(BM_WindowClickColor16)->Unit(benchmark::kMillisecond);
 

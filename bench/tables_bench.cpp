@@ -19,7 +19,7 @@
 #include "tables/c99_table.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 namespace {
@@ -89,7 +89,7 @@ void BM_CrearClickColor16(benchmark::State& state) {
     const QString picture = ColourPictureFile(dir);
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window(dialogs, links);
+    MainWindow window(dialogs, links);
     window.show();
     dialogs.AnswerOpen(picture);
     window.openButton_->click();

@@ -12,7 +12,7 @@ namespace pemblor {
 enum class OutputMode { Table, EepromBank };
 
 // What the main window's option groups say at one moment, read in one place
-// (Form1color1::CurrentOptions) so every generator of every window sees the same choice.
+// (MainWindow::CurrentOptions) so every generator of every window sees the same choice.
 // A value, not a view: taking it never changes a control, and it does not follow later clicks.
 struct ChosenOptions {
     // Nothing only while no dialect button is checked, which the exclusive group never allows a

@@ -4,7 +4,7 @@
 #include "platform/link_handler.h"
 #include "platform/qt_dialogs.h"
 #include "windows/application_setup.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a size limit fails the save instead of killing the program
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     pemblor::PrepareApplication(app);
     pemblor::QtDialogs dialogs;
     pemblor::DesktopLinkHandler links;
-    pemblor::Form1color1 window(dialogs, links);
+    pemblor::MainWindow window(dialogs, links);
     dialogs.SetParent(&window);
     window.show();
     // "pemblor FILE" opens FILE as "&Abrir" would.

@@ -16,8 +16,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/advanced_options_window.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -37,7 +37,7 @@ struct AdvancedOptions : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
 
     AdvancedOptionsWindow* Set(const Advanced& a) {
         window.advancedOptionsButton_->click();
@@ -225,7 +225,7 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         window.openButton_->click();
         c.dialect->setChecked(true);
         c.bits->setChecked(true);
-        Form2color1* gif = window.GifWindow();
+        GifWindow* gif = window.GifWindowOnce();
         gif->processButton_->click();
         const QString saved = dir.Path(QStringLiteral("cuadros%1").arg(n++));
         dialogs.AnswerSave(saved);
@@ -244,7 +244,7 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
     dialogs.AnswerOpen(odd);
     window.openButton_->click();
     window.ansiCOption_->setChecked(true);
-    window.GifWindow()->processButton_->click();
+    window.GifWindowOnce()->processButton_->click();
     EXPECT_TRUE(window.nameWarningLabel_->isVisibleTo(&window));
     EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("_9_cuadros")));
 }
@@ -270,8 +270,8 @@ TEST_F(AdvancedOptions, TheSaveOffersTheNameGiven) {
         window.saveButton_->click();
         dialogs.AnswerOpen(anim);
         window.openButton_->click();
-        window.GifWindow()->processButton_->click();
-        window.GifWindow()->saveButton_->click();
+        window.GifWindowOnce()->processButton_->click();
+        window.GifWindowOnce()->saveButton_->click();
         ASSERT_EQ(dialogs.SaveRequests.size(), 3u);
         const bool given = *name != '\0';
         EXPECT_EQ(dialogs.SaveRequests[0].FileName, given ? "propio" : "foto");
@@ -351,7 +351,7 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
 
         dialogs.AnswerOpen(anim);
         window.openButton_->click();
-        window.GifWindow()->processButton_->click();
+        window.GifWindowOnce()->processButton_->click();
         ASSERT_TRUE(label->isVisibleTo(&window));
         EXPECT_TRUE(fits()) << label->text().toStdString();
     }

@@ -6,8 +6,8 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -18,7 +18,7 @@ TEST(BadInputOpenTest, ABrokenPictureLeavesThePreviousPictureInPlace) {
     test::SaveImage(test::FilledImage(5, 3, qRgb(255, 255, 255)), good, "PNG");
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window(dialogs, links);
+    MainWindow window(dialogs, links);
     for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QStringLiteral("malos")))) {
         dialogs.AnswerOpen(good);
         window.openButton_->click();
@@ -47,7 +47,7 @@ TEST(BadInputOpenTest, PicturesThatLieAboutTheirSizeGetTheSizeRuleMessage) {
     test::SaveImage(test::FilledImage(5, 3, qRgb(255, 255, 255)), good, "PNG");
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window(dialogs, links);
+    MainWindow window(dialogs, links);
     for (const test::BadInput& liar : test::MakeLyingSizePictures(dir.Path(QStringLiteral("m")))) {
         SCOPED_TRACE(liar.Name.toStdString());
         for (QPushButton* button : {window.openButton_, window.bankAddButton_}) {
@@ -85,11 +85,11 @@ TEST(BadInputOpenTest, AGifFrameOutsideItsScreenIsNamedInTheGifWindow) {
     test::WriteBytes(path, test::BuildGif(layout));
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window(dialogs, links);
+    MainWindow window(dialogs, links);
     dialogs.AnswerOpen(path);
     window.openButton_->click();
     window.gifWindowButton_->click();
-    Form2color1* gif = window.GifWindow();
+    GifWindow* gif = window.GifWindowOnce();
     ASSERT_NE(gif, nullptr);
     gif->processButton_->click();
     ASSERT_EQ(dialogs.Messages.size(), 1u);

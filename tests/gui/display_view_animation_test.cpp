@@ -9,8 +9,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/display_view.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -19,10 +19,10 @@ struct DisplayViewAnimation : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     test::HandClock viewClock, gifClock;
     DisplayView* view = nullptr;
-    Form2color1* gif = nullptr;
+    GifWindow* gif = nullptr;
     const LookColors colors = ColorsOf(LcdLook::Green);
 
     void SetUp() override {
@@ -44,7 +44,7 @@ struct DisplayViewAnimation : ::testing::Test {
         view = window.DisplayViewWindow();
         view->UseFrameClock(viewClock);
         window.gifWindowButton_->click();
-        gif = window.GifWindow();
+        gif = window.GifWindowOnce();
         gif->UseFrameClock(gifClock);
         gif->processButton_->click();
     }

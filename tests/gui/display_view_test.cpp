@@ -17,8 +17,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/color_encoding.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -52,7 +52,7 @@ struct DisplayViewWindow : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     QString picture = dir.Path("foto.png");
 
     void SetUp() override {
@@ -74,15 +74,15 @@ struct DisplayViewWindow : ::testing::Test {
 
 TEST_F(DisplayViewWindow, ShowsTheTableOfEachDialectAsTheDisplayWill) {
     struct Case {
-        QRadioButton* Form1color1::*Dialect;
-        QRadioButton* Form1color1::*Resolution;
+        QRadioButton* MainWindow::*Dialect;
+        QRadioButton* MainWindow::*Resolution;
         bool Invert;
     };
     const Case cases[] = {
-        {&Form1color1::basicOption_, &Form1color1::bits8Option_, false},
-        {&Form1color1::ansiCOption_, &Form1color1::bits8Option_, true},
-        {&Form1color1::ansiCRgbOption_, &Form1color1::bits8Option_, false},
-        {&Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_, true},
+        {&MainWindow::basicOption_, &MainWindow::bits8Option_, false},
+        {&MainWindow::ansiCOption_, &MainWindow::bits8Option_, true},
+        {&MainWindow::ansiCRgbOption_, &MainWindow::bits8Option_, false},
+        {&MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_, true},
     };
     Crear();
     DoubleClick(window.previewBox_);
@@ -94,7 +94,7 @@ TEST_F(DisplayViewWindow, ShowsTheTableOfEachDialectAsTheDisplayWill) {
         Crear();  // the open view follows
         ASSERT_TRUE(View()->Table());
         const QImage shown = View()->ShownImage();
-        const bool mono = c.Dialect != &Form1color1::ansiCRgbOption_;
+        const bool mono = c.Dialect != &MainWindow::ansiCRgbOption_;
         if (mono) {
             // The painted preview over whole pages: 21 rows come back as 24.
             ASSERT_EQ(shown.size(), QSize(30, 24));
@@ -106,7 +106,7 @@ TEST_F(DisplayViewWindow, ShowsTheTableOfEachDialectAsTheDisplayWill) {
                         << x << "," << y;
         } else {
             ASSERT_EQ(shown.size(), QSize(30, 21));
-            const bool sixteen = c.Resolution == &Form1color1::bits16Option_;
+            const bool sixteen = c.Resolution == &MainWindow::bits16Option_;
             const QImage source = Picture();
             for (int y = 0; y < 21; ++y)
                 for (int x = 0; x < 30; ++x) {
@@ -207,7 +207,7 @@ TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
     dialogs.AnswerOpen(gif);
     window.openButton_->click();
     window.gifWindowButton_->click();
-    window.GifWindow()->processButton_->click();
+    window.GifWindowOnce()->processButton_->click();
     ASSERT_TRUE(View()->Table());
     EXPECT_EQ(View()->Table()->Kind, DecodedKind::Frames);
     EXPECT_EQ(View()->Table()->Pictures.size(), 3u);
@@ -216,14 +216,14 @@ TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
 
 TEST_F(DisplayViewWindow, ShowsWhatTheCommandLinesShowDrawsOfTheSavedTable) {
     struct Case {
-        QRadioButton* Form1color1::*Dialect;
-        QRadioButton* Form1color1::*Resolution;
+        QRadioButton* MainWindow::*Dialect;
+        QRadioButton* MainWindow::*Resolution;
         int Look;  // the view's look box, and show's --look
     };
     const Case cases[] = {
-        {&Form1color1::basicOption_, &Form1color1::bits8Option_, 0},
-        {&Form1color1::ansiCOption_, &Form1color1::bits8Option_, 1},
-        {&Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_, 2},
+        {&MainWindow::basicOption_, &MainWindow::bits8Option_, 0},
+        {&MainWindow::ansiCOption_, &MainWindow::bits8Option_, 1},
+        {&MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_, 2},
     };
     const char* looks[] = {"green", "blue", "paper"};
     Crear();

@@ -7,7 +7,7 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 namespace {
@@ -39,7 +39,7 @@ TEST(EepromWindowAndCli, TheSameStepsGiveTheSameTwoFiles) {
 
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 w(dialogs, links);
+    MainWindow w(dialogs, links);
     w.ansiCRgbOption_->click();
     w.bankModeOption_->click();
     w.bankSizeBox_->setText(QStringLiteral("8"));

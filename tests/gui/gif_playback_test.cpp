@@ -5,8 +5,8 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 
 namespace pemblor {
 namespace {
@@ -34,9 +34,9 @@ struct GifPlayback : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 main{dialogs, links};
+    MainWindow main{dialogs, links};
     HandClock clock;
-    Form2color1* gif = nullptr;
+    GifWindow* gif = nullptr;
 
     void SetUp() override {
         const QString path = dir.Path("anim.gif");
@@ -44,7 +44,7 @@ struct GifPlayback : ::testing::Test {
         dialogs.AnswerOpen(path);
         main.openButton_->click();
         main.gifWindowButton_->click();
-        gif = main.GifWindow();
+        gif = main.GifWindowOnce();
         gif->UseFrameClock(clock);
     }
     PixelColor Shown(int x, int y) const {

@@ -9,7 +9,7 @@
 #include "support/sample_picture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 namespace {
@@ -28,7 +28,7 @@ struct Options {
 std::string SaveFromWindow(const QString& picture, const Options& o, const QString& out) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     dialogs.AnswerOpen(picture);
     window.openButton_->click();
     if (o.threshold >= 0) window.thresholdSlider_->setValue(o.threshold);

@@ -9,9 +9,9 @@
 
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
-#include "windows/form3color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
+#include "windows/about_window.h"
 
 namespace pemblor {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct Keyboard : ::testing::Test {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
 
     // Window shortcuts reach only the active window.
     static void Activate(QWidget* w) {
@@ -35,7 +35,7 @@ QString AccessibleName(QWidget* w) {
 }
 
 TEST_F(Keyboard, TabLeavesEachTablePaneAndTheTableKeepsItsText) {
-    Form2color1* gif = window.GifWindow();
+    GifWindow* gif = window.GifWindowOnce();
     for (auto [top, pane] : {std::pair<QWidget*, QPlainTextEdit*>{&window, window.tablePane_},
                              {gif, gif->tablePane_}}) {
         SCOPED_TRACE(top->objectName().toStdString());
@@ -102,7 +102,7 @@ TEST_F(Keyboard, ArrowsChooseInsideAnOptionGroupAndTabFollowsTheChoice) {
 TEST_F(Keyboard, EveryControlHasANameAScreenReaderCanSay) {
     const QRegularExpression drawnName(QStringLiteral(
         "^(Command|Option|Check|Label|Text|HScroll|Picture|RichTextBox|Image)\\d+$"));
-    const std::vector<QWidget*> windows{&window, window.GifWindow(), window.AboutWindow()};
+    const std::vector<QWidget*> windows{&window, window.GifWindowOnce(), window.AboutWindowOnce()};
     for (QWidget* top : windows) {
         for (QWidget* w : top->findChildren<QWidget*>()) {
             const bool control = (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -149,7 +149,7 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
 
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_TRUE(window.HasAboutWindow());
-    EXPECT_TRUE(window.AboutWindow()->isVisible());
+    EXPECT_TRUE(window.AboutWindowOnce()->isVisible());
 
     // In the bank mode pictures enter through "Agregar": Ctrl+O opens there; in the over-limit
     // state "Agregar" is disabled, and so is the key.
@@ -163,7 +163,7 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
     EXPECT_EQ(dialogs.OpenFilters.size(), 2);
 
     // Ctrl+S in the GIF window saves its own pane.
-    Form2color1* gif = window.GifWindow();
+    GifWindow* gif = window.GifWindowOnce();
     Activate(gif);
     gif->tablePane_->setPlainText(QStringLiteral("frames"));
     QTest::keyClick(gif, Qt::Key_S, Qt::ControlModifier);

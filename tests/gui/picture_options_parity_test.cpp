@@ -9,8 +9,8 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 #include "windows/picture_options_box.h"
 
 namespace pemblor {
@@ -88,7 +88,7 @@ bool OnlyShapes(const Choice& c) {
 struct Window {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 main{dialogs, links};
+    MainWindow main{dialogs, links};
     PictureOptionsBox box;
     explicit Window(const Choice& c) {
         box.OnChange([this](const PictureOptions& o) { main.SetPictureOptions(o); });
@@ -162,7 +162,7 @@ TEST(PictureOptionsParity, GifFramesFromTheWindowAndTheCommandLine) {
             w.main.openButton_->click();
             if (c.Slider >= 0) w.main.thresholdSlider_->setValue(c.Slider);
             w.main.gifWindowButton_->click();
-            Form2color1* gif = w.main.GifWindow();
+            GifWindow* gif = w.main.GifWindowOnce();
             gif->processButton_->click();
             w.dialogs.AnswerSave(out);
             gif->saveButton_->click();
@@ -189,7 +189,7 @@ TEST(PictureOptionsParity, BankPicturesFittedAndTurnedAlike) {
 
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 w(dialogs, links);
+    MainWindow w(dialogs, links);
     PictureOptionsBox box;
     box.OnChange([&](const PictureOptions& o) { w.SetPictureOptions(o); });
     w.ansiCRgbOption_->click();

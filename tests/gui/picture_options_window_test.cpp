@@ -13,8 +13,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/advanced_options_window.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 #include "windows/picture_options_box.h"
 
 namespace pemblor {
@@ -24,7 +24,7 @@ struct PictureOptionsWindow : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 main{dialogs, links};
+    MainWindow main{dialogs, links};
     PictureOptionsBox box;
     QString blue = dir.Path(QStringLiteral("azul.png"));
 
@@ -125,7 +125,7 @@ TEST_F(PictureOptionsWindow, DroppedFilesOpenAsAbrirWouldAndGifsBecomeTheSource)
     main.bankModeOption_->click();
     EXPECT_FALSE(Drop(main, {QUrl::fromLocalFile(blue)}));
 
-    Form2color1* gif = main.GifWindow();
+    GifWindow* gif = main.GifWindowOnce();
     const QString anim = dir.Path(QStringLiteral("anim.gif"));
     ASSERT_TRUE(Drop(*gif, {QUrl::fromLocalFile(anim)}));
     EXPECT_EQ(gif->SourcePath(), anim);

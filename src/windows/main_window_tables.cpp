@@ -1,18 +1,18 @@
 #include "platform/windows1252.h"
 #include "tables/generate_image_table.h"
 #include "tables/table_identifier.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/pane_text.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectTables() {
-    connect(createTableButton_, &QPushButton::clicked, this, &Form1color1::OnCreateTableClicked);
-    connect(saveButton_, &QPushButton::clicked, this, &Form1color1::OnSaveClicked);
+void MainWindow::ConnectTables() {
+    connect(createTableButton_, &QPushButton::clicked, this, &MainWindow::OnCreateTableClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::OnSaveClicked);
 }
 
-void Form1color1::OnCreateTableClicked() {
+void MainWindow::OnCreateTableClicked() {
     const ChosenOptions options = CurrentOptions();
     if (CurrentPicturePath.isEmpty()) {
         statusLabel_->clear();
@@ -39,6 +39,6 @@ void Form1color1::OnCreateTableClicked() {
     SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
-void Form1color1::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
+void MainWindow::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
 
 }  // namespace pemblor

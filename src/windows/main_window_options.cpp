@@ -1,21 +1,21 @@
 #include "intake/picture_preparation.h"
 #include "platform/picture_decoder.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectOptions() {
+void MainWindow::ConnectOptions() {
     // "8 Bits" and "16 Bits" have no click rules: the resolution only matters when a table is
     // generated or a picture added. "24 Bits" and "32 Bits" stay disabled: no colour LCD
     // routine takes those depths.
-    connect(ansiCOption_, &QRadioButton::clicked, this, &Form1color1::OnAnsiCClicked);
-    connect(basicOption_, &QRadioButton::clicked, this, &Form1color1::OnBasicClicked);
-    connect(ansiCRgbOption_, &QRadioButton::clicked, this, &Form1color1::OnAnsiCRgbClicked);
-    connect(bankModeOption_, &QRadioButton::clicked, this, &Form1color1::OnBankModeClicked);
-    connect(tableModeOption_, &QRadioButton::clicked, this, &Form1color1::OnTableModeClicked);
+    connect(ansiCOption_, &QRadioButton::clicked, this, &MainWindow::OnAnsiCClicked);
+    connect(basicOption_, &QRadioButton::clicked, this, &MainWindow::OnBasicClicked);
+    connect(ansiCRgbOption_, &QRadioButton::clicked, this, &MainWindow::OnAnsiCRgbClicked);
+    connect(bankModeOption_, &QRadioButton::clicked, this, &MainWindow::OnBankModeClicked);
+    connect(tableModeOption_, &QRadioButton::clicked, this, &MainWindow::OnTableModeClicked);
 }
 
-ChosenOptions Form1color1::CurrentOptions() const {
+ChosenOptions MainWindow::CurrentOptions() const {
     // The selected button of each group, enabled or not: a disabled "8 Bits" still decides the
     // depth the bank and the colour tables use.
     ChosenOptions options;
@@ -49,11 +49,11 @@ ChosenOptions Form1color1::CurrentOptions() const {
     return options;
 }
 
-PictureSource Form1color1::CurrentPicture() const {
+PictureSource MainWindow::CurrentPicture() const {
     return PictureSource{CurrentPicturePath, OpenFileTitle, ImageKind};
 }
 
-void Form1color1::SetBankGroupVisible(bool visible) {
+void MainWindow::SetBankGroupVisible(bool visible) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              bankClearButton_, bankRemainingLabel_, bankSizeUnitLabel_, bankRemainingUnitLabel_,
              bankSizeCaption_, bankRemainingCaption_, bankSizeBox_, bankAddButton_,
@@ -65,7 +65,7 @@ namespace {
 
 // The monochrome dialects paint the preview black and green and need the slider; there is no
 // colour resolution and no EEPROM bank for them.
-void MonochromeRules(Form1color1& w) {
+void MonochromeRules(MainWindow& w) {
     for (QWidget* c : std::initializer_list<QWidget*>{w.gifWindowButton_, w.openButton_,
                                                       w.createTableButton_, w.thresholdSlider_})
         c->setEnabled(true);
@@ -79,17 +79,17 @@ void MonochromeRules(Form1color1& w) {
 
 }  // namespace
 
-void Form1color1::OnAnsiCClicked() {
+void MainWindow::OnAnsiCClicked() {
     BudgetTrigger();
     MonochromeRules(*this);
 }
 
-void Form1color1::OnBasicClicked() {
+void MainWindow::OnBasicClicked() {
     BudgetTrigger();
     MonochromeRules(*this);
 }
 
-void Form1color1::OnAnsiCRgbClicked() {
+void MainWindow::OnAnsiCRgbClicked() {
     // Colour tables read the picture's own colours, not the black-and-green preview of the
     // monochrome dialects. The size labels keep what they show.
     if (CurrentPicturePath.isEmpty()) {
@@ -120,7 +120,7 @@ void Form1color1::OnAnsiCRgbClicked() {
     statusLabel_->clear();
 }
 
-void Form1color1::OnBankModeClicked() {
+void MainWindow::OnBankModeClicked() {
     BudgetTrigger();
     // In the bank mode pictures enter only through "Agregar".
     openButton_->setEnabled(false);
@@ -128,7 +128,7 @@ void Form1color1::OnBankModeClicked() {
     SetBankGroupVisible(true);
 }
 
-void Form1color1::OnTableModeClicked() {
+void MainWindow::OnTableModeClicked() {
     BudgetTrigger();
     openButton_->setEnabled(true);
     createTableButton_->setEnabled(true);

@@ -11,7 +11,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/round_half_even.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -31,7 +31,7 @@ struct Fonts : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
 
     void ChooseFont(const FontSelection& font) {
         dialogs.FontAnswers.emplace_back(font);

@@ -7,7 +7,7 @@
 
 #include "intake/threshold_painting.h"
 #include "windows/advanced_options_window.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/picture_options_box.h"
 
 namespace pemblor {
@@ -28,7 +28,7 @@ QString DroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-void Form1color1::ConnectPictures() {
+void MainWindow::ConnectPictures() {
     setAcceptDrops(true);
     // The value as a number, while the thumb moves and after: a value found here can be given
     // to the command line's --threshold or --level.
@@ -40,7 +40,7 @@ void Form1color1::ConnectPictures() {
             [this](int value) { thresholdSlider_->setToolTip(QString::number(value)); });
 }
 
-void Form1color1::AddPictureOptions(AdvancedOptionsWindow& window) {
+void MainWindow::AddPictureOptions(AdvancedOptionsWindow& window) {
     pictureOptionsBox_ = new PictureOptionsBox(&window);
     pictureOptionsBox_->setMinimumSize(PictureOptionsBox::BoxWidth, PictureOptionsBox::BoxHeight);
     // Below the table options, above the column's closing stretch.
@@ -50,17 +50,17 @@ void Form1color1::AddPictureOptions(AdvancedOptionsWindow& window) {
         [this](const PictureOptions& options) { SetPictureOptions(options); });
 }
 
-PictureOptions Form1color1::CurrentPictureOptions() const {
+PictureOptions MainWindow::CurrentPictureOptions() const {
     PictureOptions options = PictureChoice;
     if (options.Tone == ToneRule::Brightness) options.Level = thresholdSlider_->value();
     return options;
 }
 
-int Form1color1::OpenSliderPosition() const {
+int MainWindow::OpenSliderPosition() const {
     return PictureChoice.Tone == ToneRule::Brightness ? DefaultBrightnessLevel : OpenSliderValue;
 }
 
-void Form1color1::ApplySliderScale(bool brightness) {
+void MainWindow::ApplySliderScale(bool brightness) {
     const int top = brightness ? BrightnessSliderTop : ColourIntegerSliderTop;
     if (thresholdSlider_->maximum() == top) return;
     // The new scale starts where an open would put it; the repaint follows once, below.
@@ -71,7 +71,7 @@ void Form1color1::ApplySliderScale(bool brightness) {
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
 }
 
-void Form1color1::SetPictureOptions(const PictureOptions& options) {
+void MainWindow::SetPictureOptions(const PictureOptions& options) {
     PictureChoice = options;
     ShowAdvancedOptionsSummary();
     ApplySliderScale(options.Tone == ToneRule::Brightness);
@@ -82,7 +82,7 @@ void Form1color1::SetPictureOptions(const PictureOptions& options) {
     if (CurrentOptions().Monochrome()) PaintPreview(ThresholdFromSlider(thresholdSlider_->value()));
 }
 
-void Form1color1::OpenPictureFile(const QString& path) {
+void MainWindow::OpenPictureFile(const QString& path) {
     if (!openButton_->isEnabled()) return;
     tablePane_->clear();
     ImageKind = pemblor::ImageKind::Png;
@@ -93,12 +93,12 @@ void Form1color1::OpenPictureFile(const QString& path) {
     OpenAcceptedPicture(*header);
 }
 
-void Form1color1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (openButton_->isEnabled() && !DroppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void Form1color1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = DroppedFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();

@@ -1,12 +1,12 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectKeyboard() {
+void MainWindow::ConnectKeyboard() {
     // Screen readers read a control by its accessible name. Buttons, option buttons and frames
     // take theirs from their captions; these have no caption of their own, or one that reads
     // badly aloud.

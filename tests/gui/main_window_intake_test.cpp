@@ -5,8 +5,8 @@
 #include "support/sample_picture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -18,7 +18,7 @@ struct Intake : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     QString good = dir.Path(QStringLiteral("mi logo.png"));
     QString big = dir.Path(QStringLiteral("grande.bmp"));
 

@@ -2,25 +2,25 @@
 #include <QShortcut>
 
 #include "windows/display_view.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectDisplay() {
+void MainWindow::ConnectDisplay() {
     // The previews are where a user looks for a closer view; the shortcut reaches it from
     // anywhere in the window.
     previewBox_->installEventFilter(this);
     fontPreviewBox_->installEventFilter(this);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connect(open, &QShortcut::activated, this, &Form1color1::OpenDisplayView);
+    connect(open, &QShortcut::activated, this, &MainWindow::OpenDisplayView);
 }
 
-DisplayView* Form1color1::DisplayViewWindow() {
+DisplayView* MainWindow::DisplayViewWindow() {
     if (displayView_ == nullptr) displayView_ = new DisplayView();
     return displayView_;
 }
 
-void Form1color1::OpenDisplayView() {
+void MainWindow::OpenDisplayView() {
     DisplayView* view = DisplayViewWindow();
     if (LastBank)
         view->ShowBank(LastBank->Data, LastBank->Log);
@@ -38,24 +38,24 @@ void Form1color1::OpenDisplayView() {
     view->scrollArea_->setFocus();
 }
 
-void Form1color1::TableGenerated(const std::string& text) {
+void MainWindow::TableGenerated(const std::string& text) {
     LastTableText = text;
     LastFrameDelays.clear();
     LastBank.reset();
     if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowTable(text);
 }
 
-void Form1color1::FramesTimed(std::vector<int> milliseconds) {
+void MainWindow::FramesTimed(std::vector<int> milliseconds) {
     LastFrameDelays = std::move(milliseconds);
     if (displayView_ != nullptr && displayView_->isVisible())
         displayView_->SetFrameDelays(LastFrameDelays);
 }
 
-void Form1color1::FrameShown(int index) {
+void MainWindow::FrameShown(int index) {
     if (displayView_ != nullptr && displayView_->isVisible()) displayView_->FollowFrame(index);
 }
 
-void Form1color1::BankWritten(const std::string& bankData, const std::string& log) {
+void MainWindow::BankWritten(const std::string& bankData, const std::string& log) {
     LastBank = WrittenBank{bankData, log};
     if (displayView_ != nullptr && displayView_->isVisible()) displayView_->ShowBank(bankData, log);
 }

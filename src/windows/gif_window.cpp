@@ -1,4 +1,4 @@
-#include "windows/form2color1.h"
+#include "windows/gif_window.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -28,29 +28,29 @@ constexpr const char* MessageTitle = "PEMBLOR";
 
 }  // namespace
 
-Form2color1::Form2color1(GifWindowHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
+GifWindow::GifWindow(GifWindowHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
     PrepareWindow(this, "Form2color1", QStringLiteral("Separador de Gif"), QSize(800, 369));
     BuildControls();
     ResetToDesignState();
 
     // One repaint per settled slider value, not one per step of a dragged thumb.
     thresholdSlider_->setTracking(false);
-    connect(processButton_, &QPushButton::pressed, this, &Form2color1::OnProcessPressed);
-    connect(processButton_, &QPushButton::clicked, this, &Form2color1::OnProcessClicked);
-    connect(negativeCheck_, &QCheckBox::clicked, this, &Form2color1::OnNegativeClicked);
-    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form2color1::OnThresholdChanged);
-    connect(saveButton_, &QPushButton::clicked, this, &Form2color1::OnSaveClicked);
+    connect(processButton_, &QPushButton::pressed, this, &GifWindow::OnProcessPressed);
+    connect(processButton_, &QPushButton::clicked, this, &GifWindow::OnProcessClicked);
+    connect(negativeCheck_, &QCheckBox::clicked, this, &GifWindow::OnNegativeClicked);
+    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &GifWindow::OnThresholdChanged);
+    connect(saveButton_, &QPushButton::clicked, this, &GifWindow::OnSaveClicked);
     // An animation nobody sees would still drive the display view's frames.
     connect(backButton_, &QPushButton::clicked, this, [this] {
         StopPlayback();
         hide();
     });
-    connect(playButton_, &QPushButton::clicked, this, &Form2color1::OnPlayClicked);
+    connect(playButton_, &QPushButton::clicked, this, &GifWindow::OnPlayClicked);
     ConnectKeyboard();
     setAcceptDrops(true);  // a GIF dropped here becomes the source
 }
 
-void Form2color1::ConnectKeyboard() {
+void GifWindow::ConnectKeyboard() {
     sourcePathBox_->setAccessibleName(QStringLiteral("Archivo GIF"));
     workingBox_->setAccessibleName(QStringLiteral("Cuadro en proceso"));
     tablePane_->setAccessibleName(QStringLiteral("TABLA"));
@@ -68,7 +68,7 @@ void Form2color1::ConnectKeyboard() {
     connect(save, &QShortcut::activated, saveButton_, &QAbstractButton::click);
 }
 
-void Form2color1::BuildControls() {
+void GifWindow::BuildControls() {
     // Creation order is stacking order: the path box lies under the button, frame view 0 under
     // the working box.
     sourcePathBox_ = MakeBare<QLineEdit>(this, "Text1", QRect(64, 8, 249, 19));
@@ -104,7 +104,7 @@ void Form2color1::BuildControls() {
                                     QRect(600, 152, 97, 25));
 }
 
-void Form2color1::ResetToDesignState() {
+void GifWindow::ResetToDesignState() {
     StopPlayback();
     Playback = FramePlayback();
     playButton_->setEnabled(false);
@@ -129,24 +129,24 @@ void Form2color1::ResetToDesignState() {
     SplitFailed = false;
 }
 
-void Form2color1::closeEvent(QCloseEvent* event) {
+void GifWindow::closeEvent(QCloseEvent* event) {
     ResetToDesignState();
     event->accept();
 }
 
-void Form2color1::DestroyRunTimeFrameViews() {
+void GifWindow::DestroyRunTimeFrameViews() {
     for (std::size_t i = 1; i < frameViews_.size(); ++i) delete frameViews_[i];
     frameViews_.resize(1);
     FramePictures.resize(1);
 }
 
-void Form2color1::Refuse(const QString& message) {
+void GifWindow::Refuse(const QString& message) {
     statusLabel_->clear();
     host_.DialogsInUse().Message(QString::fromLatin1(MessageTitle), message);
     SplitFailed = true;
 }
 
-int Form2color1::SplitGif(const QString& path) {
+int GifWindow::SplitGif(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         Refuse(QString::fromStdString(NoGifSelectedMessage(path.toStdString())));
         return 0;
@@ -222,7 +222,7 @@ int Form2color1::SplitGif(const QString& path) {
     return LastFrameIndex;
 }
 
-void Form2color1::OnPlayClicked() {
+void GifWindow::OnPlayClicked() {
     if (playing_) {
         // Paused: the frame on show stays.
         StopPlayback();
@@ -237,7 +237,7 @@ void Form2color1::OnPlayClicked() {
     clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
 }
 
-void Form2color1::ShowNextFrame() {
+void GifWindow::ShowNextFrame() {
     if (!playing_) return;
     Playback.Advance();
     workingBox_->ShowRaster(Playback.Screen());
@@ -245,20 +245,20 @@ void Form2color1::ShowNextFrame() {
     clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
 }
 
-void Form2color1::StopPlayback() {
+void GifWindow::StopPlayback() {
     if (!playing_) return;
     clock_->Stop();
     playing_ = false;
     playButton_->setText(QStringLiteral("Reproducir"));
 }
 
-void Form2color1::OnProcessPressed() {
+void GifWindow::OnProcessPressed() {
     SetTextColor(statusLabel_, WorkingStatusColor);
     statusLabel_->clear();
     statusLabel_->setText(QStringLiteral("....Calculando Tabla!"));
 }
 
-void Form2color1::OnProcessClicked() {
+void GifWindow::OnProcessClicked() {
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
     bool converted = false;
     FrameRunResult run;
@@ -322,19 +322,19 @@ void Form2color1::OnProcessClicked() {
     // A GIF of a single frame converts nothing and leaves the size labels as they were.
 }
 
-void Form2color1::ShowWorkingRaster() {
+void GifWindow::ShowWorkingRaster() {
     // The working box takes the size of the picture it holds.
     if (!WorkingRaster.Empty()) workingBox_->resize(WorkingRaster.Width(), WorkingRaster.Height());
     workingBox_->ShowRaster(WorkingRaster);
 }
 
-void Form2color1::PaintWorkingRaster(std::int32_t threshold) {
+void GifWindow::PaintWorkingRaster(std::int32_t threshold) {
     PaintMonochrome(WorkingRaster, host_.CurrentOptions().Picture, threshold,
                     negativeCheck_->isChecked());
     ShowWorkingRaster();
 }
 
-void Form2color1::OnNegativeClicked() {
+void GifWindow::OnNegativeClicked() {
     WorkingRaster.Restore();
     const std::int32_t threshold = ThresholdFromSlider(thresholdSlider_->value());
     if (WorkingRaster.Empty()) return;
@@ -347,7 +347,7 @@ void Form2color1::OnNegativeClicked() {
     PaintWorkingRaster(threshold);
 }
 
-void Form2color1::OnThresholdChanged(int value) {
+void GifWindow::OnThresholdChanged(int value) {
     if (WorkingRaster.Empty()) return;
     const std::int32_t threshold = ThresholdFromSlider(value);
     // The picture opened in the main window, as a file: for an animated GIF its first image.
@@ -360,13 +360,13 @@ void Form2color1::OnThresholdChanged(int value) {
     PaintWorkingRaster(threshold);
 }
 
-void Form2color1::dragEnterEvent(QDragEnterEvent* event) {
+void GifWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* carried = event->mimeData();
     if (carried->hasUrls() && carried->urls().size() == 1 && carried->urls().front().isLocalFile())
         event->acceptProposedAction();
 }
 
-void Form2color1::dropEvent(QDropEvent* event) {
+void GifWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
@@ -374,7 +374,7 @@ void Form2color1::dropEvent(QDropEvent* event) {
     SetSourcePath(urls.front().toLocalFile());
 }
 
-void Form2color1::OnSaveClicked() {
+void GifWindow::OnSaveClicked() {
     // The pane's text and one line end more, through the main window's save dialog.
     host_.SaveWithDialog(PaneTextWithCrlf(tablePane_) + QStringLiteral("\r\n"));
 }

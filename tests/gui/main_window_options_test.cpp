@@ -6,7 +6,7 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 namespace {
@@ -71,7 +71,7 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
         SCOPED_TRACE(c.Name);
         ScriptedDialogs dialogs;
         RecordingLinkHandler links;
-        Form1color1 w(dialogs, links);
+        MainWindow w(dialogs, links);
         const QStringList clicks = QString::fromLatin1(c.Clicks).split(u' ', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < clicks.size(); ++i) {
             if (i == clicks.size() - 1) {
@@ -119,7 +119,7 @@ struct Reload : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 w{dialogs, links};
+    MainWindow w{dialogs, links};
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
         w.openButton_->click();

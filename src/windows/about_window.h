@@ -6,10 +6,10 @@
 namespace pemblor {
 
 // The credits window. It has nothing to operate: a click anywhere on it hides it again.
-class Form3color1 : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
   public:
-    Form3color1();
+    AboutWindow();
 
     // Role names; the drawn name is each one's objectName (tests find them by it).
     QLabel* titleLabel_;      // Label1: the program's name and version

@@ -6,9 +6,9 @@
 #include "pemblor_settings.h"
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
-#include "windows/form1color1.h"
-#include "windows/form2color1.h"
-#include "windows/form3color1.h"
+#include "windows/main_window.h"
+#include "windows/gif_window.h"
+#include "windows/about_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -17,7 +17,7 @@ namespace {
 struct Shell : ::testing::Test {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
 };
 
 void MoveOver(QWidget* w) {
@@ -151,14 +151,14 @@ TEST_F(Shell, ClickingALinkHandsItsTargetToTheDesktop) {
 TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
     EXPECT_FALSE(window.HasAboutWindow());
     window.aboutButton_->click();
-    Form3color1* about = window.AboutWindow();
+    AboutWindow* about = window.AboutWindowOnce();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca"));
     for (QLabel* label :
          {about->titleLabel_, about->addressLabel_, about->madeInLabel_, about->creditsCaption_,
           about->creditsLabel_, about->thanksLabel_, about->shareLabel_}) {
         window.aboutButton_->click();
-        EXPECT_EQ(window.AboutWindow(), about);  // one instance, shown again
+        EXPECT_EQ(window.AboutWindowOnce(), about);  // one instance, shown again
         EXPECT_TRUE(about->isVisible());
         ClickOn(label);
         EXPECT_FALSE(about->isVisible()) << label->objectName().toStdString();
@@ -171,7 +171,7 @@ TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
 
 // The About window's labels at their design places, every text inside its label.
 TEST_F(Shell, AboutWindowLayout) {
-    Form3color1* about = window.AboutWindow();
+    AboutWindow* about = window.AboutWindowOnce();
     EXPECT_EQ(about->size(), QSize(314, 258));
     struct Expect {
         QLabel* Label;
@@ -235,13 +235,13 @@ TEST_F(Shell, LoopHintLabelHoldsTheWholeHint) {
 
 TEST_F(Shell, GifWindowOpensAndVolverHidesIt) {
     window.gifWindowButton_->click();
-    Form2color1* gif = window.GifWindow();
+    GifWindow* gif = window.GifWindowOnce();
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->windowTitle(), QStringLiteral("Separador de Gif"));
     gif->backButton_->click();
     EXPECT_FALSE(gif->isVisible());
     window.gifWindowButton_->click();
-    EXPECT_EQ(window.GifWindow(), gif);
+    EXPECT_EQ(window.GifWindowOnce(), gif);
 }
 
 TEST_F(Shell, SalirClosesEveryWindow) {
@@ -250,8 +250,8 @@ TEST_F(Shell, SalirClosesEveryWindow) {
     window.aboutButton_->click();
     window.quitButton_->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.GifWindow()->isVisible());
-    EXPECT_FALSE(window.AboutWindow()->isVisible());
+    EXPECT_FALSE(window.GifWindowOnce()->isVisible());
+    EXPECT_FALSE(window.AboutWindowOnce()->isVisible());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -32,7 +32,7 @@ struct Bank : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 w{dialogs, links};
+    MainWindow w{dialogs, links};
     QString out;  // the folder the save dialog is answered in
 
     void SetUp() override {

@@ -1,4 +1,4 @@
-#include "windows/form2color1.h"
+#include "windows/gif_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "tables/text_format.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -54,11 +54,11 @@ std::vector<std::uint8_t> SingleFrame() {
     return test::BuildGif(layout);
 }
 
-struct GifWindow : ::testing::Test {
+struct GifWindowTest : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 main{dialogs, links};
+    MainWindow main{dialogs, links};
     QString anim = dir.Path(QStringLiteral("anim.gif"));
     QString single = dir.Path(QStringLiteral("uno.gif"));
     QString png = dir.Path(QStringLiteral("foto.gif"));  // a PNG under a GIF's name
@@ -74,18 +74,18 @@ struct GifWindow : ::testing::Test {
     }
     void TearDown() override { QDir::setCurrent(previousFolder); }
 
-    Form2color1* Open(const QString& path) {
+    GifWindow* Open(const QString& path) {
         dialogs.AnswerOpen(path);
         main.openButton_->click();
         main.gifWindowButton_->click();  // "GI&F"
-        return main.GifWindow();
+        return main.GifWindowOnce();
     }
-    void Process(Form2color1* gif) { gif->processButton_->click(); }  // pressed, then clicked
+    void Process(GifWindow* gif) { gif->processButton_->click(); }  // pressed, then clicked
     QString Message(std::size_t i) const { return dialogs.Messages.at(i).Text; }
 };
 
-TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
-    Form2color1* gif = main.GifWindow();
+TEST_F(GifWindowTest, LayoutAtDesignPositionsWithUnclippedCaptions) {
+    GifWindow* gif = main.GifWindowOnce();
     EXPECT_EQ(gif->size(), QSize(800, 369));
     struct Expect {
         QWidget* Widget;
@@ -130,8 +130,8 @@ TEST_F(GifWindow, LayoutAtDesignPositionsWithUnclippedCaptions) {
     EXPECT_EQ(gif->frameViews_.size(), 1u);
 }
 
-TEST_F(GifWindow, SplitFillsTheFrameViewsFromMemory) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, SplitFillsTheFrameViewsFromMemory) {
+    GifWindow* gif = Open(anim);
     EXPECT_EQ(gif->sourcePathBox_->text(), anim);
     EXPECT_EQ(gif->SplitGif(anim), 2);
     EXPECT_EQ(gif->LastFrameIndex, 2);
@@ -163,8 +163,8 @@ TEST_F(GifWindow, SplitFillsTheFrameViewsFromMemory) {
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
-TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, RefusalsAndWhatStaysOfTheEarlierSplit) {
+    GifWindow* gif = Open(anim);
     Process(gif);
     const QString tables = gif->tablePane_->toPlainText();
     ASSERT_FALSE(tables.isEmpty());
@@ -208,12 +208,12 @@ TEST_F(GifWindow, RefusalsAndWhatStaysOfTheEarlierSplit) {
 
 // A file cut inside its last frame: the frames before it are converted, and the user is told
 // that the animation lost its end instead of seeing "OK" over a shorter table set.
-TEST_F(GifWindow, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
+TEST_F(GifWindowTest, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
     std::vector<std::uint8_t> bytes = Animation();
     bytes.resize(bytes.size() - 6);  // into the last frame's image data
     const QString cut = dir.Path(QStringLiteral("cortado.gif"));
     test::WriteBytes(cut, bytes);
-    Form2color1* gif = Open(cut);
+    GifWindow* gif = Open(cut);
     Process(gif);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_TRUE(Message(0).contains(QStringLiteral("cuadro 3"))) << Message(0).toStdString();
@@ -224,8 +224,8 @@ TEST_F(GifWindow, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
     EXPECT_TRUE(gif->loopHintLabel_->text().endsWith(QStringLiteral("Son 2 Frames en total")));
 }
 
-TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, ProcessingInBasicShowsTablesHintSizesAndPresets) {
+    GifWindow* gif = Open(anim);
     Process(gif);
     const QString text = gif->tablePane_->toPlainText();
     EXPECT_TRUE(text.startsWith(DecodeWindows1252(std::string(BasicCreditLineSpaced))));
@@ -246,8 +246,8 @@ TEST_F(GifWindow, ProcessingInBasicShowsTablesHintSizesAndPresets) {
     EXPECT_EQ(gif->workingBox_->size(), QSize(64, 48));
 }
 
-TEST_F(GifWindow, SingleFrameGifGeneratesNothing) {
-    Form2color1* gif = Open(single);
+TEST_F(GifWindowTest, SingleFrameGifGeneratesNothing) {
+    GifWindow* gif = Open(single);
     gif->tablePane_->setPlainText(QStringLiteral("anterior"));
     gif->largestFrameWidthLabel_->setText(QStringLiteral("X= 5"));
     Process(gif);
@@ -258,8 +258,8 @@ TEST_F(GifWindow, SingleFrameGifGeneratesNothing) {
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
-TEST_F(GifWindow, SliderReloadsTheOpenedPictureOnlyAfterProcessing) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, SliderReloadsTheOpenedPictureOnlyAfterProcessing) {
+    GifWindow* gif = Open(anim);
     gif->thresholdSlider_->setValue(100);
     EXPECT_TRUE(gif->WorkingRaster.Empty());
     EXPECT_TRUE(gif->largestFrameWidthLabel_->text().isEmpty());
@@ -277,8 +277,8 @@ TEST_F(GifWindow, SliderReloadsTheOpenedPictureOnlyAfterProcessing) {
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
 }
 
-TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, NegativoRepaintsInMonochromeAndRestoresInColour) {
+    GifWindow* gif = Open(anim);
     Process(gif);
     ASSERT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
     gif->negativeCheck_->click();
@@ -291,8 +291,8 @@ TEST_F(GifWindow, NegativoRepaintsInMonochromeAndRestoresInColour) {
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), 0x000000u);
 }
 
-TEST_F(GifWindow, ColourRunsAndWideResolutions) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, ColourRunsAndWideResolutions) {
+    GifWindow* gif = Open(anim);
     main.ansiCRgbOption_->setChecked(true);
     main.bits16Option_->setChecked(true);  // "16 Bits"
     Process(gif);
@@ -311,15 +311,15 @@ TEST_F(GifWindow, ColourRunsAndWideResolutions) {
     EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
 }
 
-TEST_F(GifWindow, VolverKeepsEverythingForTheNextVisit) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, VolverKeepsEverythingForTheNextVisit) {
+    GifWindow* gif = Open(anim);
     Process(gif);
     const QString text = gif->tablePane_->toPlainText();
     const QString hint = gif->loopHintLabel_->text();
     gif->backButton_->click();
     EXPECT_FALSE(gif->isVisible());
     main.gifWindowButton_->click();
-    EXPECT_EQ(main.GifWindow(), gif);
+    EXPECT_EQ(main.GifWindowOnce(), gif);
     EXPECT_TRUE(gif->isVisible());
     EXPECT_EQ(gif->tablePane_->toPlainText(), text);
     EXPECT_EQ(gif->loopHintLabel_->text(), hint);
@@ -334,8 +334,8 @@ TEST_F(GifWindow, VolverKeepsEverythingForTheNextVisit) {
     EXPECT_TRUE(gif->WorkingRaster.Empty());
 }
 
-TEST_F(GifWindow, GuardarWritesThePaneAndOneLineEnd) {
-    Form2color1* gif = Open(anim);
+TEST_F(GifWindowTest, GuardarWritesThePaneAndOneLineEnd) {
+    GifWindow* gif = Open(anim);
     gif->saveButton_->click();  // nothing generated yet: no dialog
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 
@@ -361,7 +361,7 @@ TEST_F(GifWindow, GuardarWritesThePaneAndOneLineEnd) {
 }
 
 // The command line does what a user does here and writes the same bytes.
-TEST_F(GifWindow, CommandLineWritesTheBytesTheWindowSaves) {
+TEST_F(GifWindowTest, CommandLineWritesTheBytesTheWindowSaves) {
     struct Case {
         QRadioButton* Dialect;
         QRadioButton* Resolution;
@@ -390,7 +390,7 @@ TEST_F(GifWindow, CommandLineWritesTheBytesTheWindowSaves) {
           QStringLiteral("16"), QStringLiteral("--negative")}},
     };
     for (const Case& c : cases) {
-        Form2color1* gif = Open(anim);
+        GifWindow* gif = Open(anim);
         c.Dialect->setChecked(true);
         c.Resolution->setChecked(true);
         gif->thresholdSlider_->setValue(c.Slider);

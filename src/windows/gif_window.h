@@ -21,10 +21,10 @@ namespace pemblor {
 // The animated-GIF window ("Separador de Gif"): cuts the GIF the main window last opened into
 // frames and writes a table per frame. It reads its host's options and shares its save dialog.
 // Controls and state are public so tests can drive and inspect them.
-class Form2color1 : public QWidget {
+class GifWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Form2color1(GifWindowHost& host);
+    explicit GifWindow(GifWindowHost& host);
 
     // The main window writes the path of every picture it opens and accepts into sourcePathBox_.
     void SetSourcePath(const QString& path) { sourcePathBox_->setText(path); }

@@ -33,8 +33,8 @@
 namespace pemblor {
 
 class DisplayView;
-class Form2color1;
-class Form3color1;
+class GifWindow;
+class AboutWindow;
 class AdvancedOptionsWindow;
 class PictureOptionsBox;
 
@@ -48,11 +48,11 @@ struct SaveDialogState {
 
 // The main window. Controls and state are public so tests can drive and inspect them; the other
 // windows see it only as their host.
-class Form1color1 : public QWidget, public GifWindowHost {
+class MainWindow : public QWidget, public GifWindowHost {
     Q_OBJECT
   public:
-    Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
-    ~Form1color1() override;
+    MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // ---- controls: role names; the drawn name is each one's objectName (tests and the layout
     // tables find them by it), src/windows/README.md has the whole legend ----
@@ -123,16 +123,16 @@ class Form1color1 : public QWidget, public GifWindowHost {
     QLabel* link2Label_;    // Label12: the second link (build setting)
     QLabel* link3Label_;    // Label2: the third link (build setting)
 
-    // advanced options (form1color1_advanced.cpp), in the free space under the font controls
+    // advanced options (main_window_advanced.cpp), in the free space under the font controls
     QPushButton*
         advancedOptionsButton_;     // AdvancedOptionsButton: "Opciones a&vanzadas...", also Ctrl+E
     QLabel* advancedOptionsLabel_;  // AdvancedOptionsLabel: which advanced options are on; hidden
                                     // at defaults
     QLabel* nameWarningLabel_;      // NameWarningLabel: the derived table name is no identifier
 
-    // ---- shell (form1color1.cpp) ----
-    Form2color1* GifWindow();    // created on first use, then kept
-    Form3color1* AboutWindow();  // created on first use, then kept
+    // ---- shell (main_window.cpp) ----
+    GifWindow* GifWindowOnce();    // created on first use, then kept
+    AboutWindow* AboutWindowOnce();  // created on first use, then kept
     bool HasGifWindow() const { return gifWindow_ != nullptr; }
     bool HasAboutWindow() const { return aboutWindow_ != nullptr; }
     bool HasDisplayView() const { return displayView_ != nullptr; }
@@ -161,7 +161,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // Status line (statusLabel_): colour as PixelColor 0x00BBGGRR.
     void SetStatus(const QString& caption, std::uint32_t pixelColor);
 
-    // ---- picture intake (form1color1_intake.cpp) ----
+    // ---- picture intake (main_window_intake.cpp) ----
     Raster Preview;  // the Raster the preview shows and the generators read
     QString CurrentPicturePath;
     QString OpenFileTitle;  // the open dialog's file title of the last choice
@@ -188,7 +188,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void RefreshPreview();
     void SetGifSourcePath(const QString& path);
 
-    // ---- picture options, drops and opening a named file (form1color1_pictures.cpp) ----
+    // ---- picture options, drops and opening a named file (main_window_pictures.cpp) ----
     // The picture options as last chosen (the level is the slider's in brightness mode).
     PictureOptions PictureChoice;
     PictureOptions CurrentPictureOptions() const;
@@ -204,11 +204,11 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // start). Ignored while "&Abrir" is disabled.
     void OpenPictureFile(const QString& path);
 
-    // ---- image tables (form1color1_tables.cpp) ----
+    // ---- image tables (main_window_tables.cpp) ----
     void OnCreateTableClicked();
     void OnSaveClicked();
 
-    // ---- output options (form1color1_options.cpp) ----
+    // ---- output options (main_window_options.cpp) ----
     // The five dialect and mode buttons; each runs BudgetTrigger first, then its own rules.
     // "8 Bits" and "16 Bits" have no click rules; "24 Bits" and "32 Bits" are never enabled.
     void OnAnsiCClicked();      // "ANSI C"
@@ -220,7 +220,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // overLimitLabel_).
     void SetBankGroupVisible(bool visible);
 
-    // ---- EEPROM budget and bank (form1color1_eeprom.cpp) ----
+    // ---- EEPROM budget and bank (main_window_eeprom.cpp) ----
     // Runs first in every action that starts a fresh bank: ends the over-limit state, or
     // refreshes the budget and empties the bank, its log and the text pane.
     void BudgetTrigger();
@@ -244,7 +244,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // The decimal separator the user's locale writes numbers with.
     QString DecimalSeparator() const;
 
-    // ---- advanced options (form1color1_advanced.cpp) ----
+    // ---- advanced options (main_window_advanced.cpp) ----
     TableOptions AdvancedTable;                // what the options window says, in force
     AdvancedOptionsWindow* AdvancedOptions();  // created on first use, then kept
     bool HasAdvancedOptionsWindow() const { return advancedOptionsWindow_ != nullptr; }
@@ -253,7 +253,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     // After a table: says when the name derived from the file or the font is no identifier.
     void ShowNameWarning(const std::string& warning) override;
 
-    // ---- font tables (form1color1_fonts.cpp) ----
+    // ---- font tables (main_window_fonts.cpp) ----
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
     QtTextCanvas FontPreview;   // what fontPreviewBox_ shows, and what the glyph scans read
     void OnFontClicked();       // "&Tipo de Letra"
@@ -261,7 +261,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void OnFontJobClicked();    // "Procesar &Letra"
     void ShowFontPreview();     // fontPreviewBox_ shows FontPreview at its displayed size
 
-    // ---- display view (form1color1_display.cpp) ----
+    // ---- display view (main_window_display.cpp) ----
     // "Vista del GLCD", opened by a double click on either preview or Ctrl+G: the last table
     // generated here or in the GIF window, decoded from its bytes. It follows every new table
     // while it is open.
@@ -297,7 +297,7 @@ class Form1color1 : public QWidget, public GifWindowHost {
     void ConnectEeprom();
     void ConnectFonts();
     void ConnectDisplay();
-    void ConnectKeyboard();  // form1color1_keyboard.cpp
+    void ConnectKeyboard();  // main_window_keyboard.cpp
     void ConnectPictures();
     // The slider's scale for the tone rule: 0..32767 for the colour integer, 0..255 for the
     // brightness level.
@@ -308,8 +308,8 @@ class Form1color1 : public QWidget, public GifWindowHost {
 
     Dialogs& dialogs_;
     LinkHandler& links_;
-    Form2color1* gifWindow_ = nullptr;
-    Form3color1* aboutWindow_ = nullptr;
+    GifWindow* gifWindow_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
     DisplayView* displayView_ = nullptr;
     AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
 };

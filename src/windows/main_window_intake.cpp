@@ -4,7 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -13,20 +13,20 @@ namespace {
 constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
 }  // namespace
 
-void Form1color1::ConnectIntake() {
+void MainWindow::ConnectIntake() {
     // Until a picture loads, the preview is the empty box: its own size, nothing black in it.
     Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
     // Repaint once per settled value, not for every pixel the thumb passes while dragged.
     thresholdSlider_->setTracking(false);
-    connect(openButton_, &QPushButton::clicked, this, &Form1color1::OnOpenClicked);
-    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &Form1color1::OnThresholdChanged);
-    connect(invertCheck_, &QCheckBox::clicked, this, &Form1color1::OnInvertClicked);
-    connect(createTableButton_, &QPushButton::pressed, this, &Form1color1::OnCreateTablePressed);
+    connect(openButton_, &QPushButton::clicked, this, &MainWindow::OnOpenClicked);
+    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &MainWindow::OnThresholdChanged);
+    connect(invertCheck_, &QCheckBox::clicked, this, &MainWindow::OnInvertClicked);
+    connect(createTableButton_, &QPushButton::pressed, this, &MainWindow::OnCreateTablePressed);
 }
 
-bool Form1color1::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
+bool MainWindow::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
 
-bool Form1color1::ShowPreview(Result<Raster> decoded) {
+bool MainWindow::ShowPreview(Result<Raster> decoded) {
     if (!decoded.Ok()) return false;
     // Turned and fitted before anything reads it: the labels, the painting and every table see
     // the picture the display will show.
@@ -38,15 +38,15 @@ bool Form1color1::ShowPreview(Result<Raster> decoded) {
     return true;
 }
 
-void Form1color1::PaintPreview(std::int32_t threshold) {
+void MainWindow::PaintPreview(std::int32_t threshold) {
     PaintMonochrome(Preview, CurrentPictureOptions(), threshold,
                     invertCheck_->checkState() == Qt::Checked);
     RefreshPreview();
 }
 
-void Form1color1::RefreshPreview() { previewBox_->ShowRaster(Preview); }
+void MainWindow::RefreshPreview() { previewBox_->ShowRaster(Preview); }
 
-std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
+std::optional<HeaderBytes> MainWindow::ChoosePictureFile() {
     // Repaints the previous picture when the value moves.
     thresholdSlider_->setValue(OpenSliderPosition());
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
@@ -57,7 +57,7 @@ std::optional<HeaderBytes> Form1color1::ChoosePictureFile() {
     return AcceptPictureFile(choice->Path, choice->FileTitle);
 }
 
-std::optional<HeaderBytes> Form1color1::AcceptPictureFile(const QString& path,
+std::optional<HeaderBytes> MainWindow::AcceptPictureFile(const QString& path,
                                                           const QString& fileTitle) {
     CurrentPicturePath = path;
     OpenFileTitle = fileTitle;
@@ -67,7 +67,7 @@ std::optional<HeaderBytes> Form1color1::AcceptPictureFile(const QString& path,
     return MakeHeaderBytes(*header);
 }
 
-void Form1color1::OnOpenClicked() {
+void MainWindow::OnOpenClicked() {
     tablePane_->clear();
     ImageKind = pemblor::ImageKind::Png;
     // From here on every failure ends the open silently, keeping what was already changed.
@@ -76,7 +76,7 @@ void Form1color1::OnOpenClicked() {
     OpenAcceptedPicture(*header);
 }
 
-void Form1color1::OpenAcceptedPicture(const HeaderBytes& header) {
+void MainWindow::OpenAcceptedPicture(const HeaderBytes& header) {
     const ProbeResult probe = ImageProbe(header);
     ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
@@ -97,7 +97,7 @@ void Form1color1::OpenAcceptedPicture(const HeaderBytes& header) {
     TableName = CurrentPicture().TableName();
 }
 
-void Form1color1::OnThresholdChanged(int value) {
+void MainWindow::OnThresholdChanged(int value) {
     if (CurrentPicturePath.isEmpty()) return;
     // This threshold paints this once; the stored Threshold changes only on open and inversion.
     const std::int32_t threshold = ThresholdFromSlider(value);
@@ -105,7 +105,7 @@ void Form1color1::OnThresholdChanged(int value) {
     PaintPreview(threshold);
 }
 
-void Form1color1::OnInvertClicked() {
+void MainWindow::OnInvertClicked() {
     Preview.Restore();
     tablePane_->clear();
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
@@ -117,7 +117,7 @@ void Form1color1::OnInvertClicked() {
     PaintPreview(Threshold);
 }
 
-void Form1color1::OnCreateTablePressed() {
+void MainWindow::OnCreateTablePressed() {
     SetStatus(QString(), WorkingStatusColor);
     SetStatus(QStringLiteral("....Calculando Tabla!"), WorkingStatusColor);
 }

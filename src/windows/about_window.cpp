@@ -1,4 +1,4 @@
-#include "windows/form3color1.h"
+#include "windows/about_window.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -17,7 +17,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 }  // namespace
 
-Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
+AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Window) {
     PrepareWindow(this, "Form3color1", QStringLiteral("Acerca"), QSize(314, 258));
 
     titleLabel_ =
@@ -46,9 +46,9 @@ Form3color1::Form3color1() : QWidget(nullptr, Qt::Window) {
         label->installEventFilter(this);
 }
 
-void Form3color1::mouseReleaseEvent(QMouseEvent*) { hide(); }
+void AboutWindow::mouseReleaseEvent(QMouseEvent*) { hide(); }
 
-bool Form3color1::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched) != nullptr) {
         hide();  // no label opens anything: the address here is plain text
         return true;
@@ -56,7 +56,7 @@ bool Form3color1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form3color1::paintEvent(QPaintEvent*) {
+void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawLine(0, 0, 312, 0);
     painter.drawLine(0, 248, 0, 0);

@@ -2,24 +2,24 @@
 
 #include "fonts/font_job.h"
 #include "platform/font_job_input.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
 
-void Form1color1::ConnectFonts() {
-    connect(fontButton_, &QPushButton::clicked, this, &Form1color1::OnFontClicked);
-    connect(fontJobButton_, &QPushButton::pressed, this, &Form1color1::OnFontJobPressed);
-    connect(fontJobButton_, &QPushButton::clicked, this, &Form1color1::OnFontJobClicked);
+void MainWindow::ConnectFonts() {
+    connect(fontButton_, &QPushButton::clicked, this, &MainWindow::OnFontClicked);
+    connect(fontJobButton_, &QPushButton::pressed, this, &MainWindow::OnFontJobPressed);
+    connect(fontJobButton_, &QPushButton::clicked, this, &MainWindow::OnFontJobClicked);
     ShowFontPreview();
 }
 
-void Form1color1::ShowFontPreview() {
+void MainWindow::ShowFontPreview() {
     fontPreviewBox_->resize(FontPreview.DisplayedSize());
     fontPreviewBox_->ShowImage(FontPreview.Image());
 }
 
-void Form1color1::OnFontClicked() {
+void MainWindow::OnFontClicked() {
     BudgetTrigger();
     const std::optional<FontSelection> chosen = DialogsInUse().ChooseFont(CurrentFont);
     if (!chosen) return;
@@ -27,11 +27,11 @@ void Form1color1::OnFontClicked() {
     currentFontLabel_->setText(QString::fromStdString(CurrentFont.Name));
 }
 
-void Form1color1::OnFontJobPressed() {
+void MainWindow::OnFontJobPressed() {
     SetStatus(QStringLiteral("....Escanenado Pixeles!"), WorkingStatusColor);
 }
 
-void Form1color1::OnFontJobClicked() {
+void MainWindow::OnFontJobClicked() {
     BudgetTrigger();
     const ChosenOptions options = CurrentOptions();
     if (!options.Dialect) return;  // the red working status stays

@@ -2,7 +2,7 @@
 #include <QShortcut>
 
 #include "windows/advanced_options_window.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/picture_options_box.h"
 #include "windows/window_kit.h"
 
@@ -13,7 +13,7 @@ constexpr PixelColor AdvancedOnColor = 0x800000;   // navy: options that change 
 constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
 }  // namespace
 
-void Form1color1::ConnectAdvancedOptions() {
+void MainWindow::ConnectAdvancedOptions() {
     // Under "Procesar &Letra" and "Letra Actual:", where the window has always been empty, and
     // clear of the bank's over-limit message. The line of options on holds four lines, every
     // table and picture option at once; the name warning below it ends above "Info:".
@@ -37,12 +37,12 @@ void Form1color1::ConnectAdvancedOptions() {
     nameWarningLabel_ = note("NameWarningLabel", Twips(7800, 4320, 3960, 840), NameWarningColor);
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
-            &Form1color1::OnAdvancedOptionsClicked);
+            &MainWindow::OnAdvancedOptionsClicked);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
 
-AdvancedOptionsWindow* Form1color1::AdvancedOptions() {
+AdvancedOptionsWindow* MainWindow::AdvancedOptions() {
     if (advancedOptionsWindow_ == nullptr) {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(this);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
@@ -54,7 +54,7 @@ AdvancedOptionsWindow* Form1color1::AdvancedOptions() {
     return advancedOptionsWindow_;
 }
 
-void Form1color1::ShowAdvancedOptionsSummary() {
+void MainWindow::ShowAdvancedOptionsSummary() {
     // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
     // the firmware developer sees that here without opening the options window.
     const QString summary =
@@ -63,7 +63,7 @@ void Form1color1::ShowAdvancedOptionsSummary() {
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
 }
 
-void Form1color1::OnAdvancedOptionsClicked() {
+void MainWindow::OnAdvancedOptionsClicked() {
     AdvancedOptionsWindow* options = AdvancedOptions();
     if (!options->isVisible()) options->move(frameGeometry().topRight() + QPoint(8, 0));
     options->show();
@@ -71,7 +71,7 @@ void Form1color1::OnAdvancedOptionsClicked() {
     options->activateWindow();
 }
 
-void Form1color1::ShowNameWarning(const std::string& warning) {
+void MainWindow::ShowNameWarning(const std::string& warning) {
     QString text = QString::fromStdString(warning);
     // The window's own place for a name is the options window's box.
     text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));

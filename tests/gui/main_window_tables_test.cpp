@@ -12,7 +12,7 @@
 #include "support/test_files.h"
 #include "tables/color_table.h"
 #include "tables/mono_table.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -29,7 +29,7 @@ struct Tables : ::testing::Test {
     test::ScratchDir dir;
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     QString picture = dir.Path(QStringLiteral("mi logo.png"));
 
     void SetUp() override {
@@ -54,32 +54,32 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
     struct Case {
         const char* name;
         bool invert;
-        QRadioButton* Form1color1::*dialect;
-        QRadioButton* Form1color1::*resolution;  // nullptr: left at "8 Bits"
+        QRadioButton* MainWindow::*dialect;
+        QRadioButton* MainWindow::*resolution;  // nullptr: left at "8 Bits"
         std::string expected;
         const char* filter;
         bool loopHint;
     };
     const Case cases[] = {
-        {"BASIC", false, &Form1color1::basicOption_, nullptr,
+        {"BASIC", false, &MainWindow::basicOption_, nullptr,
          BasicMonoTable(SamplePainted, "mi logo").Text, "INC|*.inc", true},
-        {"ANSI C", false, &Form1color1::ansiCOption_, nullptr,
+        {"ANSI C", false, &MainWindow::ansiCOption_, nullptr,
          CMonoTable(SamplePainted, "mi logo").Text, "C|*.c", true},
-        {"ANSI C inverted", true, &Form1color1::ansiCOption_, nullptr,
+        {"ANSI C inverted", true, &MainWindow::ansiCOption_, nullptr,
          CMonoTable(SamplePaintedInverted, "mi logo").Text, "C|*.c", true},
-        {"RGB 8", false, &Form1color1::ansiCRgbOption_, nullptr,
+        {"RGB 8", false, &MainWindow::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text, "C|*.c", false},
-        {"RGB 8 inverted", true, &Form1color1::ansiCRgbOption_, nullptr,
+        {"RGB 8 inverted", true, &MainWindow::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, true).Text, "C|*.c", false},
-        {"RGB 16", false, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_,
+        {"RGB 16", false, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, false).Text, "C|*.c", false},
-        {"RGB 16 inverted", true, &Form1color1::ansiCRgbOption_, &Form1color1::bits16Option_,
+        {"RGB 16 inverted", true, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text, "C|*.c", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs d;
-        Form1color1 w{d, links};
+        MainWindow w{d, links};
         d.AnswerOpen(picture);
         w.openButton_->click();
         if (c.invert) w.invertCheck_->click();
@@ -153,7 +153,7 @@ TEST_F(Tables, WhichNameEachTableTakes) {
 TEST(TablesWithoutPicture, CrearOnlySaysOkAndGuardarAsksNothing) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
-    Form1color1 window{dialogs, links};
+    MainWindow window{dialogs, links};
     window.createTableButton_->pressed();
     window.createTableButton_->click();
     EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));

@@ -6,7 +6,7 @@
 #include "platform/bank_files.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -21,18 +21,18 @@ bool HasPngSignature(const HeaderBytes& b) { return b[0] == 0x89 && b[1] == 0x50
 
 }  // namespace
 
-void Form1color1::ConnectEeprom() {
-    connect(bankAddButton_, &QPushButton::clicked, this, &Form1color1::OnBankAddClicked);
-    connect(bankCreateButton_, &QPushButton::clicked, this, &Form1color1::OnBankCreateClicked);
-    connect(bankClearButton_, &QPushButton::clicked, this, &Form1color1::OnBankClearClicked);
-    connect(bankSizeBox_, &QLineEdit::textChanged, this, &Form1color1::OnBankSizeChanged);
+void MainWindow::ConnectEeprom() {
+    connect(bankAddButton_, &QPushButton::clicked, this, &MainWindow::OnBankAddClicked);
+    connect(bankCreateButton_, &QPushButton::clicked, this, &MainWindow::OnBankCreateClicked);
+    connect(bankClearButton_, &QPushButton::clicked, this, &MainWindow::OnBankClearClicked);
+    connect(bankSizeBox_, &QLineEdit::textChanged, this, &MainWindow::OnBankSizeChanged);
 }
 
-QString Form1color1::DecimalSeparator() const { return QLocale().decimalPoint(); }
+QString MainWindow::DecimalSeparator() const { return QLocale().decimalPoint(); }
 
-bool Form1color1::OverLimit() const { return !overLimitLabel_->isHidden(); }
+bool MainWindow::OverLimit() const { return !overLimitLabel_->isHidden(); }
 
-void Form1color1::BudgetTrigger() {
+void MainWindow::BudgetTrigger() {
     if (OverLimit()) {
         ClearOverLimit();
     } else {
@@ -40,7 +40,7 @@ void Form1color1::BudgetTrigger() {
     }
 }
 
-void Form1color1::RefreshBankBudget() {
+void MainWindow::RefreshBankBudget() {
     const std::optional<SizeBudget> budget =
         BudgetForSizeText(bankSizeBox_->text().toStdString(), DecimalSeparator().toStdString());
     // A size of no bytes holds no picture: as unusable as text that is no number.
@@ -60,14 +60,14 @@ void Form1color1::RefreshBankBudget() {
     tablePane_->clear();
 }
 
-void Form1color1::ClearOverLimit() {
+void MainWindow::ClearOverLimit() {
     overLimitLabel_->setVisible(false);
     bankCreateButton_->setEnabled(true);
     bankAddButton_->setEnabled(true);
     bankSizeBox_->setEnabled(true);
 }
 
-std::optional<BankReservation> Form1color1::ReserveBankSpace(std::int64_t byteCount) {
+std::optional<BankReservation> MainWindow::ReserveBankSpace(std::int64_t byteCount) {
     std::optional<BankReservation> place = Bank.Reserve(byteCount);
     if (!place) {
         // The pictures that did fit stay in the bank; "B  o  r  r  a  r" lets "Crear" save them.
@@ -81,14 +81,14 @@ std::optional<BankReservation> Form1color1::ReserveBankSpace(std::int64_t byteCo
     return place;
 }
 
-void Form1color1::OnBankSizeChanged() {
+void MainWindow::OnBankSizeChanged() {
     // The size box is disabled in the over-limit state, so only a normal bank can be here.
     if (!OverLimit()) RefreshBankBudget();
 }
 
-void Form1color1::OnBankClearClicked() { BudgetTrigger(); }
+void MainWindow::OnBankClearClicked() { BudgetTrigger(); }
 
-void Form1color1::OnBankAddClicked() {
+void MainWindow::OnBankAddClicked() {
     // The open flow, except that the text pane and ImageKind stay until a file is recognised.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
     if (!header) return;
@@ -132,7 +132,7 @@ void Form1color1::OnBankAddClicked() {
     bankCreateButton_->setEnabled(true);
 }
 
-void Form1color1::OnBankCreateClicked() {
+void MainWindow::OnBankCreateClicked() {
     // One end marker per press, whatever follows, so the firmware always finds the bank's end.
     Bank.AppendEndMarker();
     if (SaveDialog.FileName.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "windows/form1color1.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,8 @@
 #include "platform/qt_color.h"
 #include "platform/windows1252.h"
 #include "windows/display_view.h"
-#include "windows/form2color1.h"
-#include "windows/form3color1.h"
+#include "windows/gif_window.h"
+#include "windows/about_window.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -26,7 +26,7 @@ constexpr std::uint32_t LinkHoverColor = 0xFF0000;  // blue in 0x00BBGGRR
 
 }  // namespace
 
-Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), links_(links) {
     BuildControls();
     ConnectShell();
@@ -41,13 +41,13 @@ Form1color1::Form1color1(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     ConnectAdvancedOptions();
 }
 
-Form1color1::~Form1color1() {
+MainWindow::~MainWindow() {
     delete gifWindow_;
     delete aboutWindow_;
     delete displayView_;
 }
 
-void Form1color1::BuildControls() {
+void MainWindow::BuildControls() {
     PrepareWindow(this, "Form1color1", QString::fromLatin1(ProgramTitle), QSize(792, 493));
     setMouseTracking(true);
 
@@ -213,16 +213,16 @@ void Form1color1::BuildControls() {
     }
 }
 
-void Form1color1::ConnectShell() {
+void MainWindow::ConnectShell() {
     connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(gifWindowButton_, &QPushButton::clicked, this, [this] {
-        Form2color1* gif = GifWindow();
+        GifWindow* gif = GifWindowOnce();
         gif->show();
         gif->raise();
         gif->activateWindow();
     });
     connect(aboutButton_, &QPushButton::clicked, this, [this] {
-        Form3color1* about = AboutWindow();
+        AboutWindow* about = AboutWindowOnce();
         if (!about->isVisible()) about->move(frameGeometry().topRight() + QPoint(8, 0));
         about->show();
         about->raise();
@@ -230,25 +230,25 @@ void Form1color1::ConnectShell() {
     });
 }
 
-Form2color1* Form1color1::GifWindow() {
+GifWindow* MainWindow::GifWindowOnce() {
     if (gifWindow_ == nullptr) {
-        gifWindow_ = new Form2color1(*this);
+        gifWindow_ = new GifWindow(*this);
         gifWindow_->SetSourcePath(GifSourcePath);
     }
     return gifWindow_;
 }
 
-Form3color1* Form1color1::AboutWindow() {
-    if (aboutWindow_ == nullptr) aboutWindow_ = new Form3color1();
+AboutWindow* MainWindow::AboutWindowOnce() {
+    if (aboutWindow_ == nullptr) aboutWindow_ = new AboutWindow();
     return aboutWindow_;
 }
 
-void Form1color1::SetGifSourcePath(const QString& path) {
+void MainWindow::SetGifSourcePath(const QString& path) {
     GifSourcePath = path;
     if (gifWindow_ != nullptr) gifWindow_->SetSourcePath(path);
 }
 
-void Form1color1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The other two windows belong to this one: the program ends with it.
     if (gifWindow_ != nullptr) gifWindow_->close();
     if (aboutWindow_ != nullptr) aboutWindow_->close();
@@ -257,7 +257,7 @@ void Form1color1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void Form1color1::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
     // The four lines that frame the button column.
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));
@@ -269,14 +269,14 @@ void Form1color1::paintEvent(QPaintEvent*) {
     painter.drawLine(right, top, right, bottom);
 }
 
-void Form1color1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     // Option buttons and check boxes follow the mouse for their hover look and pass the moves
     // they do not use on to the window; those are moves over a control, not over the surface.
     if (childAt(event->position().toPoint()) == nullptr) HoverLink(nullptr);
     QWidget::mouseMoveEvent(event);
 }
 
-bool Form1color1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == previewBox_ || watched == fontPreviewBox_) &&
         event->type() == QEvent::MouseButtonDblClick) {
         OpenDisplayView();
@@ -304,32 +304,32 @@ bool Form1color1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1color1::HoverLink(QLabel* hovered) {
+void MainWindow::HoverLink(QLabel* hovered) {
     for (QLabel* link : {link1Label_, link2Label_, link3Label_})
         SetTextColor(link, link == hovered ? LinkHoverColor : LinkIdleColor);
 }
 
-QString Form1color1::LinkTarget(const QLabel* label) const {
+QString MainWindow::LinkTarget(const QLabel* label) const {
     if (label == link1Label_) return QString::fromUtf8(settings::Link1Target);
     if (label == link2Label_) return QString::fromUtf8(settings::Link2Target);
     return QString::fromUtf8(settings::Link3Target);
 }
 
-void Form1color1::SetStatus(const QString& caption, std::uint32_t pixelColor) {
+void MainWindow::SetStatus(const QString& caption, std::uint32_t pixelColor) {
     SetTextColor(statusLabel_, pixelColor);
     statusLabel_->setText(caption);
 }
 
-void Form1color1::SetGeneratedText(const std::string& cp1252) {
+void MainWindow::SetGeneratedText(const std::string& cp1252) {
     tablePane_->setPlainText(DecodeWindows1252(cp1252));
 }
 
-void Form1color1::PresetSave(const QString& filter, const QString& fileName) {
+void MainWindow::PresetSave(const QString& filter, const QString& fileName) {
     SaveDialog.Filter = filter;
     SaveDialog.FileName = fileName;
 }
 
-std::optional<QString> Form1color1::AskSavePath() {
+std::optional<QString> MainWindow::AskSavePath() {
     // Offer the BASIC compiler's include folder first, when this machine has it.
     const QString preferred = QString::fromUtf8(settings::SaveFolderDefault);
     if (QFileInfo(preferred).isDir()) SaveDialog.InitialFolder = preferred;
@@ -342,7 +342,7 @@ std::optional<QString> Form1color1::AskSavePath() {
     return path;
 }
 
-bool Form1color1::WriteOrReport(const QString& path, const std::string& bytes) {
+bool MainWindow::WriteOrReport(const QString& path, const std::string& bytes) {
     const Status written = WriteFileAtomically(path, bytes);
     if (written.Ok()) return true;
     const QString why = QString::fromStdString(written.Reason());
@@ -353,7 +353,7 @@ bool Form1color1::WriteOrReport(const QString& path, const std::string& bytes) {
     return false;
 }
 
-QString Form1color1::SaveWithDialog(const QString& text) {
+QString MainWindow::SaveWithDialog(const QString& text) {
     std::optional<QString> path = AskSavePath();
     if (!path) return {};
     const Encoded1252 encoded = EncodeWindows1252(text);
