@@ -11,14 +11,12 @@
 #include "platform/file_io.h"
 #include "platform/png_writer.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/shown_size.h"
 #include "readback/table_reader.h"
 
 namespace pemblor::cli {
 
 namespace {
-
-// An address log is one short line per picture; anything larger is not one.
-constexpr std::size_t MaxLogBytes = 1024 * 1024;
 
 std::string AsString(const FileBytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -57,7 +55,9 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
     }
     std::vector<FoundLog> fitting;
     for (const FilePath& candidate : candidates) {
-        Result<FileBytes> read = ReadFileStart(candidate, MaxLogBytes);
+        // Read whole: a bank of many small pictures has a log of megabytes, and a log cut short
+        // would describe only the pictures before the cut.
+        Result<FileBytes> read = ReadWholeFile(candidate);
         if (!read.Ok()) continue;
         std::string log = AsString(*read);
         if (LogFitsBank(bin, log)) fitting.push_back(FoundLog{candidate, std::move(log)});
@@ -92,36 +92,40 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 
 namespace {
 
-// What RenderShown draws, before the zoom that the PNG encoder applies itself.
+// What RenderShown draws, before the zoom that the PNG encoder applies itself. Its size is
+// worked out from the table before a pixel is drawn: the glyph sheet of a hostile font table,
+// or a picture at a high zoom, could otherwise take gigabytes.
 Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int> index, int zoom,
                                     LcdLook look) {
-    DisplayImage image;
     const std::size_t n = table.Pictures.size();
     const int wanted = index.value_or(1);
-    if (table.Kind == DecodedKind::Font) {
-        if (wanted != 1)
-            return Fail("--index " + std::to_string(wanted) +
-                            ": una tabla de letra se muestra entera, como hoja de caracteres",
-                        ExitUsage);
-        image = RenderGlyphSheet(table.Glyphs, look, 1);
-    } else if (std::size_t(wanted) > n) {
+    const bool font = table.Kind == DecodedKind::Font;
+    if (font && wanted != 1)
+        return Fail("--index " + std::to_string(wanted) +
+                        ": una tabla de letra se muestra entera, como hoja de caracteres",
+                    ExitUsage);
+    if (!font && std::size_t(wanted) > n) {
         const std::string what = table.Kind == DecodedKind::Frames
                                      ? Counted(n, "cuadro", "cuadros")
                                      : Counted(n, "imagen", "imágenes");
         return Fail("--index " + std::to_string(wanted) + ": la tabla tiene " + what, ExitUsage);
-    } else {
-        image = RenderPicture(table.Pictures[std::size_t(wanted - 1)], look, 1);
     }
+    const DecodedPicture* picture = font ? nullptr : &table.Pictures[std::size_t(wanted - 1)];
+    const ViewSize size =
+        font ? GlyphSheetSize(table.Glyphs) : ViewSize{picture->Width, picture->Height};
+    if (!FitsShownBound(size.Width, size.Height))
+        return Fail(ShownBoundReason(font ? "la hoja de caracteres" : "la imagen", size.Width,
+                                     size.Height),
+                    ExitBadInput);
     // PNG files and the images behind them stop well short of this; a table that claims more
     // is not one this tool wrote.
     constexpr long long MaxSide = 16384;
-    if (static_cast<long long>(image.Width) * zoom > MaxSide ||
-        static_cast<long long>(image.Height) * zoom > MaxSide)
-        return Fail("la imagen de " + std::to_string(image.Width) + " x " +
-                        std::to_string(image.Height) + " a " + std::to_string(zoom) + "x pasa de " +
+    if (size.Width * zoom > MaxSide || size.Height * zoom > MaxSide)
+        return Fail("la imagen de " + std::to_string(size.Width) + " x " +
+                        std::to_string(size.Height) + " a " + std::to_string(zoom) + "x pasa de " +
                         std::to_string(MaxSide) + " píxeles de lado",
                     ExitBadInput);
-    return image;
+    return font ? RenderGlyphSheet(table.Glyphs, look, 1) : RenderPicture(*picture, look, 1);
 }
 
 }  // namespace
@@ -158,12 +162,13 @@ Status WriteTablePreview(const std::string& path, const std::string& tableText) 
 
 Status WriteBankPreview(const std::string& path, const std::string& bankData,
                         const std::string& log) {
-    const TableReading read = ReadEepromBank(bankData, log);
-    if (!read)
-        return FileFailure(path,
-                           "el banco escrito no se puede leer: " + DescribeReadError(read.Error),
+    const BankLogReading read = ReadBankLog(bankData, log);
+    if (read.Error)
+        return FileFailure(path, "el banco escrito no se puede leer: " + DescribeReadError(*read.Error),
                            ExitCannotWrite);
-    Result<DisplayImage> image = RenderShown(*read.Table, std::nullopt, 1, LcdLook::Green);
+    // Only the picture the preview shows is decoded.
+    Result<DisplayImage> image =
+        RenderShown(DecodeBankPictures(bankData, read.Entries, 1), std::nullopt, 1, LcdLook::Green);
     if (!image.Ok()) return FileFailure(path, image.Reason(), ExitCannotWrite);
     return WritePng(path, *image);
 }
@@ -185,11 +190,12 @@ Status RunShow(const Args& args) {
     if (!bytes.Ok()) return FileFailure(options.File, bytes.Reason(), ExitBadInput);
     const std::string text = AsString(*bytes);
 
-    TableReading read;
+    DecodedTable table;
+    std::string shownFile = options.File;
     if (options.Log || (!fromStandardInput && HasBinExtension(options.File))) {
         FoundLog log;
         if (options.Log) {
-            Result<FileBytes> logBytes = ReadFileStart(FilePath(*options.Log), MaxLogBytes);
+            Result<FileBytes> logBytes = ReadWholeFile(FilePath(*options.Log));
             if (!logBytes.Ok()) return FileFailure(*options.Log, logBytes.Reason(), ExitBadInput);
             log = FoundLog{FilePath(*options.Log), AsString(*logBytes)};
         } else {
@@ -197,13 +203,21 @@ Status RunShow(const Args& args) {
             if (!found.Ok()) return FileFailure(options.File, found.Reason(), ExitBadInput);
             log = std::move(*found);
         }
-        read = ReadEepromBank(text, log.Text);
+        const BankLogReading bank = ReadBankLog(text, log.Text);
         // The line named is the log's: that is where a picture's place and size are written.
-        if (!read)
-            return FileFailure(PathForMessage(log.Path), DescribeReadError(read.Error),
+        if (bank.Error)
+            return FileFailure(PathForMessage(log.Path), DescribeReadError(*bank.Error),
                                ExitBadInput);
+        const int wanted = options.Index.value_or(1);
+        if (std::size_t(wanted) > bank.Entries.size())
+            return Fail("--index " + std::to_string(wanted) + ": el banco tiene " +
+                            Counted(bank.Entries.size(), "imagen", "imágenes"),
+                        ExitUsage);
+        // Only the picture asked for is decoded, however many the bank holds.
+        table = DecodeBankPictures(text, bank.Entries, std::size_t(wanted));
+        options.Index.reset();
     } else {
-        read = ReadTable(text);
+        TableReading read = ReadTable(text);
         if (!read) {
             std::string reason = DescribeReadError(read.Error);
             // The address log is what a user sees of a bank in a text editor.
@@ -211,12 +225,23 @@ Status RunShow(const Args& args) {
                 reason +=
                     " (parece el registro de un banco: indique el .bin, con --log si hace "
                     "falta)";
-            return FileFailure(options.File, reason, ExitBadInput);
+            // A bank piped in has no name to find its log by.
+            else if (fromStandardInput && text.find('\0') != std::string::npos)
+                reason =
+                    "un banco EEPROM leído de la entrada estándar necesita su registro: "
+                    "indíquelo con --log (una tabla de texto no tiene bytes nulos)";
+            return FileFailure(fromStandardInput ? "entrada estándar" : options.File, reason,
+                               ExitBadInput);
         }
+        table = std::move(*read.Table);
     }
-    Result<DisplayImage> image =
-        RenderUnzoomed(*read.Table, options.Index, options.Zoom, options.Look);
-    if (!image.Ok()) return image.Error();
+    Result<DisplayImage> image = RenderUnzoomed(table, options.Index, options.Zoom, options.Look);
+    // A picture too large to show is the file's fault, and the file is named.
+    if (!image.Ok())
+        return image.Code() == ExitBadInput
+                   ? FileFailure(fromStandardInput ? "entrada estándar" : shownFile,
+                                 image.Reason(), ExitBadInput)
+                   : image.Error();
     return WritePng(options.Output, *image, options.Zoom);
 }
 
