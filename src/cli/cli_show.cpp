@@ -146,7 +146,13 @@ Status RefusePreviewOverFiles(const std::optional<std::string>& preview,
         return Fail("--preview " + *preview + " y -o " + *output +
                         " son el mismo archivo; el PNG borraría la tabla",
                     ExitUsage);
-    return RefuseOutputOverInputs(*preview, inputs);
+    if (Status clash = RefuseOutputOverInputs(*preview, inputs); !clash.Ok()) return clash;
+    // Checked before the table is written: a preview that cannot be written would otherwise
+    // fail the run after the table had already replaced the old one.
+    if (*preview == "-") return Done();
+    if (Status target = CheckWriteTarget(FilePath(*preview)); !target.Ok())
+        return FileFailure(*preview, target.Reason(), ExitCannotWrite);
+    return Done();
 }
 
 Status WriteTablePreview(const std::string& path, const std::string& tableText) {

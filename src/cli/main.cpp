@@ -72,6 +72,7 @@ void Note(const std::string& text) { std::cerr << text << "\n"; }
 namespace {
 
 int Main(int argc, char** argv) {
+    ReopenClosedStandardStreams();
     // A file-size limit (or a full quota) must fail the write, not kill the process halfway
     // and leave the unfinished sibling file behind: the atomic writer then cleans up.
     std::signal(SIGXFSZ, SIG_IGN);

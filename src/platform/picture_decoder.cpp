@@ -1,12 +1,16 @@
 #include "platform/picture_decoder.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -206,6 +210,52 @@ bool JpegIsCutShort(std::span<const std::uint8_t> b) {
     return true;
 }
 
+// A PNG is a chain of chunks (length, type, data, CRC) that ends with IEND; a file that ends
+// before it was cut short, and is told as such without handing it to libpng.
+bool PngIsCutShort(std::span<const std::uint8_t> b) {
+    std::size_t at = 8;
+    while (at + 8 <= b.size()) {
+        const std::uint64_t length = std::uint64_t(b[at]) << 24 | std::uint64_t(b[at + 1]) << 16 |
+                                     std::uint64_t(b[at + 2]) << 8 | b[at + 3];
+        if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return false;
+        at += 12 + std::size_t(std::min<std::uint64_t>(length, b.size()));
+    }
+    return true;
+}
+
+// libpng's default error handler prints "libpng error: ..." in English on standard error before
+// Qt's reader gives up, and Qt sets no handler of its own for errors: the only way to keep it
+// off the user's terminal is to point standard error at /dev/null while a reader runs. The
+// user gets the decoder's Spanish reason instead. Counted, since pictures decode side by side:
+// the first reader in silences, the last one out gives standard error back.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (users_++ > 0) return;
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        const std::lock_guard lock(mutex_);
+        if (--users_ > 0 || saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    static inline std::mutex mutex_;
+    static inline int users_ = 0;
+    static inline int saved_ = -1;
+};
+
 Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
@@ -215,7 +265,8 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
         return Fail("el formato de la imagen no es BMP, JPEG, GIF ni PNG");
-    if ((format == "bmp" && BmpIsCutShort(bytes)) || (format == "jpeg" && JpegIsCutShort(bytes)))
+    if ((format == "bmp" && BmpIsCutShort(bytes)) || (format == "jpeg" && JpegIsCutShort(bytes)) ||
+        (format == "png" && PngIsCutShort(bytes)))
         return Fail("el archivo está truncado: faltan datos de la imagen");
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxDecodedPixels)
@@ -226,8 +277,13 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
     // from a camera or an editor, which --fit then scales down.
     reader.setAllocationLimit(int(MaxDecodedPixels * 8 / (1024 * 1024)));
     QImage image;
+    bool read = false;
+    {
+        const QuietStandardError quiet;
+        read = reader.read(&image);
+    }
     // The reader's own reasons are English and name no way forward.
-    if (!reader.read(&image) || image.isNull())
+    if (!read || image.isNull())
         return Fail(
             "no se pudo decodificar la imagen: sus datos están dañados o usan una "
             "variante del formato que no se puede leer; ábrala en un editor de imágenes "

@@ -43,6 +43,10 @@ TEST(BadInputCliTest, EveryBrokenPictureIsNamedRefusedAndWritesNothing) {
             EXPECT_TRUE(run.Out.empty()) << what;
             EXPECT_TRUE(FilesIn(out).isEmpty())
                 << what << ": " << FilesIn(out).join(' ').toStdString();
+            // Only the tool's own Spanish lines: no decoder library speaks in between.
+            for (const QString& line : QString::fromStdString(run.Err).split('\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(line.startsWith(QStringLiteral("pemblor-cli: "))) << what << "\n"
+                                                                             << run.Err;
         }
     }
 }
