@@ -5,13 +5,14 @@
 #include <span>
 
 #include "common/result.h"
+#include "decode/decode_limits.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
 #include "platform/file_io.h"
 
 namespace pemblor {
 
-// Decodes BMP, JPEG and PNG through Qt and GIF through giflib. A GIF gives its first image at
+// The decoder of decode/picture_decoding.h, and the paths of the window. A GIF gives its first image at
 // its own width and height (not the logical screen), with its own or the global colour table and
 // interlace undone; transparent pixels of PNG and GIF are composited over 0xE0E0E0.
 // A failure carries the reason (Spanish), for the command line.
@@ -32,8 +33,5 @@ Result<Raster> DecodePictureToOpen(const QString& path);
 // The same after the probe: a header the probe already refuses is not decoded at all.
 Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path);
 
-// Pictures beyond this many pixels are refused rather than risking a huge allocation; no
-// graphic LCD comes anywhere near it.
-inline constexpr long long MaxDecodedPixels = 16LL * 1024 * 1024;
 
 }  // namespace pemblor
