@@ -20,26 +20,11 @@ Result<Raster> DecodePictureFile(const FilePath& path) {
     return DecodePictureBytes(*file);
 }
 
-Result<Raster> DecodePictureFile(const QString& path) {
-    return DecodePictureFile(NativePath(path));
-}
-
 Result<Raster> DecodePictureToOpen(std::span<const std::uint8_t> bytes) {
     Result<Raster> decoded = DecodePictureBytes(bytes);
     if (decoded.Ok() && RefusedBySizeRule(decoded->Width(), decoded->Height()))
         return Fail(SizeRuleText, RefusedBySize);
     return decoded;
-}
-
-Result<Raster> DecodePictureToOpen(const QString& path) {
-    const Result<FileBytes> file = ReadWholeFile(path);
-    if (!file.Ok()) return file.Error();
-    return DecodePictureToOpen(*file);
-}
-
-Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path) {
-    if (RefusedBySizeRule(probe)) return Fail(SizeRuleText, RefusedBySize);
-    return DecodePictureToOpen(path);
 }
 
 }  // namespace pemblor

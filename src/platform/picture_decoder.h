@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <span>
 
@@ -21,7 +20,6 @@ Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes);
 // beneath through them, where a table sees the backdrop grey.
 Result<Raster> DecodeGifWithHoles(std::span<const std::uint8_t> bytes);
 Result<Raster> DecodePictureFile(const FilePath& path);
-Result<Raster> DecodePictureFile(const QString& path);
 
 // What "&Abrir", "Agregar" and the command line decode: the picture, or the size rule's refusal
 // (Code RefusedBySize, Reason SizeRuleText) when the decoded picture is larger than any display.
@@ -29,9 +27,6 @@ Result<Raster> DecodePictureFile(const QString& path);
 // GIF's logical screen rather than its image.
 inline constexpr int RefusedBySize = 1;
 Result<Raster> DecodePictureToOpen(std::span<const std::uint8_t> bytes);
-Result<Raster> DecodePictureToOpen(const QString& path);
-// The same after the probe: a header the probe already refuses is not decoded at all.
-Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path);
 
 
 }  // namespace pemblor
