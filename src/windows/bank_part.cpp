@@ -5,8 +5,8 @@
 #include <QLocale>
 
 #include "eeprom/bank_encoding.h"
-#include "platform/bank_files.h"
 #include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 #include "platform/windows1252.h"
 #include "windows/picture_part.h"
 #include "windows/table_pane_part.h"

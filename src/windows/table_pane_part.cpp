@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "pemblor_settings.h"
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 #include "platform/windows1252.h"
 #include "windows/pane_text.h"
 #include "windows/window_kit.h"
