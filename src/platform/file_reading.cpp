@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 
@@ -73,8 +72,6 @@ Result<FileBytes> ReadRegularFile(const FilePath& path, std::uint64_t maxBytes) 
 
 }  // namespace
 
-FilePath NativePath(const QString& path) { return FilePath(QFile::encodeName(path).toStdString()); }
-
 std::string PathForMessage(const FilePath& path) { return EscapedOutsideText(path.native()); }
 
 Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes) {
@@ -83,12 +80,6 @@ Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes) {
 }
 
 Result<FileBytes> ReadWholeFile(const FilePath& path) { return ReadRegularFile(path, 0); }
-
-Result<FileBytes> ReadFileStart(const QString& path, std::size_t maxBytes) {
-    return ReadFileStart(NativePath(path), maxBytes);
-}
-
-Result<FileBytes> ReadWholeFile(const QString& path) { return ReadWholeFile(NativePath(path)); }
 
 Result<FileBytes> ReadStandardInput() {
     FileBytes bytes;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,7 +13,6 @@ namespace pemblor {
 // name that is not UTF-8 (an old Latin-1 folder) is opened and written exactly; the windows
 // pass what the dialogs chose, turned into the same native bytes.
 using FilePath = std::filesystem::path;
-FilePath NativePath(const QString& path);
 // The name for a message: its bytes, with control characters and invalid UTF-8 escaped (\x1B)
 // so a name cannot act on the terminal the message goes to.
 std::string PathForMessage(const FilePath& path);
@@ -31,8 +29,6 @@ inline constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 // what they are, as are files over MaxInputBytes.
 Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes);
 Result<FileBytes> ReadWholeFile(const FilePath& path);
-Result<FileBytes> ReadFileStart(const QString& path, std::size_t maxBytes);
-Result<FileBytes> ReadWholeFile(const QString& path);
 // Standard input, up to MaxInputBytes.
 Result<FileBytes> ReadStandardInput();
 

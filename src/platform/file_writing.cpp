@@ -84,8 +84,4 @@ Status WriteFileAtomically(const FilePath& path, const std::string& bytes) {
     return Done();
 }
 
-Status WriteFileAtomically(const QString& path, const std::string& bytes) {
-    return WriteFileAtomically(NativePath(path), bytes);
-}
-
 }  // namespace pemblor

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace pemblor {
 // regular file (a character device, a FIFO, a socket) is written in place instead: renaming
 // over it would destroy the device node and its reader would get nothing.
 Status WriteFileAtomically(const FilePath& path, const std::string& bytes);
-Status WriteFileAtomically(const QString& path, const std::string& bytes);
 
 struct FileToWrite {
     FilePath Path;
