@@ -26,6 +26,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"probe", RunProbe, false}, {"image", RunImage, false}, {"eeprom", RunEeprom, false},
     {"font", RunFont, true},    {"gif", RunGif, false},     {"show", RunShow, false},
+    {"convert", RunConvert, false},
 };
 
 // The command being run, so an argument error can point at that command's own help.

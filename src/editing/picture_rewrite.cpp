@@ -198,7 +198,9 @@ Result<RewrittenTable> RewriteFrames(const DecodedTable& table, const TableForm&
     FrameRunResult run = RunFrameTables(frames, options);
     if (!run.StatusOk) return Fail("resolución de color no admitida");
     RewrittenTable written;
+    // The GIF window's "&Guardar" writes its pane and one line end more: that is the file.
     written.Text = std::move(run.Text);
+    written.Text += "\r\n";
     written.LoopHint = std::move(run.LoopHint);
     written.SaveFilter = std::string(run.SaveFilter.value_or(""));
     return AcceptLosses(std::move(written), std::move(losses), target.Lossy);

@@ -244,7 +244,10 @@ FrameRunResult Frames(const std::vector<Raster>& frames, OutputDialect dialect, 
     options.TableName = "anim";
     options.Table.StandardC = standardC;
     options.Table.Layout = layout;
-    return RunFrameTables(frames, options);
+    FrameRunResult run = RunFrameTables(frames, options);
+    // As the GIF window saves it: the pane and one line end more.
+    run.Text += "\r\n";
+    return run;
 }
 
 TEST(TableRewrite, FramesKeepEveryFrameInTheirOwnFormAndThroughOthers) {
