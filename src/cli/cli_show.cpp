@@ -10,7 +10,7 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_table_input.h"
 #include "platform/file_io.h"
-#include "platform/png_writer.h"
+#include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
 #include "readback/table_reader.h"
 
