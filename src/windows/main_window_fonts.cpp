@@ -41,13 +41,22 @@ void MainWindow::OnFontJobClicked() {
     input.Table = options.Table;
     input.WarningNameLength = WarningNameLength;
     const FontJobResult result = RunFontJob(FontPreview, input);
+    if (!result.Error.empty()) {
+        // The table the pane holds stays: this font has none.
+        ShowFontPreview();
+        SetStatus(QString::fromStdString(result.Error), WorkingStatusColor);
+        return;
+    }
     ShowNameWarning(result.NameWarning);
     PresetSave(QString::fromStdString(result.SaveFilter),
                QString::fromStdString(result.DefaultFileName));
     SetGeneratedText(result.Text);
     TableGenerated(result.Text);
     ShowFontPreview();
-    SetStatus(QStringLiteral("OK"), DoneStatusColor);
+    SetStatus(result.CutRowsNote.empty() ? QStringLiteral("OK")
+                                          : QStringLiteral("OK: ") +
+                                                QString::fromStdString(result.CutRowsNote),
+              DoneStatusColor);
 }
 
 }  // namespace pemblor
