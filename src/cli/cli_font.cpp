@@ -37,8 +37,8 @@ Status RunFont(const Args& args) {
     const Status written = WriteOutput(options.Output, result.Text);
     if (written.Ok() && !result.CutRowsNote.empty()) Note("pemblor-cli: " + result.CutRowsNote);
     // Only the standard C table changes a name it cannot use; the other dialects write the name
-    // as they always have, and their messages stay as build scripts know them.
-    if (written.Ok() && result.StandardC && !result.NameWarning.empty())
+    // as they always have, and the compiler would stumble on it.
+    if (written.Ok() && !result.NameWarning.empty())
         Note("pemblor-cli: " + result.NameWarning);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
     return written;
