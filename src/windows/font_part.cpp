@@ -80,7 +80,7 @@ void FontPart::OnFontJobClicked() {
     input.WarningNameLength = GifWindowHost::WarningNameLength;
     const FontJobResult result = RunFontJob(FontPreview, input);
     if (!result.Error.empty()) {
-        // The table the pane holds stays: this font has none.
+        // This font has no table: the status line says why.
         ShowFontPreview();
         pane_.SetStatus(QString::fromStdString(result.Error), WorkingStatusColor);
         return;
