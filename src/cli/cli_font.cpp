@@ -5,7 +5,7 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
-#include "platform/font_family_lookup.h"
+#include "platform/qt_font_family_lookup.h"
 #include "platform/font_job_input.h"
 #include "platform/qt_text_canvas.h"
 

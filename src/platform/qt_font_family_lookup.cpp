@@ -1,4 +1,4 @@
-#include "platform/font_family_lookup.h"
+#include "platform/qt_font_family_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 
