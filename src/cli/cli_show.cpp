@@ -8,6 +8,7 @@
 #include "cli/args/show_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
+#include "cli/cli_table_input.h"
 #include "platform/file_io.h"
 #include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
@@ -17,65 +18,6 @@
 namespace pemblor::cli {
 
 namespace {
-
-std::string AsString(const FileBytes& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-bool HasBinExtension(const std::string& file) {
-    std::string ext = FilePath(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == ".bin";
-}
-
-// "Crear" names the log after the last picture added, not after the data file, so the log of a
-// bank is the one beside it whose pictures fill it up to its "$" markers.
-struct FoundLog {
-    FilePath Path;
-    std::string Text;
-};
-Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin) {
-    const FilePath binPath(binFile);
-    FilePath own = binPath;
-    own.replace_extension(".log");
-    std::vector<FilePath> candidates;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(own, ec)) candidates.push_back(own);
-    FilePath folder = binPath.parent_path();
-    if (folder.empty()) folder = ".";
-    // Stepped with an error code: a folder that cannot be read further ends the search instead
-    // of throwing out of the command.
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code entryError;
-        if (it->path().extension() == ".log" && it->path() != own &&
-            it->is_regular_file(entryError))
-            candidates.push_back(it->path());
-    }
-    std::vector<FoundLog> fitting;
-    for (const FilePath& candidate : candidates) {
-        // Read whole: a bank of many small pictures has a log of megabytes, and a log cut short
-        // would describe only the pictures before the cut.
-        Result<FileBytes> read = ReadWholeFile(candidate);
-        if (!read.Ok()) continue;
-        std::string log = AsString(*read);
-        if (LogFitsBank(bin, log)) fitting.push_back(FoundLog{candidate, std::move(log)});
-        // The log named after the data file wins when it fits.
-        if (!fitting.empty() && candidate == own) break;
-    }
-    if (fitting.empty())
-        return Fail(
-            "no hay junto a él ningún registro .log que describa este banco; "
-            "indíquelo con --log");
-    if (fitting.size() > 1 && fitting.front().Path != own) {
-        std::string names;
-        for (const FoundLog& log : fitting)
-            names += (names.empty() ? "" : ", ") + PathForMessage(log.Path.filename());
-        return Fail("varios registros describen este banco (" + names + "); elija uno con --log");
-    }
-    return fitting.front();
-}
 
 Status WritePng(const std::string& path, const DisplayImage& image, int zoom = 1) {
     Result<std::string> png = EncodePng(image, zoom);
@@ -190,62 +132,17 @@ Status RunShow(const Args& args) {
         if (Status clash = RefuseOutputOverInputs(options.Output, inputs); !clash.Ok())
             return clash;
 
-    const bool fromStandardInput = options.File == "-";
-    Result<FileBytes> bytes =
-        fromStandardInput ? ReadStandardInput() : ReadWholeFile(FilePath(options.File));
-    if (!bytes.Ok()) return FileFailure(options.File, bytes.Reason(), ExitBadInput);
-    const std::string text = AsString(*bytes);
-
-    DecodedTable table;
-    std::string shownFile = options.File;
-    if (options.Log || (!fromStandardInput && HasBinExtension(options.File))) {
-        FoundLog log;
-        if (options.Log) {
-            Result<FileBytes> logBytes = ReadWholeFile(FilePath(*options.Log));
-            if (!logBytes.Ok()) return FileFailure(*options.Log, logBytes.Reason(), ExitBadInput);
-            log = FoundLog{FilePath(*options.Log), AsString(*logBytes)};
-        } else {
-            Result<FoundLog> found = FindBankLog(options.File, text);
-            if (!found.Ok()) return FileFailure(options.File, found.Reason(), ExitBadInput);
-            log = std::move(*found);
-        }
-        const BankLogReading bank = ReadBankLog(text, log.Text);
-        // The line named is the log's: that is where a picture's place and size are written.
-        if (bank.Error)
-            return FileFailure(PathForMessage(log.Path), DescribeReadError(*bank.Error),
-                               ExitBadInput);
-        const int wanted = options.Index.value_or(1);
-        if (std::size_t(wanted) > bank.Entries.size())
-            return Fail("--index " + std::to_string(wanted) + ": el banco tiene " +
-                            Counted(bank.Entries.size(), "imagen", "imágenes"),
-                        ExitUsage);
-        // Only the picture asked for is decoded, however many the bank holds.
-        table = DecodeBankPictures(text, bank.Entries, std::size_t(wanted));
-        options.Index.reset();
-    } else {
-        TableReading read = ReadTable(text);
-        if (!read) {
-            std::string reason = DescribeReadError(read.Error);
-            // The address log is what a user sees of a bank in a text editor.
-            if (text.find("  Inicia =  ") != std::string::npos)
-                reason +=
-                    " (parece el registro de un banco: indique el .bin, con --log si hace "
-                    "falta)";
-            // A bank piped in has no name to find its log by.
-            else if (fromStandardInput && text.find('\0') != std::string::npos)
-                reason =
-                    "un banco EEPROM leído de la entrada estándar necesita su registro: "
-                    "indíquelo con --log (una tabla de texto no tiene bytes nulos)";
-            return FileFailure(fromStandardInput ? "entrada estándar" : options.File, reason,
-                               ExitBadInput);
-        }
-        table = std::move(*read.Table);
-    }
-    Result<DisplayImage> image = RenderUnzoomed(table, options.Index, options.Zoom, options.Look);
+    // Of a bank, only the picture asked for is decoded, however many the bank holds.
+    Result<TableInput> input =
+        ReadTableInput(options.File, options.Log, BankPictures::Only(options.Index.value_or(1)));
+    if (!input.Ok()) return input.Error();
+    const bool bank = input->Table.Kind == DecodedKind::EepromBank;
+    Result<DisplayImage> image = RenderUnzoomed(input->Table, bank ? std::nullopt : options.Index,
+                                                options.Zoom, options.Look);
     // A picture too large to show is the file's fault, and the file is named.
     if (!image.Ok())
         return image.Code() == ExitBadInput
-                   ? FileFailure(fromStandardInput ? "entrada estándar" : shownFile,
+                   ? FileFailure(options.File == "-" ? "entrada estándar" : options.File,
                                  image.Reason(), ExitBadInput)
                    : image.Error();
     return WritePng(options.Output, *image, options.Zoom);
