@@ -10,7 +10,9 @@
 #include "cli/cli_picture.h"
 #include "platform/file_io.h"
 #include "platform/png_writer.h"
+#include "cli/cli_raw.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/raw_picture.h"
 #include "readback/table_reader.h"
 
 namespace pemblor::cli {
@@ -186,7 +188,20 @@ Status RunShow(const Args& args) {
     const std::string text = AsString(*bytes);
 
     TableReading read;
-    if (options.Log || (!fromStandardInput && HasBinExtension(options.File))) {
+    // A raw picture has its description beside it; a bank has its address log.
+    std::optional<std::string> rawJson;
+    if (!options.Log && !fromStandardInput) {
+        const FilePath side(RawSideFile(options.File));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(side, ec))
+            if (Result<FileBytes> json = ReadFileStart(side, MaxLogBytes); json.Ok())
+                if (IsRawPictureJson(AsString(*json))) rawJson = AsString(*json);
+    }
+    if (rawJson) {
+        read = ReadRawPicture(text, *rawJson);
+        if (!read)
+            return FileFailure(options.File, DescribeReadError(read.Error), ExitBadInput);
+    } else if (options.Log || (!fromStandardInput && HasBinExtension(options.File))) {
         FoundLog log;
         if (options.Log) {
             Result<FileBytes> logBytes = ReadFileStart(FilePath(*options.Log), MaxLogBytes);

@@ -107,10 +107,13 @@ Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes, PixelColor transpa
         }
 
         std::vector<PixelColor> pixels(indices.size());
+        std::vector<std::uint8_t> alpha;
+        if (transparentIndex != NO_TRANSPARENT_COLOR) alpha.assign(indices.size(), 255);
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const int index = indices[i];
             if (index == transparentIndex) {
                 pixels[i] = transparentAs;
+                alpha[i] = 0;
             } else if (index < map->ColorCount) {
                 const GifColorType& c = map->Colors[index];
                 pixels[i] = MakePixelColor(c.Red, c.Green, c.Blue);
@@ -118,7 +121,9 @@ Result<Raster> DecodeGif(std::span<const std::uint8_t> bytes, PixelColor transpa
                 pixels[i] = InkColor;  // an index past the table: the decoder's own black
             }
         }
-        return Raster(width, height, std::move(pixels));
+        Raster picture(width, height, std::move(pixels));
+        picture.SetAlpha(std::move(alpha));
+        return picture;
     }
 }
 
@@ -234,17 +239,24 @@ Result<Raster> DecodeWithQt(std::span<const std::uint8_t> bytes) {
             "y guárdela de nuevo como PNG de 8 bits o BMP");
     if (static_cast<long long>(image.width()) * image.height() > MaxDecodedPixels)
         return Fail(TooManyPixels(image.width(), image.height()));
+    // PNG alpha, and a palette entry made transparent, both show as an alpha channel here.
+    const bool withAlpha = image.hasAlphaChannel();
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
     std::vector<PixelColor> pixels(std::size_t(width) * std::size_t(height));
+    std::vector<std::uint8_t> alpha(withAlpha ? pixels.size() : 0);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                CompositeOverBackdrop(line[x]);
+        const std::size_t row = std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) pixels[row + std::size_t(x)] = CompositeOverBackdrop(line[x]);
+        if (withAlpha)
+            for (int x = 0; x < width; ++x)
+                alpha[row + std::size_t(x)] = std::uint8_t(qAlpha(line[x]));
     }
-    return Raster(width, height, std::move(pixels));
+    Raster picture(width, height, std::move(pixels));
+    picture.SetAlpha(std::move(alpha));
+    return picture;
 }
 
 // Some cameras and editors put bytes before a JPEG's start-of-image; the probe accepts such a
