@@ -356,6 +356,10 @@ bool MainWindow::WriteOrReport(const QString& path, const std::string& bytes) {
 QString MainWindow::SaveWithDialog(const QString& text) {
     std::optional<QString> path = AskSavePath();
     if (!path) return {};
+    return SaveTextTo(*path, text);
+}
+
+QString MainWindow::SaveTextTo(const QString& path, const QString& text) {
     const Encoded1252 encoded = EncodeWindows1252(text);
     if (!encoded.Exact()) {
         // A table edited by hand may hold characters the compiler's code page cannot carry:
@@ -367,7 +371,7 @@ QString MainWindow::SaveWithDialog(const QString& text) {
                 .arg(encoded.Unrepresentable));
         if (!go) return {};
     }
-    return WriteOrReport(*path, encoded.Bytes) ? *path : QString();
+    return WriteOrReport(path, encoded.Bytes) ? path : QString();
 }
 
 }  // namespace pemblor

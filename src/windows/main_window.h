@@ -19,6 +19,7 @@
 #include "eeprom/eeprom_bank.h"
 #include "fonts/font_selection.h"
 #include "intake/image_probe.h"
+#include "intake/panel_picture.h"
 #include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "platform/dialogs.h"
@@ -28,6 +29,7 @@
 #include "windows/current_options.h"
 #include "windows/gif_window_host.h"
 #include "windows/picture_box.h"
+#include "windows/picture_options_box.h"
 #include "windows/picture_source.h"
 
 namespace pemblor {
@@ -155,6 +157,8 @@ class MainWindow : public QWidget, public GifWindowHost {
     // the dialog with its presets (remembers the chosen path), and the atomic write that
     // tells the user which file failed and why.
     std::optional<QString> AskSavePath();
+    // The text pane's way to a chosen path: Windows-1252, asking first when it cannot be exact.
+    QString SaveTextTo(const QString& path, const QString& text);
     bool WriteOrReport(const QString& path, const std::string& bytes);
     SaveDialogState SaveDialog;
 
@@ -203,6 +207,22 @@ class MainWindow : public QWidget, public GifWindowHost {
     // Opens path as "&Abrir" opens the file chosen in its dialog (a drop, or a file named at
     // start). Ignored while "&Abrir" is disabled.
     void OpenPictureFile(const QString& path);
+
+    // ---- panel forms: grey, e-paper, palette, mask, 24 bits (main_window_panels.cpp) ----
+    // What the save filter of a standard C picture table adds for its raw bytes.
+    static constexpr const char* RawSaveFilterEntry = "|BIN|*.bin";
+    // The preview quantised as the chosen panel form's table holds it, when one applies to the
+    // dialect; nothing otherwise. Always from the picture's own colours, never the painting.
+    std::optional<PanelPicture> QuantisedPreview() const;
+    // Shows the quantised picture in the preview's working pixels (the loaded colours stay).
+    void ShowPanelForm();
+    // "24 Bits" is offered with "ANSI C RGB" in standard C only.
+    void Apply24BitsRule();
+    // "&Guardar" of a standard C picture table: a name ending in .bin writes its raw bytes and
+    // the .json beside them, as --format bin does; any other name the text.
+    void SaveTableOrRaw(const QString& text);
+    // "Paleta", "Archivo...": the open dialog, then the palette read or the reason it is not.
+    std::optional<PictureOptionsBox::ChosenPalette> ChoosePaletteFile();
 
     // ---- image tables (main_window_tables.cpp) ----
     void OnCreateTableClicked();

@@ -46,8 +46,13 @@ AdvancedOptionsWindow* MainWindow::AdvancedOptions() {
     if (advancedOptionsWindow_ == nullptr) {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(this);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
+            const bool wasStandardC = AdvancedTable.StandardC;
             AdvancedTable = advancedOptionsWindow_->Options();
             ShowAdvancedOptionsSummary();
+            Apply24BitsRule();
+            // Standard C on or off decides whether a panel form shows in the preview.
+            if (wasStandardC != AdvancedTable.StandardC && !PictureChoice.Panel.IsDefault())
+                SetPictureOptions(PictureChoice);
         });
         AddPictureOptions(*advancedOptionsWindow_);
     }

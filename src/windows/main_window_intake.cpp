@@ -44,7 +44,11 @@ void MainWindow::PaintPreview(std::int32_t threshold) {
     RefreshPreview();
 }
 
-void MainWindow::RefreshPreview() { previewBox_->ShowRaster(Preview); }
+void MainWindow::RefreshPreview() {
+    // Grey levels, e-paper colours or the palette, as the table will hold them.
+    ShowPanelForm();
+    previewBox_->ShowRaster(Preview);
+}
 
 std::optional<HeaderBytes> MainWindow::ChoosePictureFile() {
     // Repaints the previous picture when the value moves.

@@ -6,8 +6,8 @@ namespace pemblor {
 
 void MainWindow::ConnectOptions() {
     // "8 Bits" and "16 Bits" have no click rules: the resolution only matters when a table is
-    // generated or a picture added. "24 Bits" and "32 Bits" stay disabled: no colour LCD
-    // routine takes those depths.
+    // generated or a picture added. "32 Bits" stays disabled: no colour LCD routine takes that
+    // depth; "24 Bits" is offered with the standard C tables only (Apply24BitsRule).
     connect(ansiCOption_, &QRadioButton::clicked, this, &MainWindow::OnAnsiCClicked);
     connect(basicOption_, &QRadioButton::clicked, this, &MainWindow::OnBasicClicked);
     connect(ansiCRgbOption_, &QRadioButton::clicked, this, &MainWindow::OnAnsiCRgbClicked);
@@ -116,6 +116,7 @@ void MainWindow::OnAnsiCRgbClicked() {
     tableModeOption_->setEnabled(true);
     bits8Option_->setEnabled(true);
     bits16Option_->setEnabled(true);
+    Apply24BitsRule();
     gifWindowButton_->setEnabled(false);
     statusLabel_->clear();
 }

@@ -48,6 +48,7 @@ void MainWindow::AddPictureOptions(AdvancedOptionsWindow& window) {
     pictureOptionsBox_->Show(PictureChoice);
     pictureOptionsBox_->OnChange(
         [this](const PictureOptions& options) { SetPictureOptions(options); });
+    pictureOptionsBox_->OnChoosePalette([this] { return ChoosePaletteFile(); });
 }
 
 PictureOptions MainWindow::CurrentPictureOptions() const {

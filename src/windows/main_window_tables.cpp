@@ -1,5 +1,6 @@
 #include "platform/windows1252.h"
 #include "tables/generate_image_table.h"
+#include "tables/generate_panel_table.h"
 #include "tables/table_identifier.h"
 #include "windows/main_window.h"
 #include "windows/pane_text.h"
@@ -22,16 +23,22 @@ void MainWindow::OnCreateTableClicked() {
         // The monochrome tables are declared under the name of the file last chosen; the colour
         // tables keep the current one.
         if (options.Monochrome()) TableName = CurrentPicture().TableName();
-        const std::optional<ImageTable> table =
-            GenerateImageTable(Preview, TableName, *options.Dialect, options.Resolution,
-                               options.Inversion, options.Table);
+        const std::optional<PanelPicture> quantised = QuantisedPreview();
+        std::optional<ImageTable> table = GeneratePanelTable(
+            Preview, quantised ? &*quantised : nullptr, TableName, *options.Dialect,
+            options.Resolution, options.Inversion, options.Table, options.Picture.Panel);
+        if (!table)
+            table = GenerateImageTable(Preview, TableName, *options.Dialect, options.Resolution,
+                                       options.Inversion, options.Table);
         const bool standardC = options.Table.StandardC && *options.Dialect != OutputDialect::Basic;
         ShowNameWarning(DerivedNameWarning(TableName, DecodeWindows1252(TableName).toStdString(),
                                            options.Table, standardC, WarningNameLength));
         if (table) {
             if (table->LoopHint) loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
-            PresetSave(QString::fromLatin1(table->SaveFilter),
-                       DecodeWindows1252(table->DefaultFileName));
+            // A standard C picture can also go to a file of its raw bytes.
+            const QString filter = QString::fromLatin1(table->SaveFilter) +
+                                   (standardC ? QLatin1String(RawSaveFilterEntry) : QLatin1String());
+            PresetSave(filter, DecodeWindows1252(table->DefaultFileName));
             SetGeneratedText(table->Text);
             TableGenerated(table->Text);
         }
@@ -39,6 +46,10 @@ void MainWindow::OnCreateTableClicked() {
     SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
-void MainWindow::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
+void MainWindow::OnSaveClicked() {
+    const QString text = PaneTextWithCrlf(tablePane_);
+    if (SaveDialog.Filter.endsWith(QLatin1String(RawSaveFilterEntry))) return SaveTableOrRaw(text);
+    SaveWithDialog(text);
+}
 
 }  // namespace pemblor
