@@ -57,12 +57,12 @@ Result<MadeTable> MakeImageTable(const std::string& file, const ImageArgs& optio
         DeriveTableName(opened->Input.FileName, kind) + FilterExtension(table->SaveFilter);
     const bool opaqueMask = form.Mask && !preview.HasTransparency();
     made.Notes = [tableName, &options, opaqueMask, file, hint = std::move(table->LoopHint)] {
-        NoteDerivedName(tableName, options.Dialect, options.Table);
         // Not an error: a sprite drawn through an all-set mask is drawn whole.
         if (opaqueMask)
             Note("pemblor-cli: " + file +
                  ": la imagen no tiene transparencia; --mask escribe una máscara toda puesta");
         if (hint) Note(*hint);
+        NoteDerivedName(tableName, options.Dialect, options.Table);
     };
     return made;
 }

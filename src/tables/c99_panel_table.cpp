@@ -57,6 +57,14 @@ void AppendMask(std::string& out, std::string_view name, const std::vector<std::
 
 std::string MaskKey(bool mask) { return mask ? " mask=yes" : ""; }
 
+// The first line's keys of a picture; each form adds its own.
+C99Description Picture(bool color) {
+    C99Description description;
+    description.Color = color;
+    description.Kind = "picture";
+    return description;
+}
+
 ImageTable NewTable(std::string_view name) {
     ImageTable table;
     table.SaveFilter = CTableFilter;
@@ -80,8 +88,7 @@ ImageTable C99PanelTable(const PanelPicture& picture, std::string_view name,
         std::string keys = gray ? " gray=" + std::to_string(picture.Bits)
                                 : std::string(" epaper=") +
                                       (picture.Colors[2] == EpaperRed ? "bwr" : "bwy");
-        C99Description description{false, "picture", std::nullopt, std::nullopt, false,
-                                   std::nullopt};
+        const C99Description description = Picture(false);
         AppendHead(out, description, {}, options.Progmem, keys + MaskKey(mask));
         AppendDefines(out, name, w, h, rowBytes);
         if (gray) {
@@ -98,8 +105,8 @@ ImageTable C99PanelTable(const PanelPicture& picture, std::string_view name,
         const bool wide = paletteDepth == ColorResolution::Bits24;
         const ColorDepth depth =
             paletteDepth == ColorResolution::Bits16 ? ColorDepth::Bits16 : ColorDepth::Bits8;
-        C99Description description{true, "picture", std::nullopt, std::nullopt, options.Swap16,
-                                   std::nullopt};
+        C99Description description = Picture(true);
+        description.Swap16 = options.Swap16;
         if (!wide) description.Depth = depth;
         const std::string keys = std::string(wide ? " bits=24" : "") + " palette=" +
                                  std::to_string(picture.Colors.size()) + MaskKey(mask);
@@ -129,7 +136,7 @@ ImageTable C99Color24Table(const Raster& raster, std::string_view name, bool inv
     ImageTable table = NewTable(name);
     std::string& out = table.Text;
     const int w = raster.Width(), h = raster.Height();
-    C99Description description{true, "picture", std::nullopt, std::nullopt, false, std::nullopt};
+    const C99Description description = Picture(true);
     AppendHead(out, description, {inverted ? Color24InvertedKindLine : Color24KindLine},
                options.Progmem, " bits=24" + MaskKey(mask));
     AppendDefines(out, name, w, h, 0);

@@ -2,21 +2,19 @@
 #include "tables/generate_image_table.h"
 #include "tables/generate_panel_table.h"
 #include "tables/table_identifier.h"
-#include "windows/main_window.h"
-#include "windows/pane_text.h"
+#include "windows/gif_window_host.h"
+#include "windows/options_part.h"
+#include "windows/picture_part.h"
+#include "windows/table_pane_part.h"
+#include "windows/view_part.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
 
-void MainWindow::ConnectTables() {
-    connect(createTableButton_, &QPushButton::clicked, this, &MainWindow::OnCreateTableClicked);
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::OnSaveClicked);
-}
-
-void MainWindow::OnCreateTableClicked() {
-    const ChosenOptions options = CurrentOptions();
+void PicturePart::OnCreateTableClicked() {
+    const ChosenOptions options = host_.CurrentOptions();
     if (CurrentPicturePath.isEmpty()) {
-        statusLabel_->clear();
+        pane_.statusLabel_->clear();
     } else if (!options.Dialect) {
         return;  // nothing to write in: the red working status stays, as for a font job
     } else {
@@ -31,25 +29,21 @@ void MainWindow::OnCreateTableClicked() {
             table = GenerateImageTable(Preview, TableName, *options.Dialect, options.Resolution,
                                        options.Inversion, options.Table);
         const bool standardC = options.Table.StandardC && *options.Dialect != OutputDialect::Basic;
-        ShowNameWarning(DerivedNameWarning(TableName, DecodeWindows1252(TableName).toStdString(),
-                                           options.Table, standardC, WarningNameLength));
+        options_.ShowNameWarning(
+            DerivedNameWarning(TableName, DecodeWindows1252(TableName).toStdString(), options.Table,
+                               standardC, GifWindowHost::WarningNameLength));
         if (table) {
-            if (table->LoopHint) loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
+            if (table->LoopHint) pane_.loopHintLabel_->setText(DecodeWindows1252(*table->LoopHint));
             // A standard C picture can also go to a file of its raw bytes.
-            const QString filter = QString::fromLatin1(table->SaveFilter) +
-                                   (standardC ? QLatin1String(RawSaveFilterEntry) : QLatin1String());
-            PresetSave(filter, DecodeWindows1252(table->DefaultFileName));
-            SetGeneratedText(table->Text);
-            TableGenerated(table->Text);
+            const QString filter =
+                QString::fromLatin1(table->SaveFilter) +
+                (standardC ? QLatin1String(TablePanePart::RawSaveFilterEntry) : QLatin1String());
+            pane_.PresetSave(filter, DecodeWindows1252(table->DefaultFileName));
+            pane_.SetGeneratedText(table->Text);
+            view_.TableGenerated(table->Text);
         }
     }
-    SetStatus(QStringLiteral("OK"), DoneStatusColor);
-}
-
-void MainWindow::OnSaveClicked() {
-    const QString text = PaneTextWithCrlf(tablePane_);
-    if (SaveDialog.Filter.endsWith(QLatin1String(RawSaveFilterEntry))) return SaveTableOrRaw(text);
-    SaveWithDialog(text);
+    pane_.SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
 }  // namespace pemblor
