@@ -183,3 +183,14 @@ std::string CharacterSetText(const CharacterSet& set) {
 }
 
 }  // namespace pemblor
+
+namespace pemblor {
+
+char32_t Windows1252Character(std::uint8_t code) {
+    if (code < 0x80 || code >= 0xA0) return char32_t(code);
+    const char32_t c = High1252[code - 0x80];
+    // The five codes the code page leaves empty read as the C1 controls of the same number.
+    return c != 0 ? c : char32_t(code);
+}
+
+}  // namespace pemblor
