@@ -77,8 +77,17 @@ bool IsRawPictureJson(std::string_view json) {
 }
 
 TableReading ReadRawPicture(std::string_view bytes, std::string_view json) {
+    const RawTableText text = RawPictureTableText(bytes, json);
+    if (!text.Text) return TableReading::Fail(text.Error.Line, text.Error.Reason);
+    TableReading read = ReadTable(*text.Text);
+    if (read) read.Table->Format += " (binario)";
+    return read;
+}
+
+RawTableText RawPictureTableText(std::string_view bytes, std::string_view json) {
+    const auto fail = [](std::string reason) { return RawTableText{std::nullopt, {0, std::move(reason)}}; };
     const JsonParse parse = ParseJson(json);
-    if (!parse.Value) return TableReading::Fail(0, "el archivo .json no se puede leer: " + parse.Error);
+    if (!parse.Value) return fail("el archivo .json no se puede leer: " + parse.Error);
     const JsonValue& v = *parse.Value;
     const JsonValue* width = v.Member("width");
     const JsonValue* height = v.Member("height");
@@ -89,8 +98,8 @@ TableReading ReadRawPicture(std::string_view bytes, std::string_view json) {
     if (!width || !height || !form || !planes || width->Kind != T::Number ||
         height->Kind != T::Number || form->Kind != T::String || planes->Kind != T::Array ||
         planes->Items.empty())
-        return TableReading::Fail(0, "el archivo .json no describe una imagen en binario "
-                                     "(faltan width, height, form o planes)");
+        return fail("el archivo .json no describe una imagen en binario (faltan width, height, "
+                    "form o planes)");
     // Rebuilt as the table it was cut from, and read as that table is read.
     const std::string& f = form->String;
     const std::size_t blank = f.find(' ');
@@ -112,13 +121,12 @@ TableReading ReadRawPicture(std::string_view bytes, std::string_view json) {
         const JsonValue* size = plane.Member("bytes");
         if (!name || !type || !offset || !size || name->Kind != T::String ||
             type->Kind != T::String || offset->Kind != T::Number || size->Kind != T::Number)
-            return TableReading::Fail(0, "un plano del .json no tiene name, type, offset y bytes");
+            return fail("un plano del .json no tiene name, type, offset y bytes");
         const int each = HexDigitsOf(type->String) / 2;
         if (each == 0 || size->Number <= 0 || size->Number % each != 0 || offset->Number < 0 ||
             std::size_t(offset->Number) != expected ||
             std::size_t(offset->Number + size->Number) > bytes.size())
-            return TableReading::Fail(0, "el plano " + QuoteName(name->String) +
-                                             " no cabe en los bytes del archivo");
+            return fail("el plano " + QuoteName(name->String) + " no cabe en los bytes del archivo");
         text += "static const " + type->String + " " + name->String + "[" +
                 std::to_string(size->Number / each) + "] = {\r\n";
         for (long long at = offset->Number; at < offset->Number + size->Number; at += each) {
@@ -132,11 +140,9 @@ TableReading ReadRawPicture(std::string_view bytes, std::string_view json) {
         expected += std::size_t(size->Number);
     }
     if (expected != bytes.size())
-        return TableReading::Fail(0, "el archivo tiene " + std::to_string(bytes.size()) +
-                                         " bytes y el .json describe " + std::to_string(expected));
-    TableReading read = ReadTable(text);
-    if (read) read.Table->Format += " (binario)";
-    return read;
+        return fail("el archivo tiene " + std::to_string(bytes.size()) + " bytes y el .json describe " +
+                    std::to_string(expected));
+    return RawTableText{std::move(text), {}};
 }
 
 }  // namespace pemblor

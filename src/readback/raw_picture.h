@@ -27,6 +27,12 @@ RawConversion C99TableToRaw(std::string_view tableText);
 
 // The raw bytes and their side file read back into the picture the display shows.
 TableReading ReadRawPicture(std::string_view bytes, std::string_view json);
+// The table text they were cut from (the comments aside), or why they are not one.
+struct RawTableText {
+    std::optional<std::string> Text;
+    TableReadError Error;
+};
+RawTableText RawPictureTableText(std::string_view bytes, std::string_view json);
 
 // Whether a side file is one of this tool's descriptions of a raw picture.
 bool IsRawPictureJson(std::string_view json);
