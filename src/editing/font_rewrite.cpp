@@ -75,9 +75,16 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
     // A fixed cell is kept as it was; a new one is the widest advance and the tallest glyph.
     int cellColumns = sameCell && from == FontTableKind::FixedCellC ? glyphs.front().Width : widest;
     int cellPages = sameCell && from == FontTableKind::FixedCellC ? PagesOf(glyphs.front()) : tallest;
-    if (to == FontTableKind::FixedCellC && FixedCellPageCount(cellPages * 8) != cellPages)
+    // The standard C cell keeps any number of whole pages; the "ANSI C" cell's page rule
+    // gives back only 1 or 2 to 11 pages.
+    const bool standardC = target.Form.StandardC && to != FontTableKind::Basic;
+    if (to == FontTableKind::FixedCellC && !standardC &&
+        FixedCellPageCount(cellPages * 8) != cellPages)
         return Fail("una celda fija de " + std::to_string(cellPages * 8) +
                     " filas no cabe en la tabla ANSI C (de 16 a 88 filas, u 8)");
+    if (cellColumns > 254 || cellPages * 8 > 255)
+        return Fail("la celda de " + std::to_string(cellColumns) + " x " +
+                    std::to_string(cellPages * 8) + " no cabe en los bytes de la tabla");
     int band = source.FontBand;
     if (to == FontTableKind::Basic && !(sameCell && band != 0 && BasicPageCount(band) == tallest)) {
         const std::optional<int> fitting = BandForPages(tallest);
@@ -123,7 +130,6 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
                          (cutGlyphs.size() == 1 ? " carácter (" : " caracteres (") + names + ")");
     }
 
-    const bool standardC = target.Form.StandardC && to != FontTableKind::Basic;
     TableOptions options;
     options.Name = target.Name;
     const std::string name = DeclaredTableName(table.Name, options, standardC);
@@ -134,7 +140,8 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
     } else if (standardC) {
         C99FontCell cell;
         cell.Fixed = to == FontTableKind::FixedCellC;
-        cell.Width = cellColumns + 1;
+        // The standard C cell holds all its columns; the "ANSI C" one a column fewer.
+        cell.Width = cellColumns;
         cell.Pages = cellPages;
         written.Text = C99FontTableText(name, cell, records, codes, target.Form.Progmem);
         written.SaveFilter = std::string(CTableFilter);
