@@ -17,6 +17,9 @@ namespace pemblor::cli {
 
 namespace {
 
+// A raw picture's description is a few short lines; anything larger is not one.
+constexpr std::size_t MaxDescriptionBytes = 1024 * 1024;
+
 std::string AsString(const FileBytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -93,7 +96,7 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
         const FilePath side(file + ".json");
         std::error_code ec;
         if (std::filesystem::is_regular_file(side, ec))
-            if (Result<FileBytes> json = ReadFileStart(side, MaxLogBytes);
+            if (Result<FileBytes> json = ReadFileStart(side, MaxDescriptionBytes);
                 json.Ok() && IsRawPictureJson(AsString(*json))) {
                 const RawTableText raw = RawPictureTableText(text, AsString(*json));
                 read = raw.Text ? ReadRawPicture(text, AsString(*json))
