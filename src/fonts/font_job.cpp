@@ -6,6 +6,7 @@
 #include "fonts/font_table_name.h"
 #include "fonts/font_table_text.h"
 #include "fonts/glyph_scan.h"
+#include "tables/display_target.h"
 #include "tables/round_half_even.h"
 #include "tables/table_identifier.h"
 #include "tables/text_format.h"
@@ -87,7 +88,8 @@ std::string VariableCellTable(TextCanvas& canvas, std::string_view name,
         canvas.Clear();
     }
     if (input.Table.StandardC)
-        return C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem);
+        return C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem,
+                                input.Table.Target);
     return VariableCellFontTableText(name, glyphs, codes);
 }
 
@@ -127,13 +129,31 @@ std::string FixedCellTable(TextCanvas& canvas, std::string_view name, const Font
     }
     if (input.Table.StandardC)
         return C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs, codes,
-                                input.Table.Progmem);
+                                input.Table.Progmem, input.Table.Target);
     return FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
 }
 
 }  // namespace
 
-FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
+namespace {
+
+// A target whose font form is standard C makes the C table in the c99 dialect; a target of
+// another font form (or none) leaves the job as chosen.
+FontJobInput WithFontTarget(FontJobInput input) {
+    if (TargetFontFormOf(input.Table.Target) != TargetFontForm::C99) {
+        input.Table.Target = DisplayTarget::None;
+        return input;
+    }
+    input.Table.StandardC = true;
+    if (input.Kind == FontTableKind::Basic)
+        input.Kind = FontTableKindFor(OutputDialect::AnsiC, input.DeepScan);
+    return input;
+}
+
+}  // namespace
+
+FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& asked) {
+    const FontJobInput input = WithFontTarget(asked);
     FontJobResult result;
     canvas.Clear();
     result.SaveFilter = input.Kind == FontTableKind::Basic ? BasicFontSaveFilter : CTableFilter;

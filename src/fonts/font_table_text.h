@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tables/character_set.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -46,7 +47,7 @@ struct C99FontCell {
 };
 std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
                              const std::vector<CFontGlyph>& glyphs, const CharacterSet& codes,
-                             bool progmem);
+                             bool progmem, DisplayTarget target = DisplayTarget::None);
 
 // The element count declared by a fixed-cell table: every glyph's cell, the 95 glyphs, and the
 // two configuration bytes. It is computed from the cell, not counted, and pages x width is a

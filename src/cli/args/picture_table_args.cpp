@@ -90,6 +90,10 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (out.Files.size() > 1 && (!out.Output || *out.Output == "-"))
         return Fail(std::string(command) +
                     " con varios ARCHIVOS necesita -o CARPETA; sobra: " + out.Files[1]);
+    if (Status targeted = ApplyPictureTarget(table, command, haveDialect, haveBits, out.Dialect,
+                                             out.Resolution, table.Options);
+        !targeted.Ok())
+        return targeted;
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
         return Fail(
             "--bits solo vale con --dialect rgb o c99-rgb (las tablas monocromáticas no "
