@@ -120,7 +120,10 @@ Opciones:
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
   --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
                          registros en C estándar). Por omisión: basic.
-  --deep                 "Escaneo Profundo". Por omisión: sin él.
+  --deep                 "Escaneo Profundo": cada carácter con su propio ancho y alto, sin
+                         cortar nada. Sin él, la celda fija de las tablas C guarda solo
+                         páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
+                         de errores dice qué filas quedan fuera. Por omisión: sin él.
   --target ssd1306|sh1106|st7565|ks0108|st7920
                          el controlador del display ("Destino"): la tabla c99, que nombra el
                          destino en su primera línea. Por omisión: ninguno.

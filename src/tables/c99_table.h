@@ -24,6 +24,7 @@ struct C99Description {
     std::optional<ColorDepth> Depth;   // colour tables: bits=8|16
     bool Swap16 = false;               // written as swap16=yes|no for 16-bit colour only
     std::optional<bool> FixedCell;     // fonts: cell=fixed|variable
+    std::optional<int> CellPages;      // the fixed cell: pages=N, every row of the cell kept
     int Parts = 0;                     // parts=N for a table cut for the AVR (c99_split_table.h)
     std::string_view Target;           // target=NAME, the display the table is made for
     std::string Call;                  // the call that draws it, the line after the first
