@@ -132,16 +132,10 @@ void VariableCellTable(TextCanvas& canvas, std::string_view name, const FontJobI
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }
-<<<<<<< HEAD
-    if (input.Table.StandardC)
-        return C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem,
-                                input.Table.Target);
-    return VariableCellFontTableText(name, glyphs, codes);
-=======
     result.Text = input.Table.StandardC
-                      ? C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem)
+                      ? C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem,
+                                                 input.Table.Target)
                       : VariableCellFontTableText(name, glyphs, codes);
->>>>>>> main
 }
 
 void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInput& input,
@@ -211,16 +205,9 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }
-<<<<<<< HEAD
-    if (input.Table.StandardC)
-        return C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs, codes,
-                                input.Table.Progmem, input.Table.Target);
-    return FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
-=======
     result.Text = standardC ? C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs,
-                                               codes, input.Table.Progmem)
+                                               codes, input.Table.Progmem, input.Table.Target)
                             : FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
->>>>>>> main
 }
 
 }  // namespace

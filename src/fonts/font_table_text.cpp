@@ -204,14 +204,11 @@ std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
     C99Description description;
     description.Kind = "font";
     description.FixedCell = cell.Fixed;
-<<<<<<< HEAD
+    if (cell.Fixed) description.CellPages = cell.Pages;
     TableOptions targetOptions;
     targetOptions.Target = target;
     targetOptions.Progmem = progmem;
     DescribeTarget(description, targetOptions, TargetTableKind::Font, name, name);
-=======
-    if (cell.Fixed) description.CellPages = cell.Pages;
->>>>>>> main
     const std::string characters = "//Caracteres: " + CharacterSetText(codes);
     AppendC99Head(out, description,
                   {cell.Fixed ? FixedCellKindLine : VariableCellKindLine, characters}, progmem);

@@ -38,7 +38,7 @@ std::string C99FirstLine(const C99Description& d) {
         if (*d.Depth == ColorDepth::Bits16) line += d.Swap16 ? " swap16=yes" : " swap16=no";
     }
     if (d.FixedCell) line += *d.FixedCell ? " cell=fixed" : " cell=variable";
-<<<<<<< HEAD
+    if (d.CellPages) line += " pages=" + std::to_string(*d.CellPages);
     if (d.Parts > 1) {
         line += " parts=";
         AppendDecimal(line, d.Parts);
@@ -47,9 +47,6 @@ std::string C99FirstLine(const C99Description& d) {
         line += " target=";
         line += d.Target;
     }
-=======
-    if (d.CellPages) line += " pages=" + std::to_string(*d.CellPages);
->>>>>>> main
     return line;
 }
 
@@ -167,14 +164,10 @@ ImageTable C99MonoTable(const Raster& raster, std::string_view name, const Table
     const std::vector<std::uint8_t> bytes = PackMono(raster, width, height, options.Layout);
     std::string& out = table.Text;
     out.reserve(400 + bytes.size() * 6);
-<<<<<<< HEAD
-    C99Description description{false, "picture", options.Layout, std::nullopt, false, std::nullopt, 0, {}, {}};
-    DescribeTarget(description, options, TargetTableKind::Picture, name, name);
-=======
     C99Description description;
     description.Kind = "picture";
     description.Layout = options.Layout;
->>>>>>> main
+    DescribeTarget(description, options, TargetTableKind::Picture, name, name);
     AppendC99Head(out, description, {}, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
@@ -229,8 +222,11 @@ ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::string& out = table.Text;
     out.reserve(400 + pixels * (depth == ColorDepth::Bits8 ? 5 : 7) + std::size_t(height) * 2);
-<<<<<<< HEAD
-    C99Description description{true, "picture", std::nullopt, depth, options.Swap16, std::nullopt, 0, {}, {}};
+    C99Description description;
+    description.Color = true;
+    description.Kind = "picture";
+    description.Depth = depth;
+    description.Swap16 = options.Swap16;
     const std::size_t rowBytes = std::size_t(width) * (depth == ColorDepth::Bits8 ? 1 : 2);
     const TableSplit split = SplitForAvr(rowBytes, height, options.Progmem);
     description.Parts = split.Parts;
@@ -240,14 +236,6 @@ ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth
     std::vector<std::string_view> comments = {kindLine};
     if (split.Parts > 1) comments.push_back(splitLine);
     AppendC99Head(out, description, comments, options.Progmem);
-=======
-    C99Description description;
-    description.Color = true;
-    description.Kind = "picture";
-    description.Depth = depth;
-    description.Swap16 = options.Swap16;
-    AppendC99Head(out, description, {ColorKindLine(depth, inverted)}, options.Progmem);
->>>>>>> main
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
     if (split.Parts > 1) {
