@@ -71,6 +71,8 @@ TEST(TargetArgs, OptionsThatAgreeRefineAndOptionsThatContradictAreRefusedWithThe
         {{"--target", "xbm", "--dialect", "c99"}, "--dialect no vale"},
         {{"--target", "sed1520"}, "--target admite adafruit-gfx, u8g2, ssd1306"},
         {{"--target", "u8g2", "--target", "u8g2"}, "--target dado más de una vez"},
+        {{"--target", "u8g2", "--gray", "4"}, "--gray, --epaper, --palette, --mask"},
+        {{"--target", "tft-espi", "--bits", "24"}, "--bits 24 lo contradice"},
     };
     for (const Case& c : cases) {
         Args args = {"a.png"};

@@ -159,7 +159,8 @@ Status ApplyPictureTarget(const TableOptionArgs& state, std::string_view command
         return Fail("--target " + name + " escribe " + writes +
                     ", monocromático: --bits no vale con él");
     if (bitsGiven && resolution != ColorResolution::Bits16)
-        return Contradicts(target, writes, "--bits 8");
+        return Contradicts(target, writes,
+                           resolution == ColorResolution::Bits8 ? "--bits 8" : "--bits 24");
     if (state.Layout && (colour || options.Layout != form.Layout))
         return Contradicts(target, writes,
                            std::string("--layout ") + MonoLayoutName(options.Layout));
