@@ -103,7 +103,7 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
             return Fail("--index " + std::to_string(wanted) +
                             ": una tabla de letra se muestra entera, como hoja de caracteres",
                         ExitUsage);
-        image = RenderGlyphSheet(table.Glyphs, look, 1);
+        image = RenderTable(table, look);
     } else if (std::size_t(wanted) > n) {
         const std::string what = table.Kind == DecodedKind::Frames
                                      ? Counted(n, "cuadro", "cuadros")

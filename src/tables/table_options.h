@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/character_set.h"
+#include "tables/code_point_set.h"
 
 namespace pemblor {
 
@@ -15,6 +16,15 @@ namespace pemblor {
 //            to whole bytes (the bitmap routines of most colour-display libraries);
 //   RowsLsb  horizontal bytes, the leftmost pixel in the least significant bit (the XBM order).
 enum class MonoLayout { Pages, PagesMsb, RowsMsb, RowsLsb };
+
+// The table "Procesar &Letra" writes ("Formato de letra"). At AsDialect the main window's
+// dialect buttons choose, as they always have; the others choose whatever those say. Gfx and
+// U8g2 are the proportional font formats of the two display libraries.
+enum class FontFormat { AsDialect, Basic, AnsiC, StandardC, Gfx, U8g2 };
+
+inline constexpr bool IsGlyphFontFormat(FontFormat format) {
+    return format == FontFormat::Gfx || format == FontFormat::U8g2;
+}
 
 // The options of "Opciones avanzadas" and their command-line twins. The defaults leave every
 // table exactly as the three dialects have always written it.
@@ -33,11 +43,15 @@ struct TableOptions {
     std::string Name;
     // The characters of a font table, Windows-1252 codes in ascending order.
     CharacterSet Characters = DefaultCharacterSet();
+    // The font table's format, and the characters of the Gfx and U8g2 formats as code points.
+    FontFormat Font = FontFormat::AsDialect;
+    CodePointSet CodePoints = DefaultCodePointSet();
 
     bool operator==(const TableOptions&) const = default;
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
-               Characters == DefaultCharacterSet();
+               Characters == DefaultCharacterSet() && Font == FontFormat::AsDialect &&
+               CodePoints == DefaultCodePointSet();
     }
 };
 
