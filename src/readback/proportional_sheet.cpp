@@ -39,7 +39,7 @@ FontExtent ExtentOf(const GlyphFont& font) {
 
 PixelColor SheetMarkColor(LcdLook look) {
     const LookColors colors = ColorsOf(look);
-    return Blend(colors.Lit, colors.Gutter);
+    return Blend(colors.Unlit, colors.Gutter);
 }
 
 std::vector<SheetItem> ProportionalSheetItems(const GlyphFont& font, LcdLook look) {

@@ -64,13 +64,27 @@ std::optional<Status> ParseTableOption(const Args& args, std::size_t& i, TableAr
         if (!v)
             return Fail(a == "--chars" ? "--chars necesita un JUEGO como 32-126,161-255"
                                        : "--chars-text necesita un TEXTO");
-        const CharacterSetParse set =
-            a == "--chars" ? ParseCharacterSet(*v) : CharacterSetOfText(*v);
-        if (!set.Error.empty()) return Fail(a + ": " + set.Error);
-        options.Characters = set.Characters;
+        state.CharsOption = a;
+        state.CharsValue = *v;
     } else {
         return std::nullopt;
     }
+    return Done();
+}
+
+Status ResolveFontCharacters(TableOptionArgs& state, FontFormat format) {
+    if (!state.Chars) return Done();
+    const std::string& a = state.CharsOption;
+    const std::string& v = state.CharsValue;
+    if (IsGlyphFontFormat(format)) {
+        const CodePointSetParse set = a == "--chars" ? ParseCodePointSet(v) : CodePointSetOfText(v);
+        if (!set.Error.empty()) return Fail(a + ": " + set.Error);
+        state.Options.CodePoints = set.Points;
+        return Done();
+    }
+    const CharacterSetParse set = a == "--chars" ? ParseCharacterSet(v) : CharacterSetOfText(v);
+    if (!set.Error.empty()) return Fail(a + ": " + set.Error);
+    state.Options.Characters = set.Characters;
     return Done();
 }
 
