@@ -17,7 +17,7 @@
 #include "bench_support.h"
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
-#include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 #include "windows/main_window.h"
 #include "windows/gif_window.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static int argc = 1;

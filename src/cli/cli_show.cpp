@@ -9,7 +9,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "platform/file_io.h"
-#include "platform/png_writer.h"
+#include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
 #include "readback/table_reader.h"
 

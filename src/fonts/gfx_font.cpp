@@ -78,11 +78,28 @@ std::vector<std::uint8_t> PackGfxGlyph(const GlyphBitmap& glyph) {
     return bytes;
 }
 
+namespace {
+
+// Blanks and invisible marks past ASCII would show as nothing between the quotes: they are
+// named by their code point instead.
+bool ShownAsItself(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return true;
+    if (c < 0xA1 || c == 0xAD) return false;
+    if ((c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || c == 0x205F ||
+        c == 0x3000 || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF))
+        return false;
+    return true;
+}
+
+}  // namespace
+
 std::string GfxGlyphComment(char32_t code) {
     std::string out = HexCode(code);
-    if (code >= 0x20 && code < 0x7F) {
+    if (ShownAsItself(code)) {
+        // "'\'" ends in a quote: the comment never ends in the backslash that would join the
+        // next line to it.
         out += " '";
-        out.push_back(char(code));
+        out += Utf8Of(code);
         out += "'";
     } else {
         out += ' ';
@@ -129,11 +146,15 @@ GfxFontTable WriteGfxFontTable(const GlyphFont& font, std::string_view name,
 
     std::string& out = table.Text;
     const std::size_t codes = std::size_t(last - first) + 1;
-    out.reserve(200 + bitmap.size() * 6 + codes * 60);
+    out.reserve(400 + bitmap.size() * 6 + codes * 60);
+    out += CCreditLineUtf8;
+    out += Crlf;
+    out += CPortalLine();
+    out += Crlf;
     AppendLines(out, headComment);
     if (last > 0xFF)
         AppendLines(out,
-                    "// Los codigos por encima de 0xFF piden el first y el last de 16 bits de "
+                    "// Los códigos por encima de 0xFF piden el first y el last de 16 bits de "
                     "Adafruit_GFX 1.1 o posterior.");
     out += Crlf;
     // The sketch includes Adafruit_GFX.h first, which brings PROGMEM on AVR; the guard lets the

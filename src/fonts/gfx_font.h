@@ -15,7 +15,7 @@ namespace pemblor {
 // yOffset } for every code from first to last; and the GFXfont that ties them together with the
 // line height.
 struct GfxFontTable {
-    std::string Text;   // ASCII with CR LF line ends
+    std::string Text;   // UTF-8 with CR LF line ends
     std::string Error;  // Spanish, UTF-8, naming the limit and the number; Text empty then
 };
 
@@ -35,8 +35,9 @@ GfxFontTable WriteGfxFontTable(const GlyphFont& font, std::string_view name,
 // The bits of one glyph as the format packs them.
 std::vector<std::uint8_t> PackGfxGlyph(const GlyphBitmap& glyph);
 
-// The comment that names a glyph's character on its line: "0x41 'A'", "0xE9 U+00E9". Always
-// ASCII and never ending in a backslash, which would join the next line to the comment.
+// The comment that names a glyph's character on its line: "0x41 'A'", "0xE9 'é'", and a blank
+// or invisible mark by its code point ("0xA0 U+00A0"). UTF-8, never ending in a backslash, which
+// would join the next line to the comment.
 std::string GfxGlyphComment(char32_t code);
 
 }  // namespace pemblor

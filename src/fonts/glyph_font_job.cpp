@@ -9,14 +9,18 @@ namespace pemblor {
 
 namespace {
 
-// The head comment stays ASCII, so the file reads the same in every editor and code page: a
-// byte past ASCII in a font's name shows as "?".
-std::string Ascii(std::string_view text) {
+// The file is UTF-8: a font name in another encoding (an old BDF's Latin-1) keeps its ASCII
+// and shows "?" for the rest, and nothing can end the comment line early.
+std::string CommentText(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = NextUtf8CodePoint(text, i);
-        out.push_back(c >= 0x20 && c < 0x7F ? char(c) : '?');
+        if (c < 0x20 || c == 0x7F || c == 0xFFFD)
+            out.push_back('?');
+        else
+            out += Utf8Of(c);
     }
+    while (!out.empty() && (out.back() == '\\' || out.back() == ' ')) out.pop_back();
     return out;
 }
 
@@ -42,12 +46,12 @@ std::string HeadComment(const GlyphFont& font, const GlyphFontJobInput& input,
                         const std::string& name) {
     const bool gfx = input.Format == FontFormat::Gfx;
     std::string head = std::string("// Letra ") + (gfx ? "Adafruit GFX" : "u8g2") + ": " +
-                       Ascii(FontDescription(font)) + ", " + std::to_string(font.LineHeight) +
-                       " pixeles de linea (" + std::to_string(font.Ascent) +
+                       CommentText(FontDescription(font)) + ", " + std::to_string(font.LineHeight) +
+                       " píxeles de línea (" + std::to_string(font.Ascent) +
                        " sobre la base, " + std::to_string(font.Descent) + " debajo)";
     if (!input.Source.empty()) {
         head += ", de ";
-        head += Ascii(input.Source);
+        head += CommentText(input.Source);
     }
     head += "\n// Caracteres: ";
     head += CodePointSetText(CodesOf(font));
@@ -55,7 +59,7 @@ std::string HeadComment(const GlyphFont& font, const GlyphFontJobInput& input,
     head += std::to_string(font.Glyphs.size());
     head += ")";
     if (!input.Missing.empty()) {
-        head += "\n// Sin dibujo en la letra, escritos vacios:";
+        head += "\n// Sin dibujo en la letra, escritos vacíos:";
         for (char32_t c : input.Missing) {
             head += ' ';
             head += CodePointName(c);

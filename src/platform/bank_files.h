@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "common/result.h"
@@ -12,7 +11,6 @@ namespace pemblor {
 // added with ".log" appended (FOTO.log, foto.PNG.log), so the firmware developer finds the two
 // together whatever folder the program runs in.
 FilePath BankLogPath(const FilePath& dataPath, const FilePath& bankBaseName);
-QString BankLogPath(const QString& dataPath, const QString& bankBaseName);
 
 // Which of the two files a failed bank save concerns, as the Failure's Code.
 enum BankFile : int { BankDataFile = 1, BankLogFile = 2 };
@@ -22,8 +20,6 @@ enum BankFile : int { BankDataFile = 1, BankLogFile = 2 };
 // When the log would land on the data file itself (the data file was named like the log, or a
 // link leads one to the other), nothing is written.
 Status WriteBankFiles(const FilePath& dataPath, const std::string& data, const FilePath& logPath,
-                      const std::string& log);
-Status WriteBankFiles(const QString& dataPath, const std::string& data, const QString& logPath,
                       const std::string& log);
 
 }  // namespace pemblor

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -266,8 +265,6 @@ Status Commit(Prepared& prepared, const std::string& bytes, bool syncFolder = tr
 
 }  // namespace
 
-FilePath NativePath(const QString& path) { return FilePath(QFile::encodeName(path).toStdString()); }
-
 std::string PathForMessage(const FilePath& path) { return path.native(); }
 
 Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes) {
@@ -276,12 +273,6 @@ Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes) {
 }
 
 Result<FileBytes> ReadWholeFile(const FilePath& path) { return ReadRegularFile(path, 0); }
-
-Result<FileBytes> ReadFileStart(const QString& path, std::size_t maxBytes) {
-    return ReadFileStart(NativePath(path), maxBytes);
-}
-
-Result<FileBytes> ReadWholeFile(const QString& path) { return ReadWholeFile(NativePath(path)); }
 
 Result<FileBytes> ReadStandardInput() {
     FileBytes bytes;
@@ -337,10 +328,6 @@ Status WriteFileAtomically(const FilePath& path, const std::string& bytes) {
     Prepared prepared;
     if (Status ok = Prepare(path, bytes, prepared); !ok.Ok()) return ok;
     return Commit(prepared, bytes);
-}
-
-Status WriteFileAtomically(const QString& path, const std::string& bytes) {
-    return WriteFileAtomically(NativePath(path), bytes);
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,7 +13,6 @@ namespace pemblor {
 // name that is not UTF-8 (an old Latin-1 folder) is opened and written exactly; the windows
 // pass what the dialogs chose, turned into the same native bytes.
 using FilePath = std::filesystem::path;
-FilePath NativePath(const QString& path);
 // The name for a message: its bytes as they are, so the user sees the name they typed.
 std::string PathForMessage(const FilePath& path);
 
@@ -30,8 +28,6 @@ inline constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 // what they are, as are files over MaxInputBytes.
 Result<FileBytes> ReadFileStart(const FilePath& path, std::size_t maxBytes);
 Result<FileBytes> ReadWholeFile(const FilePath& path);
-Result<FileBytes> ReadFileStart(const QString& path, std::size_t maxBytes);
-Result<FileBytes> ReadWholeFile(const QString& path);
 // Standard input, up to MaxInputBytes.
 Result<FileBytes> ReadStandardInput();
 
@@ -43,7 +39,6 @@ Result<FileBytes> ReadStandardInput();
 // character device, a FIFO, a socket) is written in place instead: renaming over it would
 // destroy the device node and its reader would get nothing.
 Status WriteFileAtomically(const FilePath& path, const std::string& bytes);
-Status WriteFileAtomically(const QString& path, const std::string& bytes);
 
 // Two files that belong together (the EEPROM data and its address log) replaced as a pair:
 // both are written to siblings first, and replaced only when both are complete; if the second

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <span>
 
 #include "common/result.h"
+#include "decode/decode_limits.h"
 #include "intake/image_probe.h"
 #include "intake/raster.h"
 #include "platform/file_io.h"
 
 namespace pemblor {
 
-// Decodes BMP, JPEG and PNG through Qt and GIF through giflib. A GIF gives its first image at
+// The decoder of decode/picture_decoding.h, and the paths of the window. A GIF gives its first image at
 // its own width and height (not the logical screen), with its own or the global colour table and
 // interlace undone; transparent pixels of PNG and GIF are composited over 0xE0E0E0.
 // A failure carries the reason (Spanish), for the command line.
@@ -20,7 +20,6 @@ Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes);
 // beneath through them, where a table sees the backdrop grey.
 Result<Raster> DecodeGifWithHoles(std::span<const std::uint8_t> bytes);
 Result<Raster> DecodePictureFile(const FilePath& path);
-Result<Raster> DecodePictureFile(const QString& path);
 
 // What "&Abrir", "Agregar" and the command line decode: the picture, or the size rule's refusal
 // (Code RefusedBySize, Reason SizeRuleText) when the decoded picture is larger than any display.
@@ -28,12 +27,6 @@ Result<Raster> DecodePictureFile(const QString& path);
 // GIF's logical screen rather than its image.
 inline constexpr int RefusedBySize = 1;
 Result<Raster> DecodePictureToOpen(std::span<const std::uint8_t> bytes);
-Result<Raster> DecodePictureToOpen(const QString& path);
-// The same after the probe: a header the probe already refuses is not decoded at all.
-Result<Raster> DecodePictureToOpen(const ProbeResult& probe, const QString& path);
 
-// Pictures beyond this many pixels are refused rather than risking a huge allocation; no
-// graphic LCD comes anywhere near it.
-inline constexpr long long MaxDecodedPixels = 16LL * 1024 * 1024;
 
 }  // namespace pemblor

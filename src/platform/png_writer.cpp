@@ -1,7 +1,5 @@
 #include "platform/png_writer.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <algorithm>
 
 #include "platform/qt_color.h"
@@ -22,20 +20,6 @@ QImage ToQImage(const DisplayImage& image, int zoom) {
             std::copy_n(row, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * zoom + k)));
     }
     return out;
-}
-
-Result<std::string> EncodePng(const DisplayImage& image, int zoom) {
-    if (image.Width <= 0 || image.Height <= 0) return Fail("la imagen no tiene píxeles");
-    const QImage picture = ToQImage(image, zoom);
-    if (picture.isNull())
-        return Fail("no hay memoria para una imagen de " +
-                    std::to_string(image.Width * std::max(zoom, 1)) + " x " +
-                    std::to_string(image.Height * std::max(zoom, 1)));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) return Fail("no se pudo codificar el PNG");
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 }  // namespace pemblor

@@ -71,16 +71,6 @@ bool ParseUPlus(std::string_view text, char32_t& code) {
     return true;
 }
 
-std::string CodePointName(char32_t c) {
-    char buf[16];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long>(c), 16);
-    std::string digits(buf, end);
-    std::transform(digits.begin(), digits.end(), digits.begin(),
-                   [](char d) { return char(d >= 'a' ? d - 'a' + 'A' : d); });
-    while (digits.size() < 4) digits.insert(digits.begin(), '0');
-    return "U+" + digits;
-}
-
 CodePointSetParse ParseCodePointSet(std::string_view text) {
     CodePointSetParse result;
     if (text.empty()) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fonts/code_point_name.h"
+
 namespace pemblor {
 
 // The characters of a proportional font table (Adafruit GFX, u8g2) as Unicode code points,
@@ -31,9 +33,6 @@ CodePointSetParse ParseCodePointSet(std::string_view text);
 // The distinct characters of a UTF-8 text, in code order; a broken sequence or a control
 // character is refused.
 CodePointSetParse CodePointSetOfText(std::string_view utf8);
-
-// "U+2603".
-std::string CodePointName(char32_t c);
 
 // The set written back as ranges, "U+0020-U+007E,U+2190-U+2193", for the head comment and the
 // options' summary.

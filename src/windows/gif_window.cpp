@@ -13,7 +13,7 @@
 #include "intake/monochrome_painting.h"
 #include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
 #include "tables/table_identifier.h"

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "pemblor_settings.h"
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 #include "platform/qt_color.h"
 #include "platform/windows1252.h"
 #include "windows/display_view.h"

@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "eeprom/bank_encoding.h"
-#include "platform/bank_files.h"
+#include "platform/qt_file_paths.h"
 #include "platform/picture_decoder.h"
 #include "platform/windows1252.h"
 #include "windows/main_window.h"

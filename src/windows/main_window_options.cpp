@@ -1,5 +1,5 @@
 #include "intake/picture_preparation.h"
-#include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 #include "windows/main_window.h"
 
 namespace pemblor {

@@ -8,7 +8,7 @@
 #include "gif/frame_tables.h"
 #include "gif/gif_splitter.h"
 #include "intake/picture_preparation.h"
-#include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 #include "support/gif_builder.h"
 #include "support/ink_raster.h"
 #include "support/sample_picture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 #include "platform/picture_decoder.h"
 #include "support/bad_inputs.h"
 #include "support/test_files.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/picture_decoder.h"
+#include "platform/qt_file_paths.h"
 
 namespace pemblor {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 
 #include <gtest/gtest.h>
 

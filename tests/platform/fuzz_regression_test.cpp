@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 
-#include "platform/file_io.h"
+#include "platform/qt_file_paths.h"
 #include "platform/picture_decoder.h"
 
 namespace pemblor {
