@@ -11,7 +11,10 @@
 #include "platform/file_io.h"
 #include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
+#include "fonts/glyph_font_job.h"
+#include "readback/proportional_sheet.h"
 #include "readback/table_reader.h"
+#include "tables/code_point_set.h"
 
 namespace pemblor::cli {
 
@@ -124,6 +127,29 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
     return image;
 }
 
+// show --text: the line drawn with the font's own advances and offsets, as the library would
+// draw it; a character the font lacks is skipped, as the libraries skip it, and named.
+Status WriteTextPicture(const ShowArgs& options, const DecodedTable& table) {
+    if (table.Kind != DecodedKind::Font)
+        return FileFailure(options.File, "--text necesita una tabla de letra", ExitUsage);
+    std::u32string codes;
+    for (std::size_t i = 0; i < options.Text->size();)
+        codes.push_back(NextUtf8CodePoint(*options.Text, i));
+    std::vector<char32_t> missing;
+    const DecodedPicture line = RenderTableText(table, codes, missing);
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    for (char32_t c : missing) Note("pemblor-cli: " + options.File + ": " + MissingGlyphText(c));
+    const DisplayImage image = RenderPicture(line, options.Look, 1);
+    constexpr long long MaxSide = 16384;
+    if (static_cast<long long>(image.Width) * options.Zoom > MaxSide)
+        return Fail("el texto de " + std::to_string(image.Width) + " píxeles a " +
+                        std::to_string(options.Zoom) + "x pasa de " + std::to_string(MaxSide) +
+                        " píxeles de lado",
+                    ExitBadInput);
+    return WritePng(options.Output, image, options.Zoom);
+}
+
 }  // namespace
 
 Result<DisplayImage> RenderShown(const DecodedTable& table, std::optional<int> index, int zoom,
@@ -214,6 +240,7 @@ Status RunShow(const Args& args) {
             return FileFailure(options.File, reason, ExitBadInput);
         }
     }
+    if (options.Text) return WriteTextPicture(options, *read.Table);
     Result<DisplayImage> image =
         RenderUnzoomed(*read.Table, options.Index, options.Zoom, options.Look);
     if (!image.Ok()) return image.Error();

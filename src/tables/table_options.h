@@ -46,12 +46,14 @@ struct TableOptions {
     // The font table's format, and the characters of the Gfx and U8g2 formats as code points.
     FontFormat Font = FontFormat::AsDialect;
     CodePointSet CodePoints = DefaultCodePointSet();
+    // The line height the Gfx and U8g2 formats are drawn at, in pixels; 0: the font's points.
+    int FontPixels = 0;
 
     bool operator==(const TableOptions&) const = default;
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
                Characters == DefaultCharacterSet() && Font == FontFormat::AsDialect &&
-               CodePoints == DefaultCodePointSet();
+               CodePoints == DefaultCodePointSet() && FontPixels == 0;
     }
 };
 

@@ -321,7 +321,13 @@ void MainWindow::SetStatus(const QString& caption, std::uint32_t pixelColor) {
 }
 
 void MainWindow::SetGeneratedText(const std::string& cp1252) {
+    GeneratedUtf8 = false;
     tablePane_->setPlainText(DecodeWindows1252(cp1252));
+}
+
+void MainWindow::SetGeneratedUtf8Text(const std::string& utf8) {
+    tablePane_->setPlainText(QString::fromStdString(utf8));
+    GeneratedUtf8 = true;
 }
 
 void MainWindow::PresetSave(const QString& filter, const QString& fileName) {

@@ -255,6 +255,19 @@ class MainWindow : public QWidget, public GifWindowHost {
 
     // ---- font tables (main_window_fonts.cpp) ----
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
+    // A font file chosen with "Archivo de letra..." in the options window, in force until the
+    // font dialog chooses an installed family again.
+    struct FontFileChoice {
+        QString Path;
+        bool Scalable = true;  // drawn at the dialog's points or the pixels chosen; else its own
+        QString Name;          // family and style, for "Letra Actual:"
+    };
+    std::optional<FontFileChoice> CurrentFontFile;
+    void OnFontFileClicked();  // "Archivo de letra..."
+    // The display libraries' formats, whose text is UTF-8 (the other tables are Windows-1252).
+    void RunGlyphFontJob(const ChosenOptions& options);
+    bool GeneratedUtf8 = false;  // the pane holds a UTF-8 table, saved as UTF-8
+    void SetGeneratedUtf8Text(const std::string& utf8);
     QtTextCanvas FontPreview;   // what fontPreviewBox_ shows, and what the glyph scans read
     void OnFontClicked();       // "&Tipo de Letra"
     void OnFontJobPressed();    // "Procesar &Letra" pressed: the working status

@@ -50,6 +50,8 @@ AdvancedOptionsWindow* MainWindow::AdvancedOptions() {
             ShowAdvancedOptionsSummary();
         });
         AddPictureOptions(*advancedOptionsWindow_);
+        connect(advancedOptionsWindow_->fontFileButton_, &QPushButton::clicked, this,
+                &MainWindow::OnFontFileClicked);
     }
     return advancedOptionsWindow_;
 }

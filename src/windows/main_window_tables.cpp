@@ -39,6 +39,14 @@ void MainWindow::OnCreateTableClicked() {
     SetStatus(QStringLiteral("OK"), DoneStatusColor);
 }
 
-void MainWindow::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
+void MainWindow::OnSaveClicked() {
+    // The display libraries' font files are UTF-8, as their sketches' editors read them.
+    if (GeneratedUtf8) {
+        if (const std::optional<QString> path = AskSavePath())
+            WriteOrReport(*path, PaneTextWithCrlf(tablePane_).toStdString());
+        return;
+    }
+    SaveWithDialog(PaneTextWithCrlf(tablePane_));
+}
 
 }  // namespace pemblor
