@@ -6,6 +6,7 @@
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
 #include "fonts/glyph_font_job.h"
+#include "platform/qt_font_family_lookup.h"
 #include "platform/font_job_input.h"
 #include "platform/glyph_font_source.h"
 #include "platform/qt_text_canvas.h"
@@ -66,11 +67,9 @@ Status RunFont(const Args& args) {
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
     if (!options.File) {
-        const std::optional<QString> family =
-            QtTextCanvas::InstalledFontFamily(QString::fromStdString(options.Font.Name));
-        if (!family)
-            return Fail("la letra \"" + options.Font.Name + "\" no está instalada", ExitBadInput);
-        options.Font.Name = family->toStdString();
+        const FontFamilyLookup family = LookUpFontFamily(QString::fromStdString(options.Font.Name));
+        if (!family.Family) return Fail(family.Problem, ExitBadInput);
+        options.Font.Name = family.Family->toStdString();
     }
     if (options.GlyphFormat()) return RunGlyphFont(options);
 
@@ -79,11 +78,13 @@ Status RunFont(const Args& args) {
                                           options.DeepScan);
     input.Table = options.Table;
     const FontJobResult result = RunFontJob(canvas, input);
+    if (!result.Error.empty()) return Fail(result.Error, ExitBadInput);
 
     const Status written = WriteOutput(options.Output, result.Text);
+    if (written.Ok() && !result.CutRowsNote.empty()) Note("pemblor-cli: " + result.CutRowsNote);
     // Only the standard C table changes a name it cannot use; the other dialects write the name
-    // as they always have, and their messages stay as build scripts know them.
-    if (written.Ok() && result.StandardC && !result.NameWarning.empty())
+    // as they always have, and the compiler would stumble on it.
+    if (written.Ok() && !result.NameWarning.empty())
         Note("pemblor-cli: " + result.NameWarning);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
     return written;

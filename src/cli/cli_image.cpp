@@ -43,8 +43,8 @@ Result<MadeTable> MakeImageTable(const std::string& file, const ImageArgs& optio
     made.FolderFileName =
         DeriveTableName(opened->Input.FileName, kind) + FilterExtension(table->SaveFilter);
     made.Notes = [tableName, &options, hint = std::move(table->LoopHint)] {
-        NoteDerivedName(tableName, options.Dialect, options.Table);
         if (hint) Note(*hint);
+        NoteDerivedName(tableName, options.Dialect, options.Table);
     };
     return made;
 }

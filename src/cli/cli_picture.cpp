@@ -3,14 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QString>
-#include <QStringDecoder>
 #include <cerrno>
 
 #include "cli/cli_commands.h"
 #include "platform/picture_decoder.h"
 #include "platform/system_error_text.h"
-#include "platform/windows1252.h"
+#include "tables/windows1252_text.h"
 
 namespace pemblor::cli {
 
@@ -20,10 +18,9 @@ namespace {
 // characters Windows-1252 has, '?' for the rest); a name that is not UTF-8 comes from an older
 // single-byte system, whose letters are already the Windows-1252 bytes the table wants.
 std::string TitleForTable(const std::string& nameBytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(QByteArray::fromStdString(nameBytes));
-    if (utf8.hasError()) return nameBytes;
-    return EncodeWindows1252(text).Bytes;
+    const std::optional<std::u32string> text = DecodeUtf8(nameBytes);
+    if (!text) return nameBytes;
+    return Windows1252OfUtf8(*text);
 }
 
 }  // namespace

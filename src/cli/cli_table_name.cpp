@@ -1,7 +1,7 @@
 #include "cli/cli_table_name.h"
 
 #include "cli/cli_commands.h"
-#include "platform/windows1252.h"
+#include "tables/windows1252_text.h"
 #include "tables/table_identifier.h"
 
 namespace pemblor::cli {
@@ -9,8 +9,7 @@ namespace pemblor::cli {
 void NoteDerivedName(const std::string& derived1252, OutputDialect dialect,
                      const TableOptions& options) {
     const bool standardC = options.StandardC && dialect != OutputDialect::Basic;
-    if (!standardC) return;
-    const std::string shown = DecodeWindows1252(derived1252).toStdString();
+    const std::string shown = Utf8OfWindows1252(derived1252);
     const std::string warning = DerivedNameWarning(derived1252, shown, options, standardC);
     if (!warning.empty()) Note("pemblor-cli: " + warning);
 }

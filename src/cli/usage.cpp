@@ -114,7 +114,10 @@ Opciones:
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
   --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
                          registros en C estándar). Por omisión: basic.
-  --deep                 "Escaneo Profundo". Por omisión: sin él.
+  --deep                 "Escaneo Profundo": cada carácter con su propio ancho y alto, sin
+                         cortar nada. Sin él, la celda fija de las tablas C guarda solo
+                         páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
+                         de errores dice qué filas quedan fuera. Por omisión: sin él.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
                          intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
                          omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.

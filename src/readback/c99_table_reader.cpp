@@ -229,7 +229,16 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             table.Name = array.Name;
             const bool fixed = description->Key("cell") == "fixed";
             table.Format = fixed ? "C99 celda fija" : "C99 celda variable";
-            if (const std::optional<TableReadError> error = ReadFontRecords(lines, i, fixed, table))
+            std::optional<int> pages;
+            if (const std::string given = description->Key("pages"); fixed && !given.empty()) {
+                const std::optional<unsigned> n = ParseDecimalValue(given, 31);
+                if (!n || *n == 0)
+                    return TableReading::Fail(lines.front().Number,
+                                              "pages=" + given + " no es un número de páginas");
+                pages = int(*n);
+            }
+            if (const std::optional<TableReadError> error =
+                    ReadFontRecords(lines, i, fixed, table, pages))
                 return TableReading::Fail(error->Line, error->Reason);
             if (static_cast<long long>(array.Declared) != table.ByteCount)
                 return TableReading::Fail(

@@ -37,6 +37,7 @@ std::string C99FirstLine(const C99Description& d) {
         if (*d.Depth == ColorDepth::Bits16) line += d.Swap16 ? " swap16=yes" : " swap16=no";
     }
     if (d.FixedCell) line += *d.FixedCell ? " cell=fixed" : " cell=variable";
+    if (d.CellPages) line += " pages=" + std::to_string(*d.CellPages);
     return line;
 }
 
@@ -136,7 +137,9 @@ ImageTable C99MonoTable(const Raster& raster, std::string_view name, const Table
     const std::vector<std::uint8_t> bytes = PackMono(raster, width, height, options.Layout);
     std::string& out = table.Text;
     out.reserve(400 + bytes.size() * 6);
-    C99Description description{false, "picture", options.Layout, std::nullopt, false, std::nullopt};
+    C99Description description;
+    description.Kind = "picture";
+    description.Layout = options.Layout;
     AppendC99Head(out, description, {}, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
@@ -190,7 +193,11 @@ ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::string& out = table.Text;
     out.reserve(400 + pixels * (depth == ColorDepth::Bits8 ? 5 : 7) + std::size_t(height) * 2);
-    C99Description description{true, "picture", std::nullopt, depth, options.Swap16, std::nullopt};
+    C99Description description;
+    description.Color = true;
+    description.Kind = "picture";
+    description.Depth = depth;
+    description.Swap16 = options.Swap16;
     AppendC99Head(out, description, {ColorKindLine(depth, inverted)}, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);

@@ -23,6 +23,7 @@ struct C99Description {
     std::optional<ColorDepth> Depth;   // colour tables: bits=8|16
     bool Swap16 = false;               // written as swap16=yes|no for 16-bit colour only
     std::optional<bool> FixedCell;     // fonts: cell=fixed|variable
+    std::optional<int> CellPages;      // the fixed cell: pages=N, every row of the cell kept
 };
 std::string C99FirstLine(const C99Description& description);
 

@@ -20,6 +20,8 @@ bool Windows1252Lacks(int code);
 
 // The code of a Unicode character in Windows-1252, or -1 when the code page does not have it.
 int Windows1252Code(char32_t c);
+// The Unicode character of a Windows-1252 code.
+char32_t Windows1252Character(std::uint8_t code);
 
 struct CharacterSetParse {
     CharacterSet Characters;

@@ -104,7 +104,8 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     fontPixelsBox_ = Named(new QSpinBox, "FontPixelsBox");
     fontPixelsBox_->setRange(4, 255);
     fontPixelsBox_->setValue(16);
-    fontPixelsBox_->setAccessibleName(QStringLiteral("Alto de línea en píxeles"));
+    fontPixelsCheck_->setAccessibleName(QStringLiteral("Alto de línea en píxeles"));
+    fontPixelsBox_->setAccessibleName(QStringLiteral("Alto de línea en píxeles: valor"));
     fontForm->addRow(fontPixelsCheck_, fontPixelsBox_);
     fontFileButton_ =
         Named(new QPushButton(QStringLiteral("Archivo de letra...")), "FontFileButton");

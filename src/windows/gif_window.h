@@ -61,7 +61,7 @@ class GifWindow : public QWidget {
     bool SplitFailed = false;
     std::int32_t Threshold = 0;
 
-    // ---- operations ----
+    // ---- the split and the frame tables (gif_window_frames.cpp) ----
     // Cuts the GIF at path into the frame views; returns LastFrameIndex (0 after a refusal).
     int SplitGif(const QString& path);
     void OnProcessPressed();
@@ -70,7 +70,7 @@ class GifWindow : public QWidget {
     void OnThresholdChanged(int value);
     void OnSaveClicked();
 
-    // ---- animation playback ----
+    // ---- animation playback (gif_window_playback.cpp) ----
     // The split frames on the GIF's logical screen, played in the working box at the GIF's
     // own delays. It plays FramePictures where they are, so it is reset before they change.
     FramePlayback Playback;

@@ -277,7 +277,7 @@ TEST(C99FontTable, TheRecordsOfTheAnsiCTableInOneArrayOfTheRightCount) {
     const std::string fixedAnsi = FixedCellFontTableText("F", 3, 2, glyphs);
     const std::string fixed =
         C99FontTableText("F", {true, 3, 2}, glyphs, DefaultCharacterSet(), false);
-    EXPECT_TRUE(fixed.starts_with("// pemblor: c99 kind=font cell=fixed\r\n"));
+    EXPECT_TRUE(fixed.starts_with("// pemblor: c99 kind=font cell=fixed pages=2\r\n"));
     EXPECT_NE(fixed.find("\r\n//Caracteres: 32-126\r\n"), std::string::npos);
     const test::C99Table read = ReadC99Table(fixed);
     ASSERT_EQ(read.Error, "");

@@ -231,9 +231,10 @@ TEST(CompiledStandardTables, TheHostCompilerSeesThePaintedPixelsAndTheColours) {
         EXPECT_EQ(compiled.at("rgb16_swapped")[std::size_t(i)], ((v & 0xFF) << 8) | (v >> 8)) << i;
     }
 
-    // 190 glyph records: the fixed cell's two cell values, then each glyph's size and bytes.
+    // 190 glyph records: the fixed cell's two cell values, then each glyph's size and bytes,
+    // every column of the 8-column cell.
     EXPECT_EQ(compiled.at("fixed10")[0], 8);
-    EXPECT_EQ(compiled.at("fixed10").size(), 2 + 190 * (2 + 7 * 2));
+    EXPECT_EQ(compiled.at("fixed10").size(), 2 + 190 * (2 + 8 * 2));
     EXPECT_EQ(compiled.at("variable10").size(), 190 * (2 + 8 * 3));
 
     // The first frame is the painted picture itself, in pages, two columns wider.

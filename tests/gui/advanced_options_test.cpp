@@ -40,8 +40,8 @@ struct AdvancedOptions : ::testing::Test {
     MainWindow window{dialogs, links};
 
     AdvancedOptionsWindow* Set(const Advanced& a) {
-        window.advancedOptionsButton_->click();
-        AdvancedOptionsWindow* options = window.AdvancedOptions();
+        window.Options.advancedOptionsButton_->click();
+        AdvancedOptionsWindow* options = window.Options.AdvancedOptions();
         options->standardCCheck_->setChecked(a.standardC);
         options->layoutBox_->setCurrentIndex(a.layout);
         options->swap16Check_->setChecked(a.swap16);
@@ -53,7 +53,7 @@ struct AdvancedOptions : ::testing::Test {
     }
     std::string SaveWindowTable(const QString& file) {
         dialogs.AnswerSave(file);
-        window.saveButton_->click();
+        window.Pane.saveButton_->click();
         return test::ReadBytes(file);
     }
     std::string Cli(const QStringList& args) {
@@ -65,12 +65,12 @@ struct AdvancedOptions : ::testing::Test {
 };
 
 TEST_F(AdvancedOptions, OpensOnCtrlEAndStartsAtTheDefaults) {
-    EXPECT_FALSE(window.HasAdvancedOptionsWindow());
-    EXPECT_FALSE(window.advancedOptionsLabel_->isVisibleTo(&window));
+    EXPECT_FALSE(window.Options.HasAdvancedOptionsWindow());
+    EXPECT_FALSE(window.Options.advancedOptionsLabel_->isVisibleTo(&window));
     for (QShortcut* shortcut : window.findChildren<QShortcut*>())
         if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_E)) emit shortcut->activated();
-    ASSERT_TRUE(window.HasAdvancedOptionsWindow());
-    AdvancedOptionsWindow* options = window.AdvancedOptions();
+    ASSERT_TRUE(window.Options.HasAdvancedOptionsWindow());
+    AdvancedOptionsWindow* options = window.Options.AdvancedOptions();
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Opciones avanzadas"));
     EXPECT_TRUE(options->Options().IsDefault());
@@ -89,8 +89,8 @@ TEST_F(AdvancedOptions, TheMainWindowShowsWhatIsOnAndEntriesThatCannotBeUsedStay
     EXPECT_TRUE(table.Progmem);
     EXPECT_EQ(table.Name, "icono");
     EXPECT_EQ(table.Characters.size(), 190u);
-    EXPECT_TRUE(window.advancedOptionsLabel_->isVisibleTo(&window));
-    EXPECT_EQ(window.advancedOptionsLabel_->text(),
+    EXPECT_TRUE(window.Options.advancedOptionsLabel_->isVisibleTo(&window));
+    EXPECT_EQ(window.Options.advancedOptionsLabel_->text(),
               QStringLiteral("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono, caracteres "
                              "32-126,161-255"));
 
@@ -107,7 +107,7 @@ TEST_F(AdvancedOptions, TheMainWindowShowsWhatIsOnAndEntriesThatCannotBeUsedStay
 
     Set({});
     EXPECT_TRUE(window.CurrentOptions().Table.IsDefault());
-    EXPECT_FALSE(window.advancedOptionsLabel_->isVisibleTo(&window));
+    EXPECT_FALSE(window.Options.advancedOptionsLabel_->isVisibleTo(&window));
 }
 
 TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
@@ -120,19 +120,31 @@ TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
         QStringList cli;
     };
     const Case cases[] = {
-        {window.ansiCOption_, nullptr, {true, 0}, {"--dialect", "c99"}},
-        {window.ansiCOption_,
+        {window.Options.ansiCOption_, nullptr, {true, 0}, {"--dialect", "c99"}},
+        {window.Options.ansiCOption_,
          nullptr,
          {true, 2, false, true, "icono"},
          {"--dialect", "c99", "--layout", "rows-msb", "--progmem", "--name", "icono"}},
-        {window.ansiCOption_, nullptr, {true, 3}, {"--dialect", "c99", "--layout", "rows-lsb"}},
-        {window.ansiCOption_, nullptr, {true, 1}, {"--dialect", "c99", "--layout", "pages-msb"}},
-        {window.ansiCRgbOption_,
-         window.bits16Option_,
+        {window.Options.ansiCOption_,
+         nullptr,
+         {true, 3},
+         {"--dialect", "c99", "--layout", "rows-lsb"}},
+        {window.Options.ansiCOption_,
+         nullptr,
+         {true, 1},
+         {"--dialect", "c99", "--layout", "pages-msb"}},
+        {window.Options.ansiCRgbOption_,
+         window.Options.bits16Option_,
          {true, 0, true},
          {"--dialect", "c99-rgb", "--bits", "16", "--swap16"}},
-        {window.ansiCRgbOption_, window.bits8Option_, {true}, {"--dialect", "c99-rgb"}},
-        {window.basicOption_, nullptr, {false, 0, false, false, "logo"}, {"--name", "logo"}},
+        {window.Options.ansiCRgbOption_,
+         window.Options.bits8Option_,
+         {true},
+         {"--dialect", "c99-rgb"}},
+        {window.Options.basicOption_,
+         nullptr,
+         {false, 0, false, false, "logo"},
+         {"--name", "logo"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -142,8 +154,8 @@ TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
         c.dialect->click();
         if (c.bits) c.bits->click();
         dialogs.AnswerOpen(picture);
-        window.openButton_->click();
-        window.createTableButton_->click();
+        window.Pictures.openButton_->click();
+        window.Pictures.createTableButton_->click();
         const std::string saved = SaveWindowTable(dir.Path(QStringLiteral("ventana%1").arg(n++)));
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(saved, Cli(QStringList{QStringLiteral("image"), picture} + c.cli));
@@ -152,19 +164,21 @@ TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
         }
     }
     // The derived name has a blank: the window says so and names its own box.
-    EXPECT_FALSE(window.nameWarningLabel_->isVisibleTo(&window));
+    EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
     Set({true});
-    window.ansiCOption_->click();
-    window.createTableButton_->click();
-    EXPECT_TRUE(window.nameWarningLabel_->isVisibleTo(&window));
-    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("foto_de_prueba")));
-    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("Nombre de la tabla")));
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
+    window.Options.ansiCOption_->click();
+    window.Pictures.createTableButton_->click();
+    EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+    EXPECT_TRUE(
+        window.Options.nameWarningLabel_->text().contains(QStringLiteral("foto_de_prueba")));
+    EXPECT_TRUE(
+        window.Options.nameWarningLabel_->text().contains(QStringLiteral("Nombre de la tabla")));
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
 }
 
 TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
     dialogs.FontAnswers.emplace_back(test::DejaVu(10));
-    window.fontButton_->click();
+    window.Fonts.fontButton_->click();
     const QStringList font{QStringLiteral("font"), QStringLiteral("--family"),
                            QStringLiteral("DejaVu Sans"), QStringLiteral("--size"),
                            QStringLiteral("10")};
@@ -175,15 +189,15 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         QStringList cli;
     };
     const FontCase fonts[] = {
-        {window.basicOption_,
+        {window.Options.basicOption_,
          false,
          {false, 0, false, false, "", "32-126,161-255"},
          {"--chars", "32-126,161-255"}},
-        {window.ansiCOption_,
+        {window.Options.ansiCOption_,
          false,
          {true, 0, false, false, "letra", "32-126,161-255"},
          {"--dialect", "c99", "--name", "letra", "--chars", "32-126,161-255"}},
-        {window.ansiCOption_,
+        {window.Options.ansiCOption_,
          true,
          {true, 0, false, true, "", "65-70,0xF1"},
          {"--dialect", "c99", "--deep", "--progmem", "--chars", "65-70,0xF1"}},
@@ -193,8 +207,9 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         SCOPED_TRACE(c.cli.join(' ').toStdString());
         Set(c.advanced);
         c.dialect->click();
-        if (window.deepScanCheck_->isChecked() != c.deep) window.deepScanCheck_->click();
-        window.fontJobButton_->click();
+        if (window.Fonts.deepScanCheck_->isChecked() != c.deep)
+            window.Fonts.deepScanCheck_->click();
+        window.Fonts.fontJobButton_->click();
         const std::string saved = SaveWindowTable(dir.Path(QStringLiteral("letra%1").arg(n++)));
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(saved, Cli(font + c.cli));
@@ -209,12 +224,12 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         QStringList cli;
     };
     const FrameCase frames[] = {
-        {window.ansiCOption_,
-         window.bits8Option_,
+        {window.Options.ansiCOption_,
+         window.Options.bits8Option_,
          {true, 3, false, true},
          {"--dialect", "c99", "--layout", "rows-lsb", "--progmem"}},
-        {window.ansiCRgbOption_,
-         window.bits16Option_,
+        {window.Options.ansiCRgbOption_,
+         window.Options.bits16Option_,
          {true, 0, true, false, "cuadros"},
          {"--dialect", "c99-rgb", "--bits", "16", "--swap16", "--name", "cuadros"}},
     };
@@ -222,7 +237,7 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         SCOPED_TRACE(c.cli.join(' ').toStdString());
         Set(c.advanced);
         dialogs.AnswerOpen(anim);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
         c.dialect->setChecked(true);
         c.bits->setChecked(true);
         GifWindow* gif = window.GifWindowOnce();
@@ -234,7 +249,7 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes, Cli(QStringList{QStringLiteral("gif"), anim} + c.cli));
         // "anim" is a good name; one given in the options is never warned about.
-        EXPECT_FALSE(window.nameWarningLabel_->isVisibleTo(&window));
+        EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
     }
 
     // A file name C cannot take: the main window says what the frames are declared as.
@@ -242,11 +257,11 @@ TEST_F(AdvancedOptions, FontAndFrameTablesMatchTheCommandLine) {
     test::WriteBytes(odd, test::MakeAnimatedGif(2, 4, 4));
     Set({true});
     dialogs.AnswerOpen(odd);
-    window.openButton_->click();
-    window.ansiCOption_->setChecked(true);
+    window.Pictures.openButton_->click();
+    window.Options.ansiCOption_->setChecked(true);
     window.GifWindowOnce()->processButton_->click();
-    EXPECT_TRUE(window.nameWarningLabel_->isVisibleTo(&window));
-    EXPECT_TRUE(window.nameWarningLabel_->text().contains(QStringLiteral("_9_cuadros")));
+    EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+    EXPECT_TRUE(window.Options.nameWarningLabel_->text().contains(QStringLiteral("_9_cuadros")));
 }
 
 // The save dialog offers the name given in "Nombre de la tabla" for every kind of table, and the
@@ -257,19 +272,19 @@ TEST_F(AdvancedOptions, TheSaveOffersTheNameGiven) {
     const QString anim = dir.Path(QStringLiteral("anim.gif"));
     test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
     dialogs.FontAnswers.emplace_back(test::DejaVu(10));
-    window.fontButton_->click();
+    window.Fonts.fontButton_->click();
     for (const char* name : {"propio", ""}) {
         SCOPED_TRACE(name);
         Set({false, 0, false, false, name});
-        window.ansiCOption_->click();
+        window.Options.ansiCOption_->click();
         dialogs.AnswerOpen(picture);
-        window.openButton_->click();
-        window.createTableButton_->click();
-        window.saveButton_->click();
-        window.fontJobButton_->click();
-        window.saveButton_->click();
+        window.Pictures.openButton_->click();
+        window.Pictures.createTableButton_->click();
+        window.Pane.saveButton_->click();
+        window.Fonts.fontJobButton_->click();
+        window.Pane.saveButton_->click();
         dialogs.AnswerOpen(anim);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
         window.GifWindowOnce()->processButton_->click();
         window.GifWindowOnce()->saveButton_->click();
         ASSERT_EQ(dialogs.SaveRequests.size(), 3u);
@@ -306,19 +321,23 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "Swap16Check=Intercambiar los bytes de 16 bits (swap16)|ProgmemCheck=PROGMEM (AVR)|"
               "TableNameBox=Nombre de la tabla|"
               "CharsKindBox=Caracteres de la letra como códigos o texto|"
-              "CharsBox=Caracteres de la letra|BrightnessCheck=Umbral por brillo|"
+              "CharsBox=Caracteres de la letra|FontFormatBox=Formato de letra|"
+              "FontPixelsCheck=Alto de línea en píxeles|"
+              "FontPixelsBox=Alto de línea en píxeles: valor|FontFileButton=Archivo de letra...|"
+              "BrightnessCheck=Umbral por brillo|"
               "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
               "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo");
 
     options->standardCCheck_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 15; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox CharsKindBox "
-              "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox StandardCCheck");
+              "CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox FitCheck RotateBox "
+              "FlipBox StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are
@@ -329,7 +348,7 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
     test::SaveImage(Gradient(9, 8), picture, "PNG");
     const QString anim = dir.Path(stem + QStringLiteral(".gif"));
     test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
-    QLabel* label = window.nameWarningLabel_;
+    QLabel* label = window.Options.nameWarningLabel_;
     const auto fits = [label] {
         const QRect box = label->contentsRect();
         return label->fontMetrics()
@@ -339,10 +358,10 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
     for (bool standardC : {true, false}) {
         SCOPED_TRACE(standardC);
         Set({standardC});
-        window.ansiCOption_->click();
+        window.Options.ansiCOption_->click();
         dialogs.AnswerOpen(picture);
-        window.openButton_->click();
-        window.createTableButton_->click();
+        window.Pictures.openButton_->click();
+        window.Pictures.createTableButton_->click();
         ASSERT_TRUE(label->isVisibleTo(&window));
         EXPECT_TRUE(label->text().endsWith(QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)")) ||
                     label->text().endsWith(QStringLiteral("\"Nombre de la tabla\" (Ctrl+E))")))
@@ -350,7 +369,7 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
         EXPECT_TRUE(fits()) << label->text().toStdString();
 
         dialogs.AnswerOpen(anim);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
         window.GifWindowOnce()->processButton_->click();
         ASSERT_TRUE(label->isVisibleTo(&window));
         EXPECT_TRUE(fits()) << label->text().toStdString();

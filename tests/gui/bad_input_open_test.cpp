@@ -21,20 +21,20 @@ TEST(BadInputOpenTest, ABrokenPictureLeavesThePreviousPictureInPlace) {
     MainWindow window(dialogs, links);
     for (const test::BadInput& bad : test::MakeBadInputs(dir.Path(QStringLiteral("malos")))) {
         dialogs.AnswerOpen(good);
-        window.openButton_->click();
-        ASSERT_EQ(window.Preview.Width(), 5);
+        window.Pictures.openButton_->click();
+        ASSERT_EQ(window.Pictures.Preview.Width(), 5);
         dialogs.AnswerOpen(bad.Path);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
         const std::string what = bad.Name.toStdString();
-        EXPECT_EQ(window.Preview.Width(), 5) << what;
-        EXPECT_EQ(window.Preview.Height(), 3) << what;
-        EXPECT_EQ(window.Preview.Get(0, 0), PaperColor) << what;
-        EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=5")) << what;
-        EXPECT_EQ(window.CurrentPicturePath, bad.Path) << what;
+        EXPECT_EQ(window.Pictures.Preview.Width(), 5) << what;
+        EXPECT_EQ(window.Pictures.Preview.Height(), 3) << what;
+        EXPECT_EQ(window.Pictures.Preview.Get(0, 0), PaperColor) << what;
+        EXPECT_EQ(window.Pictures.previewWidthLabel_->text(), QStringLiteral("X=5")) << what;
+        EXPECT_EQ(window.Pictures.CurrentPicturePath, bad.Path) << what;
         EXPECT_TRUE(dialogs.Messages.empty()) << what;  // a failed open is silent in the window
-        window.thresholdSlider_->setValue(
-            window.thresholdSlider_->value() == 100 ? 200 : 100);  // reload fails too
-        EXPECT_EQ(window.Preview.Width(), 5) << what;
+        window.Pictures.thresholdSlider_->setValue(
+            window.Pictures.thresholdSlider_->value() == 100 ? 200 : 100);  // reload fails too
+        EXPECT_EQ(window.Pictures.Preview.Width(), 5) << what;
     }
 }
 
@@ -50,24 +50,24 @@ TEST(BadInputOpenTest, PicturesThatLieAboutTheirSizeGetTheSizeRuleMessage) {
     MainWindow window(dialogs, links);
     for (const test::BadInput& liar : test::MakeLyingSizePictures(dir.Path(QStringLiteral("m")))) {
         SCOPED_TRACE(liar.Name.toStdString());
-        for (QPushButton* button : {window.openButton_, window.bankAddButton_}) {
-            if (button == window.bankAddButton_) {
-                window.ansiCRgbOption_->click();
-                window.bankModeOption_->click();
+        for (QPushButton* button : {window.Pictures.openButton_, window.Eeprom.bankAddButton_}) {
+            if (button == window.Eeprom.bankAddButton_) {
+                window.Options.ansiCRgbOption_->click();
+                window.Options.bankModeOption_->click();
             }
             dialogs.AnswerOpen(good);
             button->click();
-            ASSERT_EQ(window.Preview.Width(), 5);
+            ASSERT_EQ(window.Pictures.Preview.Width(), 5);
             dialogs.Messages.clear();
             dialogs.AnswerOpen(liar.Path);
             button->click();
             ASSERT_EQ(dialogs.Messages.size(), 1u);
             EXPECT_EQ(dialogs.Messages[0].Title, QString::fromUtf8(SizeRuleTitle));
             EXPECT_EQ(dialogs.Messages[0].Text, QString::fromUtf8(SizeRuleText));
-            EXPECT_EQ(window.Preview.Width(), 5);
+            EXPECT_EQ(window.Pictures.Preview.Width(), 5);
             EXPECT_EQ(window.GifSourcePath, good);
         }
-        window.basicOption_->click();  // out of the bank mode, where "&Abrir" is off
+        window.Options.basicOption_->click();  // out of the bank mode, where "&Abrir" is off
     }
 }
 
@@ -87,7 +87,7 @@ TEST(BadInputOpenTest, AGifFrameOutsideItsScreenIsNamedInTheGifWindow) {
     RecordingLinkHandler links;
     MainWindow window(dialogs, links);
     dialogs.AnswerOpen(path);
-    window.openButton_->click();
+    window.Pictures.openButton_->click();
     window.gifWindowButton_->click();
     GifWindow* gif = window.GifWindowOnce();
     ASSERT_NE(gif, nullptr);

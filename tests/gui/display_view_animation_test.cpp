@@ -39,9 +39,9 @@ struct DisplayViewAnimation : ::testing::Test {
         const QString path = dir.Path("anim.gif");
         test::WriteBytes(path, test::BuildGif(layout));
         dialogs.AnswerOpen(path);
-        window.openButton_->click();
-        window.OpenDisplayView();
-        view = window.DisplayViewWindow();
+        window.Pictures.openButton_->click();
+        window.View.OpenDisplayView();
+        view = window.View.DisplayViewWindow();
         view->UseFrameClock(viewClock);
         window.gifWindowButton_->click();
         gif = window.GifWindowOnce();

@@ -58,14 +58,14 @@ struct DisplayViewWindow : ::testing::Test {
     void SetUp() override {
         test::SaveImage(Picture(), picture, "PNG");
         dialogs.AnswerOpen(picture);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
     }
     void Crear() {
-        window.createTableButton_->pressed();
-        window.createTableButton_->click();
+        window.Pictures.createTableButton_->pressed();
+        window.Pictures.createTableButton_->click();
     }
     DisplayView* View() {
-        DisplayView* view = window.DisplayViewWindow();
+        DisplayView* view = window.View.DisplayViewWindow();
         EXPECT_TRUE(view->isVisible());
         return view;
     }
@@ -74,39 +74,40 @@ struct DisplayViewWindow : ::testing::Test {
 
 TEST_F(DisplayViewWindow, ShowsTheTableOfEachDialectAsTheDisplayWill) {
     struct Case {
-        QRadioButton* MainWindow::*Dialect;
-        QRadioButton* MainWindow::*Resolution;
+        QRadioButton* OptionsPart::*Dialect;
+        QRadioButton* OptionsPart::*Resolution;
         bool Invert;
     };
     const Case cases[] = {
-        {&MainWindow::basicOption_, &MainWindow::bits8Option_, false},
-        {&MainWindow::ansiCOption_, &MainWindow::bits8Option_, true},
-        {&MainWindow::ansiCRgbOption_, &MainWindow::bits8Option_, false},
-        {&MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_, true},
+        {&OptionsPart::basicOption_, &OptionsPart::bits8Option_, false},
+        {&OptionsPart::ansiCOption_, &OptionsPart::bits8Option_, true},
+        {&OptionsPart::ansiCRgbOption_, &OptionsPart::bits8Option_, false},
+        {&OptionsPart::ansiCRgbOption_, &OptionsPart::bits16Option_, true},
     };
     Crear();
-    DoubleClick(window.previewBox_);
+    DoubleClick(window.Pictures.previewBox_);
     const LookColors green = ColorsOf(LcdLook::Green);
     for (const Case& c : cases) {
-        (window.*c.Dialect)->click();
-        (window.*c.Resolution)->click();
-        if (window.invertCheck_->isChecked() != c.Invert) window.invertCheck_->click();
+        (window.Options.*c.Dialect)->click();
+        (window.Options.*c.Resolution)->click();
+        if (window.Options.invertCheck_->isChecked() != c.Invert)
+            window.Options.invertCheck_->click();
         Crear();  // the open view follows
         ASSERT_TRUE(View()->Table());
         const QImage shown = View()->ShownImage();
-        const bool mono = c.Dialect != &MainWindow::ansiCRgbOption_;
+        const bool mono = c.Dialect != &OptionsPart::ansiCRgbOption_;
         if (mono) {
             // The painted preview over whole pages: 21 rows come back as 24.
             ASSERT_EQ(shown.size(), QSize(30, 24));
             for (int y = 0; y < 24; ++y)
                 for (int x = 0; x < 30; ++x)
-                    ASSERT_EQ(Shown(x, y), y < 21 && window.Preview.Get(x, y) == InkColor
+                    ASSERT_EQ(Shown(x, y), y < 21 && window.Pictures.Preview.Get(x, y) == InkColor
                                                ? green.Lit
                                                : green.Unlit)
                         << x << "," << y;
         } else {
             ASSERT_EQ(shown.size(), QSize(30, 21));
-            const bool sixteen = c.Resolution == &MainWindow::bits16Option_;
+            const bool sixteen = c.Resolution == &OptionsPart::bits16Option_;
             const QImage source = Picture();
             for (int y = 0; y < 21; ++y)
                 for (int x = 0; x < 30; ++x) {
@@ -122,9 +123,9 @@ TEST_F(DisplayViewWindow, ShowsTheTableOfEachDialectAsTheDisplayWill) {
 }
 
 TEST_F(DisplayViewWindow, OpensOnDemandWithTheLastTableAndNeverMovesAControl) {
-    const QRect previewPlace = window.previewBox_->geometry();
+    const QRect previewPlace = window.Pictures.previewBox_->geometry();
     Crear();
-    EXPECT_FALSE(window.HasDisplayView());  // a table alone opens nothing
+    EXPECT_FALSE(window.View.HasDisplayView());  // a table alone opens nothing
     bool shortcutFound = false;
     for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
         if (shortcut->key() != QKeySequence(Qt::CTRL | Qt::Key_G)) continue;
@@ -136,20 +137,21 @@ TEST_F(DisplayViewWindow, OpensOnDemandWithTheLastTableAndNeverMovesAControl) {
     EXPECT_EQ(View()->Table()->Name, "foto");
     EXPECT_NE(View()->infoLabel_->text().indexOf("90 bytes"), -1)
         << View()->infoLabel_->text().toStdString();
-    EXPECT_EQ(window.previewBox_->geometry(), previewPlace);
+    EXPECT_EQ(window.Pictures.previewBox_->geometry(), previewPlace);
 
     // Closed, it no longer follows; opened again it shows the newest table.
     View()->close();
-    window.ansiCRgbOption_->click();
+    window.Options.ansiCRgbOption_->click();
     Crear();
-    EXPECT_EQ(window.DisplayViewWindow()->Table()->Pictures.front().Pixels, DecodedPixels::Mono);
-    DoubleClick(window.fontPreviewBox_);
+    EXPECT_EQ(window.View.DisplayViewWindow()->Table()->Pictures.front().Pixels,
+              DecodedPixels::Mono);
+    DoubleClick(window.Fonts.fontPreviewBox_);
     EXPECT_EQ(View()->Table()->Pictures.front().Pixels, DecodedPixels::Color332);
 }
 
 TEST_F(DisplayViewWindow, ZoomFitsByDefaultAndFollowsKeysWheelAndBox) {
     Crear();
-    window.OpenDisplayView();
+    window.View.OpenDisplayView();
     DisplayView* view = View();
     view->resize(700, 500);
     EXPECT_TRUE(view->FitsWindow());
@@ -186,11 +188,11 @@ TEST_F(DisplayViewWindow, ZoomFitsByDefaultAndFollowsKeysWheelAndBox) {
 }
 
 TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
-    window.OpenDisplayView();
+    window.View.OpenDisplayView();
     EXPECT_FALSE(View()->Table());
     dialogs.FontAnswers.emplace_back(test::DejaVu(10));
-    window.fontButton_->click();
-    window.fontJobButton_->click();
+    window.Fonts.fontButton_->click();
+    window.Fonts.fontJobButton_->click();
     ASSERT_TRUE(View()->Table());
     EXPECT_EQ(View()->Table()->Kind, DecodedKind::Font);
     EXPECT_EQ(View()->Table()->Glyphs.size(), 95u);
@@ -205,7 +207,7 @@ TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
     const QString gif = dir.Path("anim.gif");
     test::WriteBytes(gif, test::BuildGif(layout));
     dialogs.AnswerOpen(gif);
-    window.openButton_->click();
+    window.Pictures.openButton_->click();
     window.gifWindowButton_->click();
     window.GifWindowOnce()->processButton_->click();
     ASSERT_TRUE(View()->Table());
@@ -216,27 +218,27 @@ TEST_F(DisplayViewWindow, AfterAFontJobTheGlyphSheetAfterAFrameRunTheFrames) {
 
 TEST_F(DisplayViewWindow, ShowsWhatTheCommandLinesShowDrawsOfTheSavedTable) {
     struct Case {
-        QRadioButton* MainWindow::*Dialect;
-        QRadioButton* MainWindow::*Resolution;
+        QRadioButton* OptionsPart::*Dialect;
+        QRadioButton* OptionsPart::*Resolution;
         int Look;  // the view's look box, and show's --look
     };
     const Case cases[] = {
-        {&MainWindow::basicOption_, &MainWindow::bits8Option_, 0},
-        {&MainWindow::ansiCOption_, &MainWindow::bits8Option_, 1},
-        {&MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_, 2},
+        {&OptionsPart::basicOption_, &OptionsPart::bits8Option_, 0},
+        {&OptionsPart::ansiCOption_, &OptionsPart::bits8Option_, 1},
+        {&OptionsPart::ansiCRgbOption_, &OptionsPart::bits16Option_, 2},
     };
     const char* looks[] = {"green", "blue", "paper"};
     Crear();
-    window.OpenDisplayView();
+    window.View.OpenDisplayView();
     const QString table = dir.Path("tabla.txt");
     const QString png = dir.Path("tabla.png");
     for (const Case& c : cases) {
-        (window.*c.Dialect)->click();
-        (window.*c.Resolution)->click();
+        (window.Options.*c.Dialect)->click();
+        (window.Options.*c.Resolution)->click();
         Crear();
         View()->lookBox_->setCurrentIndex(c.Look);
         dialogs.AnswerSave(table);
-        window.saveButton_->click();
+        window.Pane.saveButton_->click();
         const test::CliRun run = test::RunCli({"show", table, "--look", looks[c.Look], "-o", png});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
@@ -246,14 +248,14 @@ TEST_F(DisplayViewWindow, ShowsWhatTheCommandLinesShowDrawsOfTheSavedTable) {
 }
 
 TEST_F(DisplayViewWindow, AfterTheBanksCrearItsPicturesFromTheBytesWritten) {
-    window.OpenDisplayView();
-    window.ansiCRgbOption_->click();
-    window.bankModeOption_->click();
-    window.bits16Option_->click();
+    window.View.OpenDisplayView();
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bankModeOption_->click();
+    window.Options.bits16Option_->click();
     dialogs.AnswerOpen(picture);
-    window.bankAddButton_->click();
+    window.Eeprom.bankAddButton_->click();
     dialogs.AnswerSave(dir.Path("banco.bin"));
-    window.bankCreateButton_->click();
+    window.Eeprom.bankCreateButton_->click();
     ASSERT_TRUE(View()->Table());
     EXPECT_EQ(View()->Table()->Kind, DecodedKind::EepromBank);
     ASSERT_EQ(View()->Table()->Pictures.size(), 1u);
@@ -270,7 +272,7 @@ TEST_F(DisplayViewWindow, AfterTheBanksCrearItsPicturesFromTheBytesWritten) {
         << View()->infoLabel_->text().toStdString();
 
     // A table made afterwards takes its place.
-    window.tableModeOption_->click();
+    window.Options.tableModeOption_->click();
     Crear();
     EXPECT_EQ(View()->Table()->Kind, DecodedKind::Picture);
 }

@@ -40,20 +40,20 @@ TEST(EepromWindowAndCli, TheSameStepsGiveTheSameTwoFiles) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
     MainWindow w(dialogs, links);
-    w.ansiCRgbOption_->click();
-    w.bankModeOption_->click();
-    w.bankSizeBox_->setText(QStringLiteral("8"));
+    w.Options.ansiCRgbOption_->click();
+    w.Options.bankModeOption_->click();
+    w.Eeprom.bankSizeBox_->setText(QStringLiteral("8"));
     dialogs.AnswerOpen(a);
-    w.bankAddButton_->click();
-    w.bits16Option_->click();
-    w.invertCheck_->click();
+    w.Eeprom.bankAddButton_->click();
+    w.Options.bits16Option_->click();
+    w.Options.invertCheck_->click();
     dialogs.AnswerOpen(b);
-    w.bankAddButton_->click();
-    w.bits8Option_->click();
+    w.Eeprom.bankAddButton_->click();
+    w.Options.bits8Option_->click();
     dialogs.AnswerOpen(c);
-    w.bankAddButton_->click();
+    w.Eeprom.bankAddButton_->click();
     dialogs.AnswerSave(QDir(windowDir).filePath(QStringLiteral("banco.bin")));
-    w.bankCreateButton_->click();
+    w.Eeprom.bankCreateButton_->click();
     ASSERT_TRUE(dialogs.Messages.empty());
 
     const auto run =

@@ -42,7 +42,7 @@ struct GifPlayback : ::testing::Test {
         const QString path = dir.Path("anim.gif");
         test::WriteBytes(path, Animation());
         dialogs.AnswerOpen(path);
-        main.openButton_->click();
+        main.Pictures.openButton_->click();
         main.gifWindowButton_->click();
         gif = main.GifWindowOnce();
         gif->UseFrameClock(clock);

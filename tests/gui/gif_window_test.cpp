@@ -76,7 +76,7 @@ struct GifWindowTest : ::testing::Test {
 
     GifWindow* Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        main.openButton_->click();
+        main.Pictures.openButton_->click();
         main.gifWindowButton_->click();  // "GI&F"
         return main.GifWindowOnce();
     }
@@ -195,7 +195,7 @@ TEST_F(GifWindowTest, RefusalsAndWhatStaysOfTheEarlierSplit) {
     EXPECT_EQ(gif->frameViews_.size(), 1u);
     EXPECT_EQ(gif->FramePictures[0].Width(), 64);           // view 0 keeps its picture
     EXPECT_EQ(gif->LastFrameIndex, 2);                      // as the last good split left it
-    EXPECT_TRUE(main.tablePane_->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
+    EXPECT_TRUE(main.Pane.tablePane_->toPlainText().isEmpty());  // "&Abrir" emptied the main pane
     EXPECT_EQ(gif->tablePane_->toPlainText(), tables);
 
     // A good GIF afterwards converts and labels again.
@@ -238,8 +238,8 @@ TEST_F(GifWindowTest, ProcessingInBasicShowsTablesHintSizesAndPresets) {
                              "Son 3 Frames en total"));
     EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("OK"));
     EXPECT_EQ(TextColorOf(gif->statusLabel_), 0x008080u);
-    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("INC|*.inc"));
-    EXPECT_EQ(main.SaveDialog.FileName, QStringLiteral("anim"));
+    EXPECT_EQ(main.Pane.SaveDialog.Filter, QStringLiteral("INC|*.inc"));
+    EXPECT_EQ(main.Pane.SaveDialog.FileName, QStringLiteral("anim"));
     // The working box keeps the last frame, painted: black rows set, transparent rows clear.
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), InkColor);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), PaperColor);
@@ -285,7 +285,7 @@ TEST_F(GifWindowTest, NegativoRepaintsInMonochromeAndRestoresInColour) {
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), PaperColor);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), InkColor);  // transparent grey becomes set
 
-    main.ansiCRgbOption_->setChecked(true);  // "ANSI C RGB"
+    main.Options.ansiCRgbOption_->setChecked(true);  // "ANSI C RGB"
     gif->negativeCheck_->click();
     EXPECT_EQ(gif->WorkingRaster.Get(0, 1), TransparentBackdrop);
     EXPECT_EQ(gif->WorkingRaster.Get(0, 0), 0x000000u);
@@ -293,21 +293,21 @@ TEST_F(GifWindowTest, NegativoRepaintsInMonochromeAndRestoresInColour) {
 
 TEST_F(GifWindowTest, ColourRunsAndWideResolutions) {
     GifWindow* gif = Open(anim);
-    main.ansiCRgbOption_->setChecked(true);
-    main.bits16Option_->setChecked(true);  // "16 Bits"
+    main.Options.ansiCRgbOption_->setChecked(true);
+    main.Options.bits16Option_->setChecked(true);  // "16 Bits"
     Process(gif);
     const QString text = gif->tablePane_->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("#DEFINE anim_ENDX 10\n#DEFINE anim_ENDY 12\n")));
     EXPECT_TRUE(
         text.contains(QStringLiteral("STATIC CONST UNSIGNED INT16 anim2 [120]={\n0x07E0,")));
-    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("C|*.c"));
+    EXPECT_EQ(main.Pane.SaveDialog.Filter, QStringLiteral("C|*.c"));
     EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("OK"));
 
-    main.bits32Option_->setChecked(true);  // "32 Bits"
-    main.SaveDialog.Filter = QStringLiteral("sin tocar");
+    main.Options.bits32Option_->setChecked(true);  // "32 Bits"
+    main.Pane.SaveDialog.Filter = QStringLiteral("sin tocar");
     Process(gif);
     EXPECT_TRUE(gif->tablePane_->toPlainText().isEmpty());
-    EXPECT_EQ(main.SaveDialog.Filter, QStringLiteral("sin tocar"));
+    EXPECT_EQ(main.Pane.SaveDialog.Filter, QStringLiteral("sin tocar"));
     EXPECT_EQ(gif->statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
 }
 
@@ -370,20 +370,20 @@ TEST_F(GifWindowTest, CommandLineWritesTheBytesTheWindowSaves) {
         QStringList Args;
     };
     const Case cases[] = {
-        {main.basicOption_, main.bits8Option_, false, 27084, {}},
-        {main.ansiCOption_,
-         main.bits8Option_,
+        {main.Options.basicOption_, main.Options.bits8Option_, false, 27084, {}},
+        {main.Options.ansiCOption_,
+         main.Options.bits8Option_,
          true,
          20000,
          {QStringLiteral("--dialect"), QStringLiteral("c"), QStringLiteral("--negative"),
           QStringLiteral("--threshold"), QStringLiteral("20000")}},
-        {main.ansiCRgbOption_,
-         main.bits8Option_,
+        {main.Options.ansiCRgbOption_,
+         main.Options.bits8Option_,
          false,
          27084,
          {QStringLiteral("--dialect"), QStringLiteral("rgb")}},
-        {main.ansiCRgbOption_,
-         main.bits16Option_,
+        {main.Options.ansiCRgbOption_,
+         main.Options.bits16Option_,
          true,
          27084,
          {QStringLiteral("--dialect"), QStringLiteral("rgb"), QStringLiteral("--bits"),

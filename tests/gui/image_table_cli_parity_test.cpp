@@ -30,19 +30,21 @@ std::string SaveFromWindow(const QString& picture, const Options& o, const QStri
     RecordingLinkHandler links;
     MainWindow window{dialogs, links};
     dialogs.AnswerOpen(picture);
-    window.openButton_->click();
-    if (o.threshold >= 0) window.thresholdSlider_->setValue(o.threshold);
-    if (o.invert) window.invertCheck_->click();
+    window.Pictures.openButton_->click();
+    if (o.threshold >= 0) window.Pictures.thresholdSlider_->setValue(o.threshold);
+    if (o.invert) window.Options.invertCheck_->click();
     const std::string dialect = o.dialect;
-    (dialect == "basic" ? window.basicOption_
-     : dialect == "c"   ? window.ansiCOption_
-                        : window.ansiCRgbOption_)
+    (dialect == "basic" ? window.Options.basicOption_
+     : dialect == "c"   ? window.Options.ansiCOption_
+                        : window.Options.ansiCRgbOption_)
         ->click();
-    if (o.bits) (std::string(o.bits) == "16" ? window.bits16Option_ : window.bits8Option_)->click();
-    window.createTableButton_->pressed();
-    window.createTableButton_->click();
+    if (o.bits)
+        (std::string(o.bits) == "16" ? window.Options.bits16Option_ : window.Options.bits8Option_)
+            ->click();
+    window.Pictures.createTableButton_->pressed();
+    window.Pictures.createTableButton_->click();
     dialogs.AnswerSave(out);
-    window.saveButton_->click();
+    window.Pane.saveButton_->click();
     EXPECT_TRUE(dialogs.Messages.empty());
     return test::ReadBytes(out);
 }

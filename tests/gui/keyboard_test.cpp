@@ -36,7 +36,7 @@ QString AccessibleName(QWidget* w) {
 
 TEST_F(Keyboard, TabLeavesEachTablePaneAndTheTableKeepsItsText) {
     GifWindow* gif = window.GifWindowOnce();
-    for (auto [top, pane] : {std::pair<QWidget*, QPlainTextEdit*>{&window, window.tablePane_},
+    for (auto [top, pane] : {std::pair<QWidget*, QPlainTextEdit*>{&window, window.Pane.tablePane_},
                              {gif, gif->tablePane_}}) {
         SCOPED_TRACE(top->objectName().toStdString());
         Activate(top);
@@ -75,11 +75,11 @@ TEST_F(Keyboard, TabWalksTheMainWindowInItsDrawnOrder) {
         SCOPED_TRACE(c.Clicks);
         for (const QString& name : QString::fromLatin1(c.Clicks).split(u' ', Qt::SkipEmptyParts))
             window.findChild<QAbstractButton*>(name)->click();
-        window.tablePane_->setFocus();
-        QTest::keyClick(window.tablePane_, Qt::Key_Tab);  // from the last stop to the first
+        window.Pane.tablePane_->setFocus();
+        QTest::keyClick(window.Pane.tablePane_, Qt::Key_Tab);  // from the last stop to the first
         QStringList stops;
-        for (int i = 0; i < 40 && (stops.isEmpty() || window.focusWidget() != window.tablePane_);
-             ++i) {
+        for (int i = 0;
+             i < 40 && (stops.isEmpty() || window.focusWidget() != window.Pane.tablePane_); ++i) {
             stops << window.focusWidget()->objectName();
             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
         }
@@ -90,11 +90,11 @@ TEST_F(Keyboard, TabWalksTheMainWindowInItsDrawnOrder) {
 
 TEST_F(Keyboard, ArrowsChooseInsideAnOptionGroupAndTabFollowsTheChoice) {
     Activate(&window);
-    window.basicOption_->setFocus();
-    QTest::keyClick(window.basicOption_, Qt::Key_Up);
+    window.Options.basicOption_->setFocus();
+    QTest::keyClick(window.Options.basicOption_, Qt::Key_Up);
     EXPECT_EQ(window.focusWidget()->objectName().toStdString(), "Option1");
-    EXPECT_TRUE(window.ansiCOption_->isChecked()) << "the arrow chooses, as a click would";
-    window.createTableButton_->setFocus();
+    EXPECT_TRUE(window.Options.ansiCOption_->isChecked()) << "the arrow chooses, as a click would";
+    window.Pictures.createTableButton_->setFocus();
     for (int i = 0; i < 5; ++i) QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window.focusWidget()->objectName().toStdString(), "Option1");
 }
@@ -114,13 +114,13 @@ TEST_F(Keyboard, EveryControlHasANameAScreenReaderCanSay) {
                 << w->objectName().toStdString() << " is read as " << name.toStdString();
         }
     }
-    EXPECT_EQ(AccessibleName(window.deepScanCheck_), QStringLiteral("Escaneo Profundo"));
-    EXPECT_EQ(AccessibleName(window.bankClearButton_), QStringLiteral("Borrar"));
+    EXPECT_EQ(AccessibleName(window.Fonts.deepScanCheck_), QStringLiteral("Escaneo Profundo"));
+    EXPECT_EQ(AccessibleName(window.Eeprom.bankClearButton_), QStringLiteral("Borrar"));
 }
 
 TEST_F(Keyboard, ClickingTheDeepScanCaptionTicksItsBox) {
     auto click = [this] {
-        QWidget* label = window.deepScanLabel_;
+        QWidget* label = window.Fonts.deepScanLabel_;
         const QPointF at(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -129,11 +129,11 @@ TEST_F(Keyboard, ClickingTheDeepScanCaptionTicksItsBox) {
         QApplication::sendEvent(label, &press);
         QApplication::sendEvent(label, &release);
     };
-    ASSERT_FALSE(window.deepScanCheck_->isChecked());
+    ASSERT_FALSE(window.Fonts.deepScanCheck_->isChecked());
     click();
-    EXPECT_TRUE(window.deepScanCheck_->isChecked());
+    EXPECT_TRUE(window.Fonts.deepScanCheck_->isChecked());
     click();
-    EXPECT_FALSE(window.deepScanCheck_->isChecked());
+    EXPECT_FALSE(window.Fonts.deepScanCheck_->isChecked());
 }
 
 TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
@@ -141,7 +141,7 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.OpenFilters.size(), 1) << "Ctrl+O asks for a picture";
 
-    window.tablePane_->setPlainText(QStringLiteral("tabla"));
+    window.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
     window.PresetSave(QStringLiteral("BAS|*.bas"), QStringLiteral("tabla"));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.SaveRequests.size(), 1u) << "Ctrl+S saves the pane";
@@ -153,12 +153,12 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
 
     // In the bank mode pictures enter through "Agregar": Ctrl+O opens there; in the over-limit
     // state "Agregar" is disabled, and so is the key.
-    window.ansiCRgbOption_->click();
-    window.bankModeOption_->click();
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bankModeOption_->click();
     Activate(&window);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.OpenFilters.size(), 2);
-    ASSERT_FALSE(window.ReserveBankSpace(10'000'000));
+    ASSERT_FALSE(window.Eeprom.ReserveBankSpace(10'000'000));
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.OpenFilters.size(), 2);
 

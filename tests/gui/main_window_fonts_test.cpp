@@ -35,9 +35,11 @@ struct Fonts : ::testing::Test {
 
     void ChooseFont(const FontSelection& font) {
         dialogs.FontAnswers.emplace_back(font);
-        window.fontButton_->click();
+        window.Fonts.fontButton_->click();
     }
-    std::string Pane() const { return EncodeWindows1252(window.tablePane_->toPlainText()).Bytes; }
+    std::string Pane() const {
+        return EncodeWindows1252(window.Pane.tablePane_->toPlainText()).Bytes;
+    }
     // The pane shows line ends as the text pane keeps them; the tables have CR LF.
     static std::string AsShown(std::string text) {
         std::string out;
@@ -48,58 +50,59 @@ struct Fonts : ::testing::Test {
     }
     // A bank with one small picture in it.
     void FillBank() {
-        ASSERT_EQ(window.Bank.Add(Raster(2, 1), ColorResolution::Bits8, CheckValue::Unchecked, "P"),
+        ASSERT_EQ(window.Eeprom.Bank.Add(Raster(2, 1), ColorResolution::Bits8,
+                                         CheckValue::Unchecked, "P"),
                   EepromBank::AddResult::Added);
     }
     void EnterOverLimit() {
         FillBank();
-        ASSERT_FALSE(window.ReserveBankSpace(10'000'000));
-        ASSERT_TRUE(window.OverLimit());
+        ASSERT_FALSE(window.Eeprom.ReserveBankSpace(10'000'000));
+        ASSERT_TRUE(window.Eeprom.OverLimit());
     }
 };
 
 TEST_F(Fonts, StartsWithDejaVuSansAndAWhitePreview) {
-    EXPECT_EQ(window.currentFontLabel_->text(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(window.fontPreviewBox_->size(), QSize(153, 124));
-    EXPECT_EQ(window.fontPreviewBox_->Shown().size(), QSize(153, 124));
-    EXPECT_EQ(InkPixels(window.fontPreviewBox_->Shown()), 0);
-    window.fontButton_->click();  // cancelled
+    EXPECT_EQ(window.Fonts.currentFontLabel_->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->size(), QSize(153, 124));
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->Shown().size(), QSize(153, 124));
+    EXPECT_EQ(InkPixels(window.Fonts.fontPreviewBox_->Shown()), 0);
+    window.Fonts.fontButton_->click();  // cancelled
     ASSERT_EQ(dialogs.FontRequests.size(), 1u);
     EXPECT_EQ(dialogs.FontRequests[0].Name, "DejaVu Sans");
     EXPECT_EQ(dialogs.FontRequests[0].Size, 8.25f);
 }
 
 TEST_F(Fonts, ChoosingAFontShowsItsNameAndLeavesThePreview) {
-    window.tablePane_->setPlainText(QStringLiteral("tabla"));
+    window.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
     FillBank();
-    window.fontButton_->click();  // cancelled: the reset has already happened
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
-    EXPECT_TRUE(window.Bank.BankLog().empty());
-    EXPECT_EQ(window.currentFontLabel_->text(), QStringLiteral("DejaVu Sans"));
+    window.Fonts.fontButton_->click();  // cancelled: the reset has already happened
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_TRUE(window.Eeprom.Bank.BankLog().empty());
+    EXPECT_EQ(window.Fonts.currentFontLabel_->text(), QStringLiteral("DejaVu Sans"));
 
     FontSelection serif = DejaVu(12, true);
     serif.Name = "DejaVu Serif";
     ChooseFont(serif);
-    EXPECT_EQ(window.currentFontLabel_->text(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(window.CurrentFont.Size, 12.0f);
-    EXPECT_TRUE(window.CurrentFont.Bold);
-    EXPECT_EQ(InkPixels(window.fontPreviewBox_->Shown()), 0)
+    EXPECT_EQ(window.Fonts.currentFontLabel_->text(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(window.Fonts.CurrentFont.Size, 12.0f);
+    EXPECT_TRUE(window.Fonts.CurrentFont.Bold);
+    EXPECT_EQ(InkPixels(window.Fonts.fontPreviewBox_->Shown()), 0)
         << "the new font waits for the next job";
 
-    window.fontButton_->click();  // cancelled again: the choice stays
-    EXPECT_EQ(window.currentFontLabel_->text(), QStringLiteral("DejaVu Serif"));
+    window.Fonts.fontButton_->click();  // cancelled again: the choice stays
+    EXPECT_EQ(window.Fonts.currentFontLabel_->text(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(dialogs.FontRequests.back().Name, "DejaVu Serif");
 }
 
 TEST_F(Fonts, BasicJobFillsThePaneAndPresetsTheSave) {
-    window.fontJobButton_->pressed();
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("....Escanenado Pixeles!"));
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
-    window.fontJobButton_->click();
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x008080u);
-    EXPECT_EQ(window.SaveDialog.Filter, QStringLiteral("FONT|*.fnt"));
-    EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("DejaVu_Sans8.25"));
+    window.Fonts.fontJobButton_->pressed();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("....Escanenado Pixeles!"));
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    window.Fonts.fontJobButton_->click();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x008080u);
+    EXPECT_EQ(window.Pane.SaveDialog.Filter, QStringLiteral("FONT|*.fnt"));
+    EXPECT_EQ(window.Pane.SaveDialog.FileName, QStringLiteral("DejaVu_Sans8.25"));
 
     QtTextCanvas canvas;
     const std::string expected =
@@ -107,33 +110,33 @@ TEST_F(Fonts, BasicJobFillsThePaneAndPresetsTheSave) {
     EXPECT_EQ(Pane(), AsShown(expected));
     EXPECT_EQ(test::ReadBasicFontTable(expected).Glyphs.size(), 95u);
     // The closing sample "ABC 123" on the whole box.
-    EXPECT_EQ(window.fontPreviewBox_->size(), QSize(153, 124));
-    EXPECT_GT(InkPixels(window.fontPreviewBox_->Shown()), 40);
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->size(), QSize(153, 124));
+    EXPECT_GT(InkPixels(window.Fonts.fontPreviewBox_->Shown()), 40);
 }
 
 TEST_F(Fonts, CDialectsGiveOneTableAndDeepScanPicksTheLayout) {
     ChooseFont(DejaVu(10));
-    window.ansiCOption_->click();
-    window.fontJobButton_->click();
+    window.Options.ansiCOption_->click();
+    window.Fonts.fontJobButton_->click();
     const std::string fixedCell = Pane();
     EXPECT_NE(fixedCell.find("No Optimizada"), std::string::npos);
-    EXPECT_EQ(window.SaveDialog.Filter, QStringLiteral("C|*.c"));
-    EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("DejaVu_Sans10"));
+    EXPECT_EQ(window.Pane.SaveDialog.Filter, QStringLiteral("C|*.c"));
+    EXPECT_EQ(window.Pane.SaveDialog.FileName, QStringLiteral("DejaVu_Sans10"));
 
-    window.ansiCRgbOption_->click();
-    window.bits24Option_->click();  // the colour resolution plays no part
-    window.invertCheck_->click();
-    window.thresholdSlider_->setValue(1234);
-    window.fontJobButton_->click();
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bits24Option_->click();  // the colour resolution plays no part
+    window.Options.invertCheck_->click();
+    window.Pictures.thresholdSlider_->setValue(1234);
+    window.Fonts.fontJobButton_->click();
     EXPECT_EQ(Pane(), fixedCell);
 
-    window.deepScanCheck_->click();
-    window.fontJobButton_->click();
+    window.Fonts.deepScanCheck_->click();
+    window.Fonts.fontJobButton_->click();
     const std::string variableCell = Pane();
     EXPECT_NE(variableCell.find("Optimizada con escaneo profundo"), std::string::npos);
     EXPECT_EQ(variableCell.find("No Optimizada"), std::string::npos);
-    window.ansiCOption_->click();
-    window.fontJobButton_->click();
+    window.Options.ansiCOption_->click();
+    window.Fonts.fontJobButton_->click();
     EXPECT_EQ(Pane(), variableCell);
 
     // The box keeps the cell of the last glyph, "~", and shows the sample "A" in it.
@@ -141,54 +144,85 @@ TEST_F(Fonts, CDialectsGiveOneTableAndDeepScanPicksTheLayout) {
     canvas.SetFont(DejaVu(10));
     const QSize tilde(int(RoundHalfEven(canvas.TextWidth("~"))),
                       int(RoundHalfEven(canvas.TextHeight("~"))));
-    EXPECT_EQ(window.fontPreviewBox_->size(), tilde);
-    EXPECT_EQ(window.fontPreviewBox_->Shown().size(), QSize(153, 124));
-    EXPECT_GT(InkPixels(window.fontPreviewBox_->Shown()), 10);
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->size(), tilde);
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->Shown().size(), QSize(153, 124));
+    EXPECT_GT(InkPixels(window.Fonts.fontPreviewBox_->Shown()), 10);
 
-    window.basicOption_->click();
-    window.fontJobButton_->click();
-    EXPECT_EQ(window.fontPreviewBox_->size(), tilde) << "no job gives the box its start size back";
+    window.Options.basicOption_->click();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->size(), tilde)
+        << "no job gives the box its start size back";
+}
+
+// The status line says what the fixed cell leaves out, and refuses a font no table can hold.
+TEST_F(Fonts, TheStatusLineTellsCutRowsAndRefusesOversizedFonts) {
+    ChooseFont(DejaVu(10));
+    window.Options.ansiCOption_->click();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(
+        QStringLiteral("OK: las filas 8 a ")))
+        << window.Pane.statusLabel_->text().toStdString();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().endsWith(
+        QStringLiteral("no caben en páginas enteras; use Escaneo Profundo (--deep) o C estándar")));
+    const QString table = window.Pane.tablePane_->toPlainText();
+
+    window.Fonts.deepScanCheck_->click();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    const QString deep = window.Pane.tablePane_->toPlainText();
+    EXPECT_NE(table, deep);
+
+    ChooseFont(DejaVu(200));
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(
+        QStringLiteral("la letra de 200 puntos no cabe en la tabla: el carácter ")))
+        << window.Pane.statusLabel_->text().toStdString();
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    // The job starts as every job does, on an empty pane, and writes no table into it.
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
 }
 
 TEST_F(Fonts, NoDialectSelectedLeavesThePaneEmptyAndTheStatusRed) {
-    window.tablePane_->setPlainText(QStringLiteral("tabla"));
-    window.dialectGroup_->setExclusive(false);
-    window.basicOption_->setChecked(false);
-    window.fontJobButton_->click();
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("....Escanenado Pixeles!"));
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
-    EXPECT_EQ(InkPixels(window.fontPreviewBox_->Shown()), 0);
+    window.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
+    window.Options.dialectGroup_->setExclusive(false);
+    window.Options.basicOption_->setChecked(false);
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("....Escanenado Pixeles!"));
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    EXPECT_EQ(InkPixels(window.Fonts.fontPreviewBox_->Shown()), 0);
 }
 
 TEST_F(Fonts, InTheOverLimitStateAFontButtonEndsItAndKeepsTheBank) {
-    for (QPushButton* button : {window.fontButton_, window.fontJobButton_}) {
+    for (QPushButton* button : {window.Fonts.fontButton_, window.Fonts.fontJobButton_}) {
         EnterOverLimit();
-        window.tablePane_->setPlainText(QStringLiteral("tabla"));
-        const QString remaining = window.bankRemainingLabel_->text();
-        const std::string data = window.Bank.BankData(), log = window.Bank.BankLog();
+        window.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
+        const QString remaining = window.Eeprom.bankRemainingLabel_->text();
+        const std::string data = window.Eeprom.Bank.BankData(), log = window.Eeprom.Bank.BankLog();
         button->click();
-        EXPECT_FALSE(window.OverLimit());
-        EXPECT_TRUE(window.bankCreateButton_->isEnabled());
-        EXPECT_TRUE(window.bankAddButton_->isEnabled());
-        EXPECT_TRUE(window.bankSizeBox_->isEnabled());
-        EXPECT_EQ(window.Bank.BankData(), data);
-        EXPECT_EQ(window.Bank.BankLog(), log);
-        EXPECT_EQ(window.bankRemainingLabel_->text(), remaining);
-        if (button == window.fontButton_) {
-            EXPECT_EQ(window.tablePane_->toPlainText(), QStringLiteral("tabla"));
+        EXPECT_FALSE(window.Eeprom.OverLimit());
+        EXPECT_TRUE(window.Eeprom.bankCreateButton_->isEnabled());
+        EXPECT_TRUE(window.Eeprom.bankAddButton_->isEnabled());
+        EXPECT_TRUE(window.Eeprom.bankSizeBox_->isEnabled());
+        EXPECT_EQ(window.Eeprom.Bank.BankData(), data);
+        EXPECT_EQ(window.Eeprom.Bank.BankLog(), log);
+        EXPECT_EQ(window.Eeprom.bankRemainingLabel_->text(), remaining);
+        if (button == window.Fonts.fontButton_) {
+            EXPECT_EQ(window.Pane.tablePane_->toPlainText(), QStringLiteral("tabla"));
         } else {
-            EXPECT_TRUE(window.tablePane_->toPlainText().startsWith(QStringLiteral("'Generado")));
+            EXPECT_TRUE(
+                window.Pane.tablePane_->toPlainText().startsWith(QStringLiteral("'Generado")));
         }
     }
 }
 
 TEST_F(Fonts, TableNameFollowsTheLocalesDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    window.fontJobButton_->click();
+    window.Fonts.fontJobButton_->click();
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("DejaVu_Sans8,25"));
-    EXPECT_TRUE(window.tablePane_->toPlainText().contains(QStringLiteral("\nDejaVu_Sans8,25:-\n")));
+    EXPECT_EQ(window.Pane.SaveDialog.FileName, QStringLiteral("DejaVu_Sans8,25"));
+    EXPECT_TRUE(
+        window.Pane.tablePane_->toPlainText().contains(QStringLiteral("\nDejaVu_Sans8,25:-\n")));
 }
 
 TEST_F(Fonts, GuardarWritesTheSameBytesAsTheCommandLine) {
@@ -206,13 +240,13 @@ TEST_F(Fonts, GuardarWritesTheSameBytesAsTheCommandLine) {
     const QStringList base{QStringLiteral("font"), QStringLiteral("--family"),
                            QStringLiteral("DejaVu Sans")};
     const Case cases[] = {
-        {DejaVu(10), window.basicOption_, false, base + QStringList{"--size", "10"}},
-        {italic, window.basicOption_, true,
+        {DejaVu(10), window.Options.basicOption_, false, base + QStringList{"--size", "10"}},
+        {italic, window.Options.basicOption_, true,
          base + QStringList{"--size", "8.25", "--italic", "--underline", "--deep", "--dialect",
                             "basic"}},
-        {bold, window.ansiCOption_, false,
+        {bold, window.Options.ansiCOption_, false,
          base + QStringList{"--bold", "--strikeout", "--size", "12", "--dialect", "c"}},
-        {DejaVu(10), window.ansiCRgbOption_, true,
+        {DejaVu(10), window.Options.ansiCRgbOption_, true,
          base + QStringList{"--size", "10", "--dialect", "c", "--deep"}},
     };
     int n = 0;
@@ -221,10 +255,11 @@ TEST_F(Fonts, GuardarWritesTheSameBytesAsTheCommandLine) {
         const QString written = dir.Path(QStringLiteral("cli%1").arg(n++));
         ChooseFont(c.font);
         c.dialect->click();
-        if (window.deepScanCheck_->isChecked() != c.deep) window.deepScanCheck_->click();
-        window.fontJobButton_->click();
+        if (window.Fonts.deepScanCheck_->isChecked() != c.deep)
+            window.Fonts.deepScanCheck_->click();
+        window.Fonts.fontJobButton_->click();
         dialogs.AnswerSave(saved);
-        window.saveButton_->click();
+        window.Pane.saveButton_->click();
         const auto run = test::RunCli(c.cli + QStringList{"-o", written});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         const std::string bytes = test::ReadBytes(saved);

@@ -28,11 +28,12 @@ struct Intake : ::testing::Test {
     }
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        window.openButton_->click();
+        window.Pictures.openButton_->click();
     }
     std::vector<PixelColor> Row0() const {
         std::vector<PixelColor> row;
-        for (int x = 0; x < window.Preview.Width(); ++x) row.push_back(window.Preview.Get(x, 0));
+        for (int x = 0; x < window.Pictures.Preview.Width(); ++x)
+            row.push_back(window.Pictures.Preview.Get(x, 0));
         return row;
     }
 };
@@ -41,29 +42,29 @@ const std::vector<PixelColor> Painted = {PaperColor, InkColor, PaperColor, InkCo
 const std::vector<PixelColor> PaintedInverted = {InkColor, PaperColor, InkColor, PaperColor};
 
 TEST_F(Intake, CancelStillEmptiesThePaneAndResetsTheSlider) {
-    window.tablePane_->setPlainText(QStringLiteral("vieja tabla"));
-    window.openButton_->click();  // no answer queued: the dialog is cancelled
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
-    EXPECT_EQ(window.thresholdSlider_->value(), OpenSliderValue);
-    EXPECT_EQ(window.Threshold, 27084 * 240);
+    window.Pane.tablePane_->setPlainText(QStringLiteral("vieja tabla"));
+    window.Pictures.openButton_->click();  // no answer queued: the dialog is cancelled
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(window.Pictures.thresholdSlider_->value(), OpenSliderValue);
+    EXPECT_EQ(window.Pictures.Threshold, 27084 * 240);
     EXPECT_EQ(dialogs.OpenFilters,
               QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
-    EXPECT_TRUE(window.CurrentPicturePath.isEmpty());
+    EXPECT_TRUE(window.Pictures.CurrentPicturePath.isEmpty());
 }
 
 TEST_F(Intake, GoodPictureIsLoadedLabelledAndPainted) {
     Open(good);
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
-    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
-    EXPECT_EQ(window.previewHeightLabel_->text(), QStringLiteral("Y=2"));
+    EXPECT_EQ(window.Pictures.previewWidthLabel_->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.Pictures.previewHeightLabel_->text(), QStringLiteral("Y=2"));
     EXPECT_EQ(Row0(), Painted);
-    EXPECT_EQ(window.TableName, "mi logo");
-    EXPECT_EQ(window.ImageKind, ImageKind::Png);
+    EXPECT_EQ(window.Pictures.TableName, "mi logo");
+    EXPECT_EQ(window.Pictures.ImageKind, ImageKind::Png);
     EXPECT_EQ(window.GifSourcePath, good);
     EXPECT_TRUE(dialogs.Messages.empty());
 
-    window.invertCheck_->click();  // inversion repaints at once, and empties the pane
+    window.Options.invertCheck_->click();  // inversion repaints at once, and empties the pane
     EXPECT_EQ(Row0(), PaintedInverted);
     Open(good);  // already checked: painted inverted straight away
     EXPECT_EQ(Row0(), PaintedInverted);
@@ -78,32 +79,32 @@ TEST_F(Intake, RefusedPictureKeepsThePreviousOneButNamesTheTable) {
               QString::fromUtf8("El tamaño de la imagen supera los de un GLCD Real"));
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + good);
-    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
-    EXPECT_EQ(window.TableName, "grande");
-    EXPECT_EQ(window.ImageKind, ImageKind::Bmp);
-    EXPECT_EQ(window.CurrentPicturePath, big);
+    EXPECT_EQ(window.Pictures.previewWidthLabel_->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.Pictures.TableName, "grande");
+    EXPECT_EQ(window.Pictures.ImageKind, ImageKind::Bmp);
+    EXPECT_EQ(window.Pictures.CurrentPicturePath, big);
 
-    window.thresholdSlider_->setValue(100);  // a slider move then loads the refused file
-    EXPECT_EQ(window.Preview.Width(), 256);
-    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=256"));
-    EXPECT_EQ(window.Preview.Get(0, 0), InkColor);
+    window.Pictures.thresholdSlider_->setValue(100);  // a slider move then loads the refused file
+    EXPECT_EQ(window.Pictures.Preview.Width(), 256);
+    EXPECT_EQ(window.Pictures.previewWidthLabel_->text(), QStringLiteral("X=256"));
+    EXPECT_EQ(window.Pictures.Preview.Get(0, 0), InkColor);
 }
 
 TEST_F(Intake, SliderPaintsWithItsOwnValueOnly) {
     Open(good);
-    window.thresholdSlider_->setValue(0);
+    window.Pictures.thresholdSlider_->setValue(0);
     EXPECT_EQ(Row0(), std::vector<PixelColor>(4, PaperColor));  // at 0 everything is light
-    EXPECT_EQ(window.Threshold, 27084 * 240);                   // the stored value stays
+    EXPECT_EQ(window.Pictures.Threshold, 27084 * 240);          // the stored value stays
 }
 
 TEST_F(Intake, ColourDialectShowsOwnColoursOnInversionButSliderStillPaints) {
     Open(good);
-    window.ansiCRgbOption_->setChecked(true);
-    window.invertCheck_->click();
-    EXPECT_EQ(window.Preview.Get(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(window.Preview.Get(2, 0), 0x632F40u);
-    window.thresholdSlider_->setValue(20000);
-    EXPECT_EQ(window.Preview.Get(0, 0), InkColor);  // inverted, white is ink
+    window.Options.ansiCRgbOption_->setChecked(true);
+    window.Options.invertCheck_->click();
+    EXPECT_EQ(window.Pictures.Preview.Get(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(window.Pictures.Preview.Get(2, 0), 0x632F40u);
+    window.Pictures.thresholdSlider_->setValue(20000);
+    EXPECT_EQ(window.Pictures.Preview.Get(0, 0), InkColor);  // inverted, white is ink
 }
 
 TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
@@ -114,18 +115,18 @@ TEST_F(Intake, UndecodablePictureChangesTitleButNotThePreview) {
     Open(broken);
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("VORNA Quimbarel PEMBLOR v3.90 beta*        ") + broken);
-    EXPECT_EQ(window.previewWidthLabel_->text(), QStringLiteral("X=4"));
-    EXPECT_EQ(window.TableName, "mi logo");
+    EXPECT_EQ(window.Pictures.previewWidthLabel_->text(), QStringLiteral("X=4"));
+    EXPECT_EQ(window.Pictures.TableName, "mi logo");
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(Intake, CrearStatusTexts) {
-    emit window.createTableButton_->pressed();
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
-    window.createTableButton_->click();  // no picture open: still OK
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x008080u);
+    emit window.Pictures.createTableButton_->pressed();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    window.Pictures.createTableButton_->click();  // no picture open: still OK
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x008080u);
 }
 
 }  // namespace

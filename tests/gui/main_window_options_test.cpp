@@ -76,11 +76,11 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
         for (qsizetype i = 0; i < clicks.size(); ++i) {
             if (i == clicks.size() - 1) {
                 // What the last click may empty.
-                w.tablePane_->setPlainText(QStringLiteral("tabla"));
-                w.statusLabel_->setText(QStringLiteral("OK"));
-                ASSERT_EQ(
-                    w.Bank.Add(Raster(2, 1), ColorResolution::Bits8, CheckValue::Unchecked, "P"),
-                    EepromBank::AddResult::Added);
+                w.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
+                w.Pane.statusLabel_->setText(QStringLiteral("OK"));
+                ASSERT_EQ(w.Eeprom.Bank.Add(Raster(2, 1), ColorResolution::Bits8,
+                                            CheckValue::Unchecked, "P"),
+                          EepromBank::AddResult::Added);
             }
             auto* button = w.findChild<QAbstractButton*>(clicks[i]);
             ASSERT_NE(button, nullptr) << clicks[i].toStdString();
@@ -96,14 +96,14 @@ TEST(OptionRules, EachClickSequenceLeavesExactlyItsControls) {
         for (const QString& name : BankGroup)
             EXPECT_EQ(w.findChild<QWidget*>(name)->isVisibleTo(&w), c.BankShown)
                 << name.toStdString();
-        EXPECT_FALSE(w.overLimitLabel_->isVisibleTo(&w));
+        EXPECT_FALSE(w.Eeprom.overLimitLabel_->isVisibleTo(&w));
         EXPECT_TRUE(w.findChild<QAbstractButton*>(QString::fromLatin1(c.Mode))->isChecked());
 
         if (clicks.isEmpty()) continue;
-        EXPECT_EQ(w.tablePane_->toPlainText().isEmpty(), c.Emptied);
-        EXPECT_EQ(w.Bank.BankData().empty(), c.Emptied);
-        EXPECT_EQ(w.Bank.BankLog().empty(), c.Emptied);
-        EXPECT_EQ(w.statusLabel_->text().isEmpty(), c.StatusEmptied);
+        EXPECT_EQ(w.Pane.tablePane_->toPlainText().isEmpty(), c.Emptied);
+        EXPECT_EQ(w.Eeprom.Bank.BankData().empty(), c.Emptied);
+        EXPECT_EQ(w.Eeprom.Bank.BankLog().empty(), c.Emptied);
+        EXPECT_EQ(w.Pane.statusLabel_->text().isEmpty(), c.StatusEmptied);
     }
 }
 
@@ -122,7 +122,7 @@ struct Reload : ::testing::Test {
     MainWindow w{dialogs, links};
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        w.openButton_->click();
+        w.Pictures.openButton_->click();
     }
 };
 
@@ -130,10 +130,10 @@ TEST_F(Reload, AnsiCRgbBringsBackTheTrueColours) {
     const QString good = dir.Path(QStringLiteral("a.png"));
     test::SaveImage(RedBlue(), good, "PNG");
     Open(good);
-    ASSERT_EQ(w.Preview.Get(0, 0), InkColor);  // painted in BASIC
-    w.ansiCRgbOption_->click();
-    EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
-    EXPECT_EQ(w.Preview.Get(1, 0), MakePixelColor(0, 0, 0x40));
+    ASSERT_EQ(w.Pictures.Preview.Get(0, 0), InkColor);  // painted in BASIC
+    w.Options.ansiCRgbOption_->click();
+    EXPECT_EQ(w.Pictures.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
+    EXPECT_EQ(w.Pictures.Preview.Get(1, 0), MakePixelColor(0, 0, 0x40));
 }
 
 TEST_F(Reload, AnsiCRgbLoadsARefusedPictureButKeepsTheSizeLabels) {
@@ -143,11 +143,11 @@ TEST_F(Reload, AnsiCRgbLoadsARefusedPictureButKeepsTheSizeLabels) {
     test::SaveImage(test::FilledImage(256, 3, qRgb(0, 255, 0)), big, "BMP");
     Open(good);
     Open(big);  // refused by the size rule, but it is the last file chosen
-    w.ansiCRgbOption_->click();
-    EXPECT_EQ(w.Preview.Width(), 256);
-    EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(0, 255, 0));
-    EXPECT_EQ(w.previewWidthLabel_->text(), QStringLiteral("X=2"));
-    EXPECT_EQ(w.previewHeightLabel_->text(), QStringLiteral("Y=1"));
+    w.Options.ansiCRgbOption_->click();
+    EXPECT_EQ(w.Pictures.Preview.Width(), 256);
+    EXPECT_EQ(w.Pictures.Preview.Get(0, 0), MakePixelColor(0, 255, 0));
+    EXPECT_EQ(w.Pictures.previewWidthLabel_->text(), QStringLiteral("X=2"));
+    EXPECT_EQ(w.Pictures.previewHeightLabel_->text(), QStringLiteral("Y=1"));
 }
 
 TEST_F(Reload, AnsiCRgbWithAFileThatIsNoPictureShowsTheLastPictureInItsOwnColours) {
@@ -157,16 +157,16 @@ TEST_F(Reload, AnsiCRgbWithAFileThatIsNoPictureShowsTheLastPictureInItsOwnColour
     test::WriteText(text, "hola");
     Open(good);
     Open(text);
-    ASSERT_EQ(w.CurrentPicturePath, text);
-    w.ansiCRgbOption_->click();
-    EXPECT_EQ(w.Preview.Width(), 2);
-    EXPECT_EQ(w.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
+    ASSERT_EQ(w.Pictures.CurrentPicturePath, text);
+    w.Options.ansiCRgbOption_->click();
+    EXPECT_EQ(w.Pictures.Preview.Width(), 2);
+    EXPECT_EQ(w.Pictures.Preview.Get(0, 0), MakePixelColor(255, 0, 0));
 }
 
 TEST_F(Reload, AnsiCRgbWithoutAPictureLeavesTheEmptyPreview) {
-    w.ansiCRgbOption_->click();
-    EXPECT_FALSE(w.Preview.Empty());
-    for (PixelColor c : w.Preview.Pixels()) ASSERT_NE(c, InkColor);
+    w.Options.ansiCRgbOption_->click();
+    EXPECT_FALSE(w.Pictures.Preview.Empty());
+    for (PixelColor c : w.Pictures.Preview.Pixels()) ASSERT_NE(c, InkColor);
 }
 
 }  // namespace

@@ -102,15 +102,15 @@ TEST_F(Shell, StartsWithEveryControlInItsStartState) {
         EXPECT_EQ(w->isEnabled(), e.Enabled) << e.Name;
         EXPECT_EQ(w->isHidden(), e.Hidden) << e.Name;
     }
-    EXPECT_TRUE(window.basicOption_->isChecked());
-    EXPECT_TRUE(window.bits8Option_->isChecked());
-    EXPECT_TRUE(window.tableModeOption_->isChecked());
-    EXPECT_FALSE(window.invertCheck_->isChecked());
-    EXPECT_EQ(window.thresholdSlider_->value(), 0);
-    EXPECT_EQ(window.thresholdSlider_->maximum(), 32767);
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
-    EXPECT_EQ(TextColorOf(window.statusLabel_), 0x0000FFu);
-    EXPECT_EQ(window.fontPreviewBox_->size(), QSize(153, 124));
+    EXPECT_TRUE(window.Options.basicOption_->isChecked());
+    EXPECT_TRUE(window.Options.bits8Option_->isChecked());
+    EXPECT_TRUE(window.Options.tableModeOption_->isChecked());
+    EXPECT_FALSE(window.Options.invertCheck_->isChecked());
+    EXPECT_EQ(window.Pictures.thresholdSlider_->value(), 0);
+    EXPECT_EQ(window.Pictures.thresholdSlider_->maximum(), 32767);
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    EXPECT_EQ(window.Fonts.fontPreviewBox_->size(), QSize(153, 124));
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Command3"))->geometry(),
               QRect(8, 8, 57, 33));
 }
@@ -127,8 +127,8 @@ TEST_F(Shell, LinksStartGreyAndHoverBlueOneAtATime) {
     // Controls have moves of their own; only the window's bare surface turns the links black,
     // even over the option buttons and check boxes that follow the mouse for their hover look.
     for (QWidget* control : std::initializer_list<QWidget*>{
-             window.ansiCOption_, window.invertCheck_, window.deepScanCheck_, window.openButton_,
-             window.resolutionFrame_}) {
+             window.Options.ansiCOption_, window.Options.invertCheck_, window.Fonts.deepScanCheck_,
+             window.Pictures.openButton_, window.Options.resolutionFrame_}) {
         MoveOver(control);
         EXPECT_EQ(TextColorOf(window.link3Label_), 0xFF0000u)
             << control->objectName().toStdString();
@@ -145,7 +145,7 @@ TEST_F(Shell, ClickingALinkHandsItsTargetToTheDesktop) {
     EXPECT_EQ(links.Opened, (QStringList{QString::fromUtf8(settings::Link1Target),
                                          QString::fromUtf8(settings::Link2Target),
                                          QString::fromUtf8(settings::Link3Target)}));
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
 }
 
 TEST_F(Shell, AboutWindowHidesOnAnyClickAndComesBackUnchanged) {
@@ -224,11 +224,11 @@ TEST_F(Shell, ButtonColumnFrameLines) {
 
 // The loop hint's label at its design size, the longest hint of a picture wrapped inside it.
 TEST_F(Shell, LoopHintLabelHoldsTheWholeHint) {
-    EXPECT_EQ(window.loopHintLabel_->geometry(), QRect(496, 344, 145, 57));
+    EXPECT_EQ(window.Pane.loopHintLabel_->geometry(), QRect(496, 344, 145, 57));
     const QString hint =
         QStringLiteral("EL bucle necesita un formato: x = 255 ,               Y = 32");
     const QRect needed =
-        QFontMetrics(window.loopHintLabel_->font())
+        QFontMetrics(window.Pane.loopHintLabel_->font())
             .boundingRect(QRect(0, 0, 145, 1000), Qt::TextWordWrap | Qt::AlignTop, hint);
     EXPECT_LE(needed.height(), 57);
 }

@@ -35,17 +35,17 @@ struct Tables : ::testing::Test {
     void SetUp() override {
         test::SaveImage(Sample(), picture, "PNG");
         dialogs.AnswerOpen(picture);
-        window.openButton_->click();
-        ASSERT_EQ(window.Preview.Width(), 4);
+        window.Pictures.openButton_->click();
+        ASSERT_EQ(window.Pictures.Preview.Width(), 4);
     }
     void Crear() {
-        window.createTableButton_->pressed();
-        window.createTableButton_->click();
+        window.Pictures.createTableButton_->pressed();
+        window.Pictures.createTableButton_->click();
     }
     // "&Guardar" answered with path; returns what landed there.
     std::string Guardar(const QString& path) {
         dialogs.AnswerSave(path);
-        window.saveButton_->click();
+        window.Pane.saveButton_->click();
         return test::ReadBytes(path);
     }
 };
@@ -54,26 +54,26 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
     struct Case {
         const char* name;
         bool invert;
-        QRadioButton* MainWindow::*dialect;
-        QRadioButton* MainWindow::*resolution;  // nullptr: left at "8 Bits"
+        QRadioButton* OptionsPart::*dialect;
+        QRadioButton* OptionsPart::*resolution;  // nullptr: left at "8 Bits"
         std::string expected;
         const char* filter;
         bool loopHint;
     };
     const Case cases[] = {
-        {"BASIC", false, &MainWindow::basicOption_, nullptr,
+        {"BASIC", false, &OptionsPart::basicOption_, nullptr,
          BasicMonoTable(SamplePainted, "mi logo").Text, "INC|*.inc", true},
-        {"ANSI C", false, &MainWindow::ansiCOption_, nullptr,
+        {"ANSI C", false, &OptionsPart::ansiCOption_, nullptr,
          CMonoTable(SamplePainted, "mi logo").Text, "C|*.c", true},
-        {"ANSI C inverted", true, &MainWindow::ansiCOption_, nullptr,
+        {"ANSI C inverted", true, &OptionsPart::ansiCOption_, nullptr,
          CMonoTable(SamplePaintedInverted, "mi logo").Text, "C|*.c", true},
-        {"RGB 8", false, &MainWindow::ansiCRgbOption_, nullptr,
+        {"RGB 8", false, &OptionsPart::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text, "C|*.c", false},
-        {"RGB 8 inverted", true, &MainWindow::ansiCRgbOption_, nullptr,
+        {"RGB 8 inverted", true, &OptionsPart::ansiCRgbOption_, nullptr,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, true).Text, "C|*.c", false},
-        {"RGB 16", false, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_,
+        {"RGB 16", false, &OptionsPart::ansiCRgbOption_, &OptionsPart::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, false).Text, "C|*.c", false},
-        {"RGB 16 inverted", true, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_,
+        {"RGB 16 inverted", true, &OptionsPart::ansiCRgbOption_, &OptionsPart::bits16Option_,
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text, "C|*.c", false},
     };
     for (const Case& c : cases) {
@@ -81,36 +81,36 @@ TEST_F(Tables, CrearMakesTheTableOfTheChosenOptions) {
         ScriptedDialogs d;
         MainWindow w{d, links};
         d.AnswerOpen(picture);
-        w.openButton_->click();
-        if (c.invert) w.invertCheck_->click();
-        (w.*c.dialect)->click();
-        if (c.resolution) (w.*c.resolution)->click();
-        w.loopHintLabel_->setText(QStringLiteral("antes"));
-        w.createTableButton_->pressed();
-        EXPECT_EQ(w.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
-        w.createTableButton_->click();
+        w.Pictures.openButton_->click();
+        if (c.invert) w.Options.invertCheck_->click();
+        (w.Options.*c.dialect)->click();
+        if (c.resolution) (w.Options.*c.resolution)->click();
+        w.Pane.loopHintLabel_->setText(QStringLiteral("antes"));
+        w.Pictures.createTableButton_->pressed();
+        EXPECT_EQ(w.Pane.statusLabel_->text(), QStringLiteral("....Calculando Tabla!"));
+        w.Pictures.createTableButton_->click();
 
-        EXPECT_EQ(w.SaveDialog.Filter, QString::fromLatin1(c.filter));
-        EXPECT_EQ(w.SaveDialog.FileName, QStringLiteral("mi logo"));
-        EXPECT_EQ(w.loopHintLabel_->text(),
+        EXPECT_EQ(w.Pane.SaveDialog.Filter, QString::fromLatin1(c.filter));
+        EXPECT_EQ(w.Pane.SaveDialog.FileName, QStringLiteral("mi logo"));
+        EXPECT_EQ(w.Pane.loopHintLabel_->text(),
                   c.loopHint
                       ? QStringLiteral("EL bucle necesita un formato: x = 4 ,               Y = 1")
                       : QStringLiteral("antes"));
-        EXPECT_EQ(w.statusLabel_->text(), QStringLiteral("OK"));
-        EXPECT_EQ(TextColorOf(w.statusLabel_), 0x008080u);
+        EXPECT_EQ(w.Pane.statusLabel_->text(), QStringLiteral("OK"));
+        EXPECT_EQ(TextColorOf(w.Pane.statusLabel_), 0x008080u);
 
         // What "&Guardar" writes is the generated text, byte for byte.
         const QString path = dir.Path(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
         d.AnswerSave(path);
-        w.saveButton_->click();
+        w.Pane.saveButton_->click();
         EXPECT_EQ(test::ReadBytes(path), c.expected);
     }
 }
 
 // The pane must show the bytes a literal comparison expects, not an equivalent layout.
 TEST_F(Tables, PaneHoldsTheLiteralTableText) {
-    window.ansiCRgbOption_->click();
-    window.bits16Option_->click();
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bits16Option_->click();
     Crear();
     const std::string text = Guardar(dir.Path(QStringLiteral("t.c")));
     EXPECT_NE(
@@ -121,45 +121,45 @@ TEST_F(Tables, PaneHoldsTheLiteralTableText) {
 }
 
 TEST_F(Tables, UnsupportedColourChoicesLeaveThePaneAsItWas) {
-    window.ansiCRgbOption_->click();
+    window.Options.ansiCRgbOption_->click();
     Crear();
-    const QString eightBits = window.tablePane_->toPlainText();
+    const QString eightBits = window.Pane.tablePane_->toPlainText();
     ASSERT_FALSE(eightBits.isEmpty());
-    window.bits24Option_->setChecked(true);  // "24 Bits": never enabled, forced here
+    window.Options.bits24Option_->setChecked(true);  // "24 Bits": never enabled, forced here
     Crear();
-    EXPECT_EQ(window.tablePane_->toPlainText(), eightBits);
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
-    window.bits8Option_->setChecked(true);
-    window.invertCheck_->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(window.Pane.tablePane_->toPlainText(), eightBits);
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    window.Options.bits8Option_->setChecked(true);
+    window.Options.invertCheck_->setCheckState(Qt::PartiallyChecked);
     Crear();
-    EXPECT_EQ(window.tablePane_->toPlainText(), eightBits);
+    EXPECT_EQ(window.Pane.tablePane_->toPlainText(), eightBits);
 }
 
 // The monochrome tables name themselves after the file last chosen; the colour tables take the
 // TableName as it stands (the EEPROM bank's "Agregar" can change it).
 TEST_F(Tables, WhichNameEachTableTakes) {
-    window.TableName = "otro";
-    window.ansiCRgbOption_->click();
+    window.Pictures.TableName = "otro";
+    window.Options.ansiCRgbOption_->click();
     Crear();
     EXPECT_TRUE(
-        window.tablePane_->toPlainText().contains(QStringLiteral("UNSIGNED CHAR otro [10]")));
-    EXPECT_EQ(window.SaveDialog.FileName, QStringLiteral("otro"));
-    window.basicOption_->click();
+        window.Pane.tablePane_->toPlainText().contains(QStringLiteral("UNSIGNED CHAR otro [10]")));
+    EXPECT_EQ(window.Pane.SaveDialog.FileName, QStringLiteral("otro"));
+    window.Options.basicOption_->click();
     Crear();
-    EXPECT_EQ(window.TableName, "mi logo");
-    EXPECT_TRUE(window.tablePane_->toPlainText().contains(QStringLiteral("\nmi logo:\n")));
+    EXPECT_EQ(window.Pictures.TableName, "mi logo");
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().contains(QStringLiteral("\nmi logo:\n")));
 }
 
 TEST(TablesWithoutPicture, CrearOnlySaysOkAndGuardarAsksNothing) {
     ScriptedDialogs dialogs;
     RecordingLinkHandler links;
     MainWindow window{dialogs, links};
-    window.createTableButton_->pressed();
-    window.createTableButton_->click();
-    EXPECT_EQ(window.statusLabel_->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(window.tablePane_->toPlainText().isEmpty());
+    window.Pictures.createTableButton_->pressed();
+    window.Pictures.createTableButton_->click();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
     dialogs.AnswerSave(QStringLiteral("/tmp/nunca.c"));
-    window.saveButton_->click();
+    window.Pane.saveButton_->click();
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 }
 
@@ -174,12 +174,12 @@ TEST_F(Tables, GuardarWritesThePaneByteForByte) {
     EXPECT_EQ(dialogs.SaveRequests[0].FileName, QStringLiteral("mi logo"));
 
     // The next save offers the chosen path again, until a new generation names the table.
-    window.saveButton_->click();  // cancelled
+    window.Pane.saveButton_->click();  // cancelled
     ASSERT_EQ(dialogs.SaveRequests.size(), 2u);
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, path);
-    window.ansiCOption_->click();
+    window.Options.ansiCOption_->click();
     Crear();
-    window.saveButton_->click();
+    window.Pane.saveButton_->click();
     EXPECT_EQ(dialogs.SaveRequests.back().FileName, QStringLiteral("mi logo"));
     EXPECT_EQ(dialogs.SaveRequests.back().Filter, QStringLiteral("C|*.c"));
     EXPECT_EQ(dialogs.SaveRequests.back().InitialFolder, QFileInfo(path).absolutePath());
@@ -191,8 +191,8 @@ TEST_F(Tables, GuardarKeepsANoBreakSpaceOfTheTableName) {
     const QString named = dir.Path(QStringLiteral("mi\u00A0logo.png"));
     test::SaveImage(Sample(), named, "PNG");
     dialogs.AnswerOpen(named);
-    window.openButton_->click();
-    window.ansiCOption_->click();
+    window.Pictures.openButton_->click();
+    window.Options.ansiCOption_->click();
     Crear();
     const std::string expected = CMonoTable(SamplePainted, "mi\xA0logo").Text;
     EXPECT_EQ(Guardar(dir.Path(QStringLiteral("salida.c"))), expected);
@@ -206,7 +206,7 @@ TEST_F(Tables, GuardarOffersTheDefaultFolderWhenItExists) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.Path(QString())));
     ASSERT_TRUE(QDir().mkpath(preferred));
-    window.saveButton_->click();
+    window.Pane.saveButton_->click();
     QDir::setCurrent(previous);
     ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_EQ(dialogs.SaveRequests[0].InitialFolder, preferred);
@@ -218,7 +218,7 @@ TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
     test::WriteText(path, std::string(100000, 'x'));
     EXPECT_EQ(Guardar(path), BasicMonoTable(SamplePainted, "mi logo").Text);
 
-    window.openButton_->click();  // open cancelled: the pane is emptied, the presets stay
+    window.Pictures.openButton_->click();  // open cancelled: the pane is emptied, the presets stay
     EXPECT_EQ(Guardar(path), "");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
@@ -226,7 +226,7 @@ TEST_F(Tables, GuardarReplacesLongerFilesAndWritesEmptyPanes) {
 
 TEST_F(Tables, GuardarCancelledWritesNothing) {
     Crear();
-    window.saveButton_->click();
+    window.Pane.saveButton_->click();
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_TRUE(
         QDir(dir.Path(QString())).entryList(QStringList{QStringLiteral("*.inc")}).isEmpty());
@@ -264,13 +264,13 @@ TEST_F(Tables, UnrepresentableCharactersAreAskedAbout) {
     Crear();
     const QString path = dir.Path(QStringLiteral("tabla.inc"));
     test::WriteText(path, "vieja");
-    window.tablePane_->setPlainText(QStringLiteral("México Ω"));
+    window.Pane.tablePane_->setPlainText(QStringLiteral("México Ω"));
     EXPECT_EQ(Guardar(path), "vieja");  // the question answered "no"
     ASSERT_EQ(dialogs.Confirms.size(), 1u);
     EXPECT_TRUE(dialogs.Confirms[0].Text.contains(QStringLiteral("\u03a9")));
     dialogs.ConfirmAnswers.push_back(true);
     EXPECT_EQ(Guardar(path).substr(0, 7), "M\xE9xico ");
-    window.tablePane_->setPlainText(QStringLiteral("a\r\nb\n"));  // typed line breaks too
+    window.Pane.tablePane_->setPlainText(QStringLiteral("a\r\nb\n"));  // typed line breaks too
     EXPECT_EQ(Guardar(path), "a\r\nb\r\n");
 }
 

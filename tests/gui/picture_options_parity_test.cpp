@@ -91,13 +91,13 @@ struct Window {
     MainWindow main{dialogs, links};
     PictureOptionsBox box;
     explicit Window(const Choice& c) {
-        box.OnChange([this](const PictureOptions& o) { main.SetPictureOptions(o); });
+        box.OnChange([this](const PictureOptions& o) { main.Pictures.SetPictureOptions(o); });
         c.Set(box);
     }
     void Dialect(const QString& d) {
-        (d == QStringLiteral("basic") ? main.basicOption_
-         : d == QStringLiteral("c")   ? main.ansiCOption_
-                                      : main.ansiCRgbOption_)
+        (d == QStringLiteral("basic") ? main.Options.basicOption_
+         : d == QStringLiteral("c")   ? main.Options.ansiCOption_
+                                      : main.Options.ansiCRgbOption_)
             ->click();
     }
 };
@@ -116,12 +116,12 @@ TEST(PictureOptionsParity, ImageTablesFromTheWindowAndTheCommandLine) {
                 Window w(c);
                 w.Dialect(dialect);
                 w.dialogs.AnswerOpen(picture);
-                w.main.openButton_->click();
-                if (c.Slider >= 0) w.main.thresholdSlider_->setValue(c.Slider);
-                if (invert) w.main.invertCheck_->click();
-                w.main.createTableButton_->click();
+                w.main.Pictures.openButton_->click();
+                if (c.Slider >= 0) w.main.Pictures.thresholdSlider_->setValue(c.Slider);
+                if (invert) w.main.Options.invertCheck_->click();
+                w.main.Pictures.createTableButton_->click();
                 w.dialogs.AnswerSave(out);
-                w.main.saveButton_->click();
+                w.main.Pane.saveButton_->click();
                 ASSERT_TRUE(w.dialogs.Messages.empty());
                 const std::string fromWindow = test::ReadBytes(out);
 
@@ -159,8 +159,8 @@ TEST(PictureOptionsParity, GifFramesFromTheWindowAndTheCommandLine) {
             Window w(c);
             w.Dialect(dialect);
             w.dialogs.AnswerOpen(anim);
-            w.main.openButton_->click();
-            if (c.Slider >= 0) w.main.thresholdSlider_->setValue(c.Slider);
+            w.main.Pictures.openButton_->click();
+            if (c.Slider >= 0) w.main.Pictures.thresholdSlider_->setValue(c.Slider);
             w.main.gifWindowButton_->click();
             GifWindow* gif = w.main.GifWindowOnce();
             gif->processButton_->click();
@@ -191,21 +191,21 @@ TEST(PictureOptionsParity, BankPicturesFittedAndTurnedAlike) {
     RecordingLinkHandler links;
     MainWindow w(dialogs, links);
     PictureOptionsBox box;
-    box.OnChange([&](const PictureOptions& o) { w.SetPictureOptions(o); });
-    w.ansiCRgbOption_->click();
-    w.bankModeOption_->click();
+    box.OnChange([&](const PictureOptions& o) { w.Pictures.SetPictureOptions(o); });
+    w.Options.ansiCRgbOption_->click();
+    w.Options.bankModeOption_->click();
     box.fitCheck_->click();
     box.fitWidthBox_->setValue(100);
     box.fitHeightBox_->setValue(50);
     dialogs.AnswerOpen(big);
-    w.bankAddButton_->click();
+    w.Eeprom.bankAddButton_->click();
     box.rotateBox_->setCurrentIndex(1);
-    w.bits16Option_->click();
+    w.Options.bits16Option_->click();
     dialogs.AnswerOpen(small);
-    w.bankAddButton_->click();
+    w.Eeprom.bankAddButton_->click();
     const QString windowBank = dir.Path(QStringLiteral("ventana.bin"));
     dialogs.AnswerSave(windowBank);
-    w.bankCreateButton_->click();
+    w.Eeprom.bankCreateButton_->click();
     ASSERT_TRUE(dialogs.Messages.empty());
 
     const QString cliBank = dir.Path(QStringLiteral("cli.bin"));

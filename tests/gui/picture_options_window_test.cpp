@@ -29,7 +29,7 @@ struct PictureOptionsWindow : ::testing::Test {
     QString blue = dir.Path(QStringLiteral("azul.png"));
 
     void SetUp() override {
-        box.OnChange([this](const PictureOptions& o) { main.SetPictureOptions(o); });
+        box.OnChange([this](const PictureOptions& o) { main.Pictures.SetPictureOptions(o); });
         // The logo's blue beside white: lighter than any colour-integer threshold.
         QImage image(3, 2, QImage::Format_RGB32);
         image.fill(qRgb(255, 255, 255));
@@ -38,7 +38,7 @@ struct PictureOptionsWindow : ::testing::Test {
     }
     void Open(const QString& path) {
         dialogs.AnswerOpen(path);
-        main.openButton_->click();
+        main.Pictures.openButton_->click();
     }
     bool Drop(QWidget& target, const QList<QUrl>& urls) {
         QMimeData data;
@@ -54,24 +54,24 @@ struct PictureOptionsWindow : ::testing::Test {
 
 TEST_F(PictureOptionsWindow, BrightnessPutsTheSliderOnTheLumaScale) {
     Open(blue);
-    EXPECT_EQ(main.Preview.Get(0, 0), PaperColor);  // the colour-integer rule: light
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), PaperColor);  // the colour-integer rule: light
     box.brightnessCheck_->click();
-    EXPECT_EQ(main.thresholdSlider_->maximum(), 255);
-    EXPECT_EQ(main.thresholdSlider_->value(), 128);
-    EXPECT_EQ(main.Preview.Get(0, 0), InkColor);  // luma 88 is below 128
-    EXPECT_EQ(main.Preview.Get(1, 0), PaperColor);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->maximum(), 255);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->value(), 128);
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), InkColor);  // luma 88 is below 128
+    EXPECT_EQ(main.Pictures.Preview.Get(1, 0), PaperColor);
 
-    main.thresholdSlider_->setValue(88);  // equal to the luma: paper
-    EXPECT_EQ(main.Preview.Get(0, 0), PaperColor);
-    EXPECT_EQ(main.thresholdSlider_->toolTip(), QStringLiteral("88"));
+    main.Pictures.thresholdSlider_->setValue(88);  // equal to the luma: paper
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), PaperColor);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->toolTip(), QStringLiteral("88"));
     Open(blue);  // an open puts the slider back at 128
-    EXPECT_EQ(main.thresholdSlider_->value(), 128);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->value(), 128);
     EXPECT_EQ(main.CurrentOptions().Picture.Level, 128);
 
     box.brightnessCheck_->click();
-    EXPECT_EQ(main.thresholdSlider_->maximum(), 32767);
-    EXPECT_EQ(main.thresholdSlider_->value(), OpenSliderValue);
-    EXPECT_EQ(main.Preview.Get(0, 0), PaperColor);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->maximum(), 32767);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->value(), OpenSliderValue);
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), PaperColor);
     EXPECT_EQ(main.CurrentOptions().Picture, PictureOptions{});
 }
 
@@ -79,18 +79,18 @@ TEST_F(PictureOptionsWindow, LabelsShowTheTurnedSizeAndThePreviewTheDitheredDots
     Open(blue);
     box.brightnessCheck_->click();
     box.rotateBox_->setCurrentIndex(1);
-    EXPECT_EQ(main.previewWidthLabel_->text(), QStringLiteral("X=2"));
-    EXPECT_EQ(main.previewHeightLabel_->text(), QStringLiteral("Y=3"));
-    EXPECT_EQ(main.previewBox_->size(), QSize(2, 3));
-    EXPECT_EQ(main.Preview.Get(1, 0), InkColor);  // the blue corner went to the top right
-    EXPECT_EQ(main.Preview.Get(0, 0), PaperColor);
+    EXPECT_EQ(main.Pictures.previewWidthLabel_->text(), QStringLiteral("X=2"));
+    EXPECT_EQ(main.Pictures.previewHeightLabel_->text(), QStringLiteral("Y=3"));
+    EXPECT_EQ(main.Pictures.previewBox_->size(), QSize(2, 3));
+    EXPECT_EQ(main.Pictures.Preview.Get(1, 0), InkColor);  // the blue corner went to the top right
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), PaperColor);
 
     box.ditherBox_->setCurrentIndex(1);
     Raster expected(2, 3, MakePixelColor(255, 255, 255));
     expected.Set(1, 0, MakePixelColor(0x20, 0x60, 0xC0));
     PaintDithered(expected, DitherMethod::FloydSteinberg, true);
-    main.invertCheck_->click();
-    EXPECT_EQ(main.Preview.Pixels(), expected.Pixels());
+    main.Options.invertCheck_->click();
+    EXPECT_EQ(main.Pictures.Preview.Pixels(), expected.Pixels());
 }
 
 TEST_F(PictureOptionsWindow, AnOversizedPictureOpensOnlyWhenFitted) {
@@ -98,31 +98,31 @@ TEST_F(PictureOptionsWindow, AnOversizedPictureOpensOnlyWhenFitted) {
     test::SaveImage(test::FilledImage(320, 240, qRgb(0, 0, 0)), tft, "BMP");
     Open(tft);
     ASSERT_EQ(dialogs.Messages.size(), 1u);  // "El tamaño de la imagen supera..."
-    EXPECT_EQ(main.previewWidthLabel_->text(), QStringLiteral("X=0"));
+    EXPECT_EQ(main.Pictures.previewWidthLabel_->text(), QStringLiteral("X=0"));
 
     box.fitCheck_->click();  // 128 x 64 to start with
     Open(tft);
     EXPECT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(main.previewWidthLabel_->text(), QStringLiteral("X=85"));
-    EXPECT_EQ(main.previewHeightLabel_->text(), QStringLiteral("Y=64"));
-    EXPECT_EQ(main.Preview.Get(84, 63), InkColor);
+    EXPECT_EQ(main.Pictures.previewWidthLabel_->text(), QStringLiteral("X=85"));
+    EXPECT_EQ(main.Pictures.previewHeightLabel_->text(), QStringLiteral("Y=64"));
+    EXPECT_EQ(main.Pictures.Preview.Get(84, 63), InkColor);
 }
 
 TEST_F(PictureOptionsWindow, DroppedFilesOpenAsAbrirWouldAndGifsBecomeTheSource) {
-    main.tablePane_->setPlainText(QStringLiteral("vieja"));
+    main.Pane.tablePane_->setPlainText(QStringLiteral("vieja"));
     ASSERT_TRUE(Drop(main, {QUrl::fromLocalFile(blue)}));
-    EXPECT_EQ(main.CurrentPicturePath, blue);
-    EXPECT_EQ(main.previewWidthLabel_->text(), QStringLiteral("X=3"));
-    EXPECT_TRUE(main.tablePane_->toPlainText().isEmpty());
-    EXPECT_EQ(main.TableName, "azul");
+    EXPECT_EQ(main.Pictures.CurrentPicturePath, blue);
+    EXPECT_EQ(main.Pictures.previewWidthLabel_->text(), QStringLiteral("X=3"));
+    EXPECT_TRUE(main.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_EQ(main.Pictures.TableName, "azul");
     EXPECT_TRUE(dialogs.OpenFilters.isEmpty());  // no dialog
 
     // Several files or a web address are no picture to open.
     EXPECT_FALSE(Drop(main, {QUrl::fromLocalFile(blue), QUrl::fromLocalFile(blue)}));
     EXPECT_FALSE(Drop(main, {QUrl(QStringLiteral("https://example.org/a.png"))}));
     // Nor is a drop while "&Abrir" is off (the bank mode adds pictures with "Agregar" only).
-    main.ansiCRgbOption_->click();
-    main.bankModeOption_->click();
+    main.Options.ansiCRgbOption_->click();
+    main.Options.bankModeOption_->click();
     EXPECT_FALSE(Drop(main, {QUrl::fromLocalFile(blue)}));
 
     GifWindow* gif = main.GifWindowOnce();
@@ -133,29 +133,30 @@ TEST_F(PictureOptionsWindow, DroppedFilesOpenAsAbrirWouldAndGifsBecomeTheSource)
 
 TEST_F(PictureOptionsWindow, TheOptionsWindowCarriesTheGroupAndItReachesThePreview) {
     Open(blue);
-    main.advancedOptionsButton_->click();
-    auto* group = main.AdvancedOptions()->findChild<PictureOptionsBox*>(
+    main.Options.advancedOptionsButton_->click();
+    auto* group = main.Options.AdvancedOptions()->findChild<PictureOptionsBox*>(
         QStringLiteral("PictureOptionsFrame"));
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group, main.pictureOptionsBox_);
+    EXPECT_EQ(group, main.Pictures.pictureOptionsBox_);
     group->brightnessCheck_->click();
-    EXPECT_EQ(main.thresholdSlider_->maximum(), 255);
-    EXPECT_EQ(main.Preview.Get(0, 0), InkColor);
+    EXPECT_EQ(main.Pictures.thresholdSlider_->maximum(), 255);
+    EXPECT_EQ(main.Pictures.Preview.Get(0, 0), InkColor);
     // The table options' group stays first and whole.
-    EXPECT_LE(main.AdvancedOptions()->tableFrame_->geometry().bottom(), group->geometry().top());
+    EXPECT_LE(main.Options.AdvancedOptions()->tableFrame_->geometry().bottom(),
+              group->geometry().top());
     EXPECT_GE(group->height(), PictureOptionsBox::BoxHeight);
 }
 
 // A table dithered, fitted or turned is not the plain one: the main window says so, whole, even
 // with every table and picture option on at once.
 TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
-    main.advancedOptionsButton_->click();
-    AdvancedOptionsWindow* options = main.AdvancedOptions();
-    PictureOptionsBox* group = main.pictureOptionsBox_;
-    EXPECT_FALSE(main.advancedOptionsLabel_->isVisibleTo(&main));
+    main.Options.advancedOptionsButton_->click();
+    AdvancedOptionsWindow* options = main.Options.AdvancedOptions();
+    PictureOptionsBox* group = main.Pictures.pictureOptionsBox_;
+    EXPECT_FALSE(main.Options.advancedOptionsLabel_->isVisibleTo(&main));
     group->ditherBox_->setCurrentIndex(2);
-    EXPECT_TRUE(main.advancedOptionsLabel_->isVisibleTo(&main));
-    EXPECT_EQ(main.advancedOptionsLabel_->text(),
+    EXPECT_TRUE(main.Options.advancedOptionsLabel_->isVisibleTo(&main));
+    EXPECT_EQ(main.Options.advancedOptionsLabel_->text(),
               QStringLiteral("Opciones avanzadas: tramado Atkinson"));
 
     options->standardCCheck_->setChecked(true);
@@ -166,7 +167,7 @@ TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
     group->fitCheck_->click();
     group->rotateBox_->setCurrentIndex(3);
     group->flipBox_->setCurrentIndex(1);
-    const QLabel* label = main.advancedOptionsLabel_;
+    const QLabel* label = main.Options.advancedOptionsLabel_;
     EXPECT_EQ(label->text().toStdString(),
               std::string("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono_grande, "
                           "caracteres 32-126,161-255, tramado Atkinson, ajustar a 128x64, "

@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$s
 
 expected="bin/pemblor
 bin/pemblor-cli
+libexec/pemblor/pemblor-font
 share/applications/$app.desktop
 share/bash-completion/completions/pemblor-cli
 share/icons/hicolor/scalable/apps/$app.svg
@@ -24,7 +25,7 @@ share/metainfo/$app.metainfo.xml"
 found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$found" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "archivos instalados:
 $found"
-for program in bin/pemblor bin/pemblor-cli; do
+for program in bin/pemblor bin/pemblor-cli libexec/pemblor/pemblor-font; do
     [ -x "$prefix/$program" ] || fail "$program no es ejecutable"
 done
 
@@ -57,4 +58,7 @@ grep -q '^<svg ' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "e
 
 out=$("$prefix/bin/pemblor-cli" --version)
 [ "$out" = "pemblor-cli $version" ] || fail "--version: $out"
+# The installed pemblor-cli finds the font program under libexec.
+"$prefix/bin/pemblor-cli" font --family "DejaVu Sans" --size 8 >"$scratch/font.inc" || fail "font instalado"
+grep -q . "$scratch/font.inc" || fail "font instalado no escribió la tabla"
 echo "instalación correcta"

@@ -1,10 +1,12 @@
+#include <QFileInfo>
+
 #include "intake/monochrome_painting.h"
 #include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
-#include "platform/qt_file_paths.h"
 #include "platform/picture_decoder.h"
-#include "platform/windows1252.h"
-#include "windows/main_window.h"
+#include "platform/qt_file_paths.h"
+#include "windows/picture_part.h"
+#include "windows/table_pane_part.h"
 #include "windows/window_kit.h"
 
 namespace pemblor {
@@ -13,20 +15,9 @@ namespace {
 constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
 }  // namespace
 
-void MainWindow::ConnectIntake() {
-    // Until a picture loads, the preview is the empty box: its own size, nothing black in it.
-    Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
-    // Repaint once per settled value, not for every pixel the thumb passes while dragged.
-    thresholdSlider_->setTracking(false);
-    connect(openButton_, &QPushButton::clicked, this, &MainWindow::OnOpenClicked);
-    connect(thresholdSlider_, &QScrollBar::valueChanged, this, &MainWindow::OnThresholdChanged);
-    connect(invertCheck_, &QCheckBox::clicked, this, &MainWindow::OnInvertClicked);
-    connect(createTableButton_, &QPushButton::pressed, this, &MainWindow::OnCreateTablePressed);
-}
+bool PicturePart::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
 
-bool MainWindow::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
-
-bool MainWindow::ShowPreview(Result<Raster> decoded) {
+bool PicturePart::ShowPreview(Result<Raster> decoded) {
     if (!decoded.Ok()) return false;
     // Turned and fitted before anything reads it: the labels, the painting and every table see
     // the picture the display will show.
@@ -38,26 +29,31 @@ bool MainWindow::ShowPreview(Result<Raster> decoded) {
     return true;
 }
 
-void MainWindow::PaintPreview(std::int32_t threshold) {
+bool PicturePart::PresentPicture(Result<Raster> decoded) {
+    onAccepted_(CurrentPicturePath);
+    return ShowPreview(std::move(decoded));
+}
+
+void PicturePart::PaintPreview(std::int32_t threshold) {
     PaintMonochrome(Preview, CurrentPictureOptions(), threshold,
-                    invertCheck_->checkState() == Qt::Checked);
+                    host_.CurrentOptions().Inversion == CheckValue::Checked);
     RefreshPreview();
 }
 
-void MainWindow::RefreshPreview() { previewBox_->ShowRaster(Preview); }
+void PicturePart::RefreshPreview() { previewBox_->ShowRaster(Preview); }
 
-std::optional<HeaderBytes> MainWindow::ChoosePictureFile() {
+std::optional<HeaderBytes> PicturePart::ChoosePictureFile() {
     // Repaints the previous picture when the value moves.
     thresholdSlider_->setValue(OpenSliderPosition());
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
 
     const std::optional<OpenChoice> choice =
-        DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
+        host_.DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
     if (!choice) return std::nullopt;
     return AcceptPictureFile(choice->Path, choice->FileTitle);
 }
 
-std::optional<HeaderBytes> MainWindow::AcceptPictureFile(const QString& path,
+std::optional<HeaderBytes> PicturePart::AcceptPictureFile(const QString& path,
                                                           const QString& fileTitle) {
     CurrentPicturePath = path;
     OpenFileTitle = fileTitle;
@@ -67,8 +63,8 @@ std::optional<HeaderBytes> MainWindow::AcceptPictureFile(const QString& path,
     return MakeHeaderBytes(*header);
 }
 
-void MainWindow::OnOpenClicked() {
-    tablePane_->clear();
+void PicturePart::OnOpenClicked() {
+    pane_.tablePane_->clear();
     ImageKind = pemblor::ImageKind::Png;
     // From here on every failure ends the open silently, keeping what was already changed.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
@@ -76,7 +72,18 @@ void MainWindow::OnOpenClicked() {
     OpenAcceptedPicture(*header);
 }
 
-void MainWindow::OpenAcceptedPicture(const HeaderBytes& header) {
+void PicturePart::OpenPictureFile(const QString& path) {
+    if (!openButton_->isEnabled()) return;
+    pane_.tablePane_->clear();
+    ImageKind = pemblor::ImageKind::Png;
+    thresholdSlider_->setValue(OpenSliderPosition());
+    Threshold = ThresholdFromSlider(thresholdSlider_->value());
+    const std::optional<HeaderBytes> header = AcceptPictureFile(path, QFileInfo(path).fileName());
+    if (!header) return;
+    OpenAcceptedPicture(*header);
+}
+
+void PicturePart::OpenAcceptedPicture(const HeaderBytes& header) {
     const ProbeResult probe = ImageProbe(header);
     ImageKind = probe.Kind;
     if (probe.Status != ProbeStatus::Recognised) return;
@@ -86,18 +93,16 @@ void MainWindow::OpenAcceptedPicture(const HeaderBytes& header) {
     Result<Raster> picture = PictureChoice.Fit ? DecodePictureFile(CurrentPicturePath)
                                                : DecodePictureToOpen(probe, CurrentPicturePath);
     if (picture.Code() == RefusedBySize) {
-        DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle), QString::fromUtf8(SizeRuleText));
+        host_.DialogsInUse().Message(QString::fromUtf8(SizeRuleTitle),
+                                     QString::fromUtf8(SizeRuleText));
     } else {
-        SetGifSourcePath(CurrentPicturePath);
-        setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral("        ") +
-                       CurrentPicturePath);
-        if (!ShowPreview(std::move(picture))) return;
-        if (!ansiCRgbOption_->isChecked()) PaintPreview(Threshold);
+        if (!PresentPicture(std::move(picture))) return;
+        if (host_.CurrentOptions().Dialect != OutputDialect::AnsiCRgb) PaintPreview(Threshold);
     }
     TableName = CurrentPicture().TableName();
 }
 
-void MainWindow::OnThresholdChanged(int value) {
+void PicturePart::OnThresholdChanged(int value) {
     if (CurrentPicturePath.isEmpty()) return;
     // This threshold paints this once; the stored Threshold changes only on open and inversion.
     const std::int32_t threshold = ThresholdFromSlider(value);
@@ -105,11 +110,11 @@ void MainWindow::OnThresholdChanged(int value) {
     PaintPreview(threshold);
 }
 
-void MainWindow::OnInvertClicked() {
+void PicturePart::OnInvertClicked() {
     Preview.Restore();
-    tablePane_->clear();
+    pane_.tablePane_->clear();
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
-    if (CurrentPicturePath.isEmpty() || !CurrentOptions().Monochrome()) {
+    if (CurrentPicturePath.isEmpty() || !host_.CurrentOptions().Monochrome()) {
         RefreshPreview();  // colour dialect: the picture's own colours, inversion is in the
                            // encoding
         return;
@@ -117,9 +122,24 @@ void MainWindow::OnInvertClicked() {
     PaintPreview(Threshold);
 }
 
-void MainWindow::OnCreateTablePressed() {
-    SetStatus(QString(), WorkingStatusColor);
-    SetStatus(QStringLiteral("....Calculando Tabla!"), WorkingStatusColor);
+void PicturePart::ShowInOwnColours() {
+    // Colour tables read the picture's own colours, not the black-and-green preview of the
+    // monochrome dialects. The size labels keep what they show.
+    if (CurrentPicturePath.isEmpty()) {
+        Preview = Raster(previewBox_->width(), previewBox_->height(), TransparentBackdrop);
+    } else if (Result<Raster> decoded = DecodePictureFile(CurrentPicturePath); decoded.Ok()) {
+        Preview = PreparePicture(std::move(*decoded), CurrentPictureOptions());
+        previewBox_->resize(Preview.Width(), Preview.Height());
+    } else {
+        // The file is gone or never was a picture: the last loaded picture, in its own colours.
+        Preview.Restore();
+    }
+    RefreshPreview();
+}
+
+void PicturePart::OnCreateTablePressed() {
+    pane_.SetStatus(QString(), WorkingStatusColor);
+    pane_.SetStatus(QStringLiteral("....Calculando Tabla!"), WorkingStatusColor);
 }
 
 }  // namespace pemblor

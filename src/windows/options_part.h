@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "tables/table_options.h"
+#include "windows/current_options.h"
+
+namespace pemblor {
+
+class AdvancedOptionsWindow;
+
+// The main window's option groups: dialect, colour resolution, mode, "Invertir Imagen", and
+// "Opciones a&vanzadas..." with the two notes under it. It reads no other part: the picture
+// options come in through ShowPictureParts and the window made for them through
+// OnAdvancedWindowMade.
+class OptionsPart : public QObject {
+  public:
+    explicit OptionsPart(QWidget& window);
+    ~OptionsPart() override;
+
+    // dialect
+    QRadioButton* ansiCRgbOption_;  // Option3: "ANSI C RGB"
+    QRadioButton* ansiCOption_;     // Option1: "ANSI C"
+    QRadioButton* basicOption_;     // Option2: "BASIC"
+    QButtonGroup* dialectGroup_;    // one exclusive group for the three
+    // colour resolution
+    QGroupBox* resolutionFrame_;     // Frame1: "Resolucion"
+    QRadioButton* bits8Option_;      // Option4: "8 Bits"
+    QRadioButton* bits16Option_;     // Option5: "16 Bits"
+    QRadioButton* bits24Option_;     // Option6: "24 Bits"
+    QRadioButton* bits32Option_;     // Option7: "32 Bits"
+    QButtonGroup* resolutionGroup_;  // the four resolution buttons
+    // mode and inversion
+    QGroupBox* modeFrame_;           // Frame2: "Modo"
+    QRadioButton* tableModeOption_;  // Option11: "Tabla  "
+    QRadioButton* bankModeOption_;   // Option10: "Bin-I2C"
+    QButtonGroup* modeGroup_;        // one exclusive group for the two
+    QCheckBox* invertCheck_;         // Check2: "Invertir Imagen"
+    // advanced options, in the free space under the font controls
+    QPushButton*
+        advancedOptionsButton_;     // AdvancedOptionsButton: "Opciones a&vanzadas...", also Ctrl+E
+    QLabel* advancedOptionsLabel_;  // AdvancedOptionsLabel: which advanced options are on; hidden
+                                    // at defaults
+    QLabel* nameWarningLabel_;      // NameWarningLabel: the derived table name is no identifier
+
+    // What the groups say, all but the picture options (the picture part holds those).
+    ChosenOptions Chosen() const;
+
+    TableOptions AdvancedTable;                // what the options window says, in force
+    AdvancedOptionsWindow* AdvancedOptions();  // created on first use, then kept
+    bool HasAdvancedOptionsWindow() const { return advancedOptionsWindow_ != nullptr; }
+    void CloseAdvancedOptions();
+    // Runs once, when the options window is made: other groups add theirs to it.
+    std::function<void(AdvancedOptionsWindow&)> OnAdvancedWindowMade;
+    void OnAdvancedOptionsClicked();  // shows the options window
+    // The picture options' parts of the summary ("" each at its default).
+    void ShowPictureParts(const QStringList& parts);
+    void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
+    // After a table: says when the name derived from the file or the font is no identifier.
+    void ShowNameWarning(const std::string& warning);
+
+  private:
+    QWidget& window_;
+    QStringList pictureParts_;
+    AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
+};
+
+}  // namespace pemblor
