@@ -216,6 +216,52 @@ ARCHIVO "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
 )";
 
+constexpr std::string_view ConvertUsage =
+    R"(Uso: pemblor-cli convert TABLA [OPCIONES] [-o SALIDA]
+
+Lee una tabla escrita por pemblor (las mismas que show) y la escribe en otra forma, con los
+escritores de image, gif y font: una imagen en cualquier forma de imagen, los cuadros de un
+GIF en cualquier forma de cuadros, una letra en cualquier forma de letra. Lo que no se da
+queda como la tabla lo tiene: sin opciones se escriben los mismos bytes otra vez.
+
+Opciones:
+  --dialect basic|c|rgb|c99|c99-rgb
+                         lenguaje de la tabla nueva (una letra: basic, c o c99). Por
+                         omisión: el de la tabla.
+  --bits 8|16            bits por píxel de una forma a color. Por omisión: los de la tabla
+                         a color, o 8.
+  --layout pages|pages-msb|rows-msb|rows-lsb
+                         bytes de la tabla monocromática c99. Por omisión: los de la tabla
+                         c99, o pages.
+  --swap16, --no-swap16  valores 5-6-5 con sus bytes intercambiados, o no. Solo con
+                         --dialect c99-rgb --bits 16. Por omisión: como la tabla.
+  --progmem, --no-progmem
+                         tablas en la flash del AVR, o no. Solo con c99 y c99-rgb. Por
+                         omisión: como la tabla.
+  --name NOMBRE          nombre de la tabla en lugar del suyo.
+  --cell fixed|variable  celda de una letra en c o c99. Por omisión: la de la tabla (fixed
+                         para una letra BASIC).
+  --invert, --no-invert  forma a color: para un panel negativo, o no (por omisión: como la
+                         tabla); forma monocroma: intercambia tinta y fondo.
+  --threshold N, --tone bgr|brightness, --level N, --dither none|floyd-steinberg|atkinson|bayer4|bayer8
+                         de una tabla a color a una forma monocroma, la regla de la tinta,
+                         como en image. Obligatoria en ese caso.
+  --height N             alto verdadero, de 1 a 255, de una imagen BASIC o ANSI C
+                         monocroma, que solo guarda páginas de 8 filas.
+  --index N              el cuadro N de un GIF o la imagen N de un banco, desde 1, como
+                         una tabla de imagen. Por omisión: todos los cuadros; la imagen 1.
+  --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco.
+  --lossy                escribe aunque se pierda información (colores de 5-6-5 a 3-3-2, el
+                         alto que la tabla no sabe, tinta fuera de una celda) y dice qué se
+                         pierde en la salida de errores. Sin ella, se rechaza.
+  -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
+                         salida estándar.
+  --                     fin de las opciones: lo que sigue es la TABLA.
+
+TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
+Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
+)";
+
 constexpr std::string_view Overview = R"(Uso: pemblor-cli ORDEN [OPCIONES]
      pemblor-cli ORDEN --help
      pemblor-cli --version
@@ -231,6 +277,7 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
   gif ARCHIVO... [OPCIONES]            una tabla por cuadro de cada GIF animado
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG
+  convert TABLA [OPCIONES] [-o SALIDA] una tabla en otra forma
 
 "pemblor-cli ORDEN --help" muestra las opciones de una orden, con sus valores por omisión.
 Sin -o, la tabla se escribe en la salida estándar.
@@ -246,6 +293,7 @@ struct CommandText {
 constexpr CommandText Commands[] = {
     {"probe", ProbeUsage}, {"image", ImageUsage}, {"eeprom", EepromUsage},
     {"font", FontUsage},   {"gif", GifUsage},     {"show", ShowUsage},
+    {"convert", ConvertUsage},
 };
 
 }  // namespace

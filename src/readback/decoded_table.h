@@ -41,6 +41,11 @@ struct DecodedGlyph {
     int Width = 0;                  // columns the table holds for it
     int Height = 0;                 // 8 x its pages
     std::vector<std::uint8_t> Lit;  // row-major, 1 for a lit pixel
+    // The size values of its record: BASIC writes w (the glyph spans w + 1 columns), the C
+    // tables the character's own width and height (0 in BASIC). Writing the glyph again in
+    // its own form needs them.
+    int RecordWidth = 0;
+    int RecordHeight = 0;
 };
 
 enum class DecodedKind { Picture, Frames, Font, EepromBank };

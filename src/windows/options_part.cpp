@@ -67,8 +67,6 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
     advancedOptionsButton_ =
         Make<QPushButton>(w, "AdvancedOptionsButton", QStringLiteral("Opciones a&vanzadas..."),
                           Twips(8760, 2880, 2880, 420));
-    // Out of the Tab walk of the drawn controls; Ctrl+E and its mnemonic reach it.
-    advancedOptionsButton_->setFocusPolicy(Qt::NoFocus);
     advancedOptionsButton_->setAccessibleName(QStringLiteral("Opciones avanzadas"));
     // Both notes wrap inside their place and stay hidden until they have something to say.
     const auto note = [w](const char* name, const QRect& where, PixelColor color) {
@@ -85,7 +83,7 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
+    QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
 

@@ -97,6 +97,8 @@ class PicturePart : public QObject {
     void OnCreateTableClicked();
 
   private:
+    // An open empties the pane, and with it the status line and the loop hint.
+    void ForgetLastTable();
     // The slider's scale for the tone rule: 0..32767 for the colour integer, 0..255 for the
     // brightness level.
     void ApplySliderScale(bool brightness);
