@@ -60,6 +60,11 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
         Pictures.AddPictureOptions(window);
         connect(window.fontFileButton_, &QPushButton::clicked, &Fonts, &FontPart::OnFontFileClicked);
     };
+    // Standard C on or off decides whether a panel form shows in the preview.
+    Options.OnStandardCChanged = [this] {
+        if (!Pictures.PictureChoice.Panel.IsDefault())
+            Pictures.SetPictureOptions(Pictures.PictureChoice);
+    };
     ConnectOptions();
     ConnectKeyboard();
 }

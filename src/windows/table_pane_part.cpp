@@ -75,6 +75,10 @@ bool TablePanePart::WriteOrReport(const QString& path, const std::string& bytes)
 QString TablePanePart::SaveWithDialog(const QString& text) {
     std::optional<QString> path = AskSavePath();
     if (!path) return {};
+    return SaveTextTo(*path, text);
+}
+
+QString TablePanePart::SaveTextTo(const QString& path, const QString& text) {
     const Encoded1252 encoded = EncodeWindows1252(text);
     if (!encoded.Exact()) {
         // A table edited by hand may hold characters the compiler's code page cannot carry:
@@ -86,17 +90,18 @@ QString TablePanePart::SaveWithDialog(const QString& text) {
                 .arg(encoded.Unrepresentable));
         if (!go) return {};
     }
-    return WriteOrReport(*path, encoded.Bytes) ? *path : QString();
+    return WriteOrReport(path, encoded.Bytes) ? path : QString();
 }
 
 void TablePanePart::OnSaveClicked() {
+    const QString text = PaneTextWithCrlf(tablePane_);
     // The display libraries' font files are UTF-8, as the editors of their sketches read them.
     if (GeneratedUtf8) {
-        if (const std::optional<QString> path = AskSavePath())
-            WriteOrReport(*path, PaneTextWithCrlf(tablePane_).toStdString());
+        if (const std::optional<QString> path = AskSavePath()) WriteOrReport(*path, text.toStdString());
         return;
     }
-    SaveWithDialog(PaneTextWithCrlf(tablePane_));
+    if (SaveDialog.Filter.endsWith(QLatin1String(RawSaveFilterEntry))) return SaveTableOrRaw(text);
+    SaveWithDialog(text);
 }
 
 }  // namespace pemblor

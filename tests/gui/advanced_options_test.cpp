@@ -326,18 +326,20 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "FontPixelsBox=Alto de línea en píxeles: valor|FontFileButton=Archivo de letra...|"
               "BrightnessCheck=Umbral por brillo|"
               "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
-              "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo");
+              "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo|GrayBox=Grises|"
+              "EpaperBox=Tinta electrónica|PaletteBox=Paleta|"
+              "MaskCheck=Máscara de transparencia");
 
     options->standardCCheck_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 19; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox CharsKindBox "
               "CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox FitCheck RotateBox "
-              "FlipBox StandardCCheck");
+              "FlipBox GrayBox EpaperBox PaletteBox MaskCheck StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are
