@@ -127,6 +127,9 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
         }
         if (!wrong.Ok()) return wrong;
     }
+    if (Status targeted = ApplyFontTarget(table, haveDialect, out.Dialect, table.Options);
+        !targeted.Ok())
+        return targeted;
     const bool glyphs = IsGlyphFontFormat(table.Options.Font);
     if (haveFamily && out.File) return Fail("--family o --file, no los dos");
     if (!haveFamily && !out.File) return Fail("font necesita --family NOMBRE");
