@@ -12,8 +12,11 @@
 #include "platform/file_io.h"
 #include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
+#include "fonts/glyph_font_job.h"
+#include "readback/proportional_sheet.h"
 #include "readback/shown_size.h"
 #include "readback/table_reader.h"
+#include "tables/code_point_set.h"
 
 namespace pemblor::cli {
 
@@ -53,8 +56,7 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
         return Fail("--index " + std::to_string(wanted) + ": la tabla tiene " + what, ExitUsage);
     }
     const DecodedPicture* picture = font ? nullptr : &table.Pictures[std::size_t(wanted - 1)];
-    const ViewSize size =
-        font ? GlyphSheetSize(table.Glyphs) : ViewSize{picture->Width, picture->Height};
+    const ViewSize size = font ? TableViewSize(table) : ViewSize{picture->Width, picture->Height};
     if (!FitsShownBound(size.Width, size.Height))
         return Fail(ShownBoundReason(font ? "la hoja de caracteres" : "la imagen", size.Width,
                                      size.Height),
@@ -67,7 +69,30 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
                         std::to_string(size.Height) + " a " + std::to_string(zoom) + "x pasa de " +
                         std::to_string(MaxSide) + " píxeles de lado",
                     ExitBadInput);
-    return font ? RenderGlyphSheet(table.Glyphs, look, 1) : RenderPicture(*picture, look, 1);
+    return font ? RenderTable(table, look) : RenderPicture(*picture, look, 1);
+}
+
+// show --text: the line drawn with the font's own advances and offsets, as the library would
+// draw it; a character the font lacks is skipped, as the libraries skip it, and named.
+Status WriteTextPicture(const ShowArgs& options, const DecodedTable& table) {
+    if (table.Kind != DecodedKind::Font)
+        return FileFailure(options.File, "--text necesita una tabla de letra", ExitUsage);
+    std::u32string codes;
+    for (std::size_t i = 0; i < options.Text->size();)
+        codes.push_back(NextUtf8CodePoint(*options.Text, i));
+    std::vector<char32_t> missing;
+    const DecodedPicture line = RenderTableText(table, codes, missing);
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    for (char32_t c : missing) Note("pemblor-cli: " + options.File + ": " + MissingGlyphText(c));
+    const DisplayImage image = RenderPicture(line, options.Look, 1);
+    constexpr long long MaxSide = 16384;
+    if (static_cast<long long>(image.Width) * options.Zoom > MaxSide)
+        return Fail("el texto de " + std::to_string(image.Width) + " píxeles a " +
+                        std::to_string(options.Zoom) + "x pasa de " + std::to_string(MaxSide) +
+                        " píxeles de lado",
+                    ExitBadInput);
+    return WritePng(options.Output, image, options.Zoom);
 }
 
 }  // namespace
@@ -136,6 +161,7 @@ Status RunShow(const Args& args) {
     Result<TableInput> input =
         ReadTableInput(options.File, options.Log, BankPictures::Only(options.Index.value_or(1)));
     if (!input.Ok()) return input.Error();
+    if (options.Text) return WriteTextPicture(options, input->Table);
     const bool bank = input->Table.Kind == DecodedKind::EepromBank;
     Result<DisplayImage> image = RenderUnzoomed(input->Table, bank ? std::nullopt : options.Index,
                                                 options.Zoom, options.Look);

@@ -97,6 +97,13 @@ struct ViewSize {
     long long Width = 0;
     long long Height = 0;
 };
+struct SheetCell {
+    int Label = 0;
+    long long Width = 0;
+    long long Height = 0;
+};
+// LayOutSheet's arithmetic on sizes alone, in a width no item count or size can overflow.
+ViewSize MeasureSheet(const std::vector<SheetCell>& cells, int columns);
 ViewSize GlyphSheetSize(const std::vector<DecodedGlyph>& glyphs);
 ViewSize PictureSheetSize(const std::vector<DecodedPicture>& pictures);
 // What RenderTable draws of the table.
