@@ -161,6 +161,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
         std::vector<std::uint8_t> bytes(values.begin() + 1, values.end());
         table.Glyphs.push_back(
             DecodeGlyphPages(code, int(values.front()) + 1, pages, bytes.data()));
+        table.Glyphs.back().RecordWidth = int(values.front());
         table.ByteCount += static_cast<long long>(values.size());
     }
     if (table.Glyphs.empty()) return TableReading::Fail(0, "la letra no tiene caracteres");
@@ -262,6 +263,8 @@ std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& line
                                           " valores y se esperaban " + std::to_string(expected));
         std::vector<std::uint8_t> bytes(values.begin() + 2, values.end());
         table.Glyphs.push_back(DecodeGlyphPages(code, columns, pages, bytes.data()));
+        table.Glyphs.back().RecordWidth = textWidth;
+        table.Glyphs.back().RecordHeight = textHeight;
         table.ByteCount += static_cast<long long>(values.size());
         values.clear();
         recordLine = 0;
