@@ -8,6 +8,7 @@
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
+#include "readback/proportional_font_reader.h"
 #include "readback/table_lines.h"
 #include "readback/xbm_table_reader.h"
 
@@ -52,6 +53,8 @@ TableReading ReadTable(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (const std::optional<TableReadError> broken = LineEndProblem(text))
         return TableReading::Fail(broken->Line, broken->Reason);
+    // The display libraries' font formats are C of their own, whatever comments they open with.
+    if (std::optional<TableReading> font = ReadProportionalFontTable(text)) return std::move(*font);
     std::vector<TableLine> lines = SplitTableLines(text);
     for (TableLine& line : lines) {
         while (!line.Text.empty() && (line.Text.back() == ' ' || line.Text.back() == '\t'))
