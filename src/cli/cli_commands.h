@@ -14,6 +14,7 @@ Status RunEeprom(const Args& args);
 Status RunFont(const Args& args);
 Status RunGif(const Args& args);
 Status RunShow(const Args& args);
+Status RunConvert(const Args& args);
 
 // "<file>: <reason>", the form every message about a file takes.
 Failure FileFailure(const std::string& file, const std::string& reason, int exitCode);

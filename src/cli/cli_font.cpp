@@ -5,6 +5,7 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
+#include "platform/qt_font_family_lookup.h"
 #include "platform/font_job_input.h"
 #include "platform/qt_text_canvas.h"
 
@@ -21,23 +22,23 @@ Status RunFont(const Args& args) {
         return clash;
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
-    const std::optional<QString> family =
-        QtTextCanvas::InstalledFontFamily(QString::fromStdString(options.Font.Name));
-    if (!family)
-        return Fail("la letra \"" + options.Font.Name + "\" no está instalada", ExitBadInput);
+    const FontFamilyLookup family = LookUpFontFamily(QString::fromStdString(options.Font.Name));
+    if (!family.Family) return Fail(family.Problem, ExitBadInput);
     FontSelection font = options.Font;
-    font.Name = family->toStdString();
+    font.Name = family.Family->toStdString();
 
     QtTextCanvas canvas;
     FontJobInput input = MakeFontJobInput(font, FontTableKindFor(options.Dialect, options.DeepScan),
                                           options.DeepScan);
     input.Table = options.Table;
     const FontJobResult result = RunFontJob(canvas, input);
+    if (!result.Error.empty()) return Fail(result.Error, ExitBadInput);
 
     const Status written = WriteOutput(options.Output, result.Text);
+    if (written.Ok() && !result.CutRowsNote.empty()) Note("pemblor-cli: " + result.CutRowsNote);
     // Only the standard C table changes a name it cannot use; the other dialects write the name
-    // as they always have, and their messages stay as build scripts know them.
-    if (written.Ok() && result.StandardC && !result.NameWarning.empty())
+    // as they always have, and the compiler would stumble on it.
+    if (written.Ok() && !result.NameWarning.empty())
         Note("pemblor-cli: " + result.NameWarning);
     if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
     return written;

@@ -100,8 +100,8 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
     table.FolderFileName = DeriveTableName(input->FileName, probe->Kind) +
                            (result.SaveFilter ? FilterExtension(*result.SaveFilter) : "");
     table.Notes = [tableName, &options, hint = result.LoopHint] {
-        NoteDerivedName(tableName, options.Dialect, options.Table);
         if (hint) Note(WithNewlines(*hint));
+        NoteDerivedName(tableName, options.Dialect, options.Table);
     };
     return table;
 }

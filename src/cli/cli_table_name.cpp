@@ -9,7 +9,6 @@ namespace pemblor::cli {
 void NoteDerivedName(const std::string& derived1252, OutputDialect dialect,
                      const TableOptions& options) {
     const bool standardC = options.StandardC && dialect != OutputDialect::Basic;
-    if (!standardC) return;
     const std::string shown = Utf8OfWindows1252(derived1252);
     const std::string warning = DerivedNameWarning(derived1252, shown, options, standardC);
     if (!warning.empty()) Note("pemblor-cli: " + warning);

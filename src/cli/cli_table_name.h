@@ -7,9 +7,10 @@
 
 namespace pemblor::cli {
 
-// When the standard C dialect had to change the name derived from the file (blanks, dots, a
-// leading digit), standard error says so and names --name. The other dialects write the derived
-// name as they always have, and their messages stay as build scripts know them.
+// When the name derived from the file is not an identifier (blanks, dots, a leading digit),
+// standard error says so and names --name, in every dialect: the standard C dialect declares
+// the name made valid, the others write it as they always have, and their compiler will
+// stumble on it.
 void NoteDerivedName(const std::string& derived1252, OutputDialect dialect,
                      const TableOptions& options);
 

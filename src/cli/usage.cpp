@@ -25,13 +25,35 @@ Opciones:
                          lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
                          c99 y c99-rgb (los mismos datos en C estándar: stdint.h, static
                          const). Por omisión: basic.
-  --bits 8|16            bits por píxel de la tabla a color. Por omisión: 8. Solo con
-                         --dialect rgb o c99-rgb.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi|xbm
+                         la biblioteca o el controlador del display ("Destino"): fija el
+                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y la
+                         tabla nombra el destino y la llamada en sus dos primeras líneas. xbm
+                         escribe un archivo XBM. Otra opción que lo contradiga se rechaza.
+                         Por omisión: ninguno.
+  --bits 8|16|24         bits por píxel de la tabla a color. Por omisión: 8. Solo con
+                         --dialect rgb o c99-rgb; 24 (0xRRGGBB en uint32_t) solo con c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
                          bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
                          bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
                          a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
                          omisión: pages. Solo con --dialect c99.
+  --gray 2|4|8           niveles de gris del brillo, 2, 4 u 8 bits por píxel en filas, el
+                         píxel de la izquierda en los bits altos ("Grises"). Solo con
+                         --dialect c99; --dither reparte el error entre niveles.
+  --epaper bwr|bwy       tinta electrónica de tres colores: NOMBRE_BLACK y NOMBRE_COLOR, rojo
+                         (bwr) o amarillo (bwy) ("Tinta electrónica"). Solo con --dialect c99;
+                         --dither floyd-steinberg o atkinson.
+  --palette 2|4|16|256   paleta de hasta N colores por corte de la mediana: NOMBRE_PALETTE y
+                         los índices ("Paleta"). Solo con --dialect c99-rgb; --bits da el
+                         formato de los colores; --dither floyd-steinberg o atkinson.
+  --palette-file ARCHIVO la paleta de un archivo GIMP (.gpl) o de líneas #RRGGBB, hasta 256
+                         colores. En lugar de --palette.
+  --mask                 añade NOMBRE_MASK, un bit por píxel puesto donde la imagen es opaca
+                         ("Máscara de transparencia"). Solo con --dialect c99 o c99-rgb.
+  --format text|bin      text: la tabla en C. bin: sus bytes tal como los guardan los
+                         arreglos, sin texto, y su descripción en SALIDA.json. Por omisión:
+                         text. bin solo con --dialect c99 o c99-rgb, un ARCHIVO y -o.
   --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
                          c99-rgb --bits 16.
   --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
@@ -114,7 +136,13 @@ Opciones:
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
   --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
                          registros en C estándar). Por omisión: basic.
-  --deep                 "Escaneo Profundo". Por omisión: sin él.
+  --deep                 "Escaneo Profundo": cada carácter con su propio ancho y alto, sin
+                         cortar nada. Sin él, la celda fija de las tablas C guarda solo
+                         páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
+                         de errores dice qué filas quedan fuera. Por omisión: sin él.
+  --target ssd1306|sh1106|st7565|ks0108|st7920
+                         el controlador del display ("Destino"): la tabla c99, que nombra el
+                         destino en su primera línea. Por omisión: ninguno.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
                          intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
                          omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
@@ -139,6 +167,11 @@ Opciones:
                          lenguaje de las tablas: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
                          c99 y c99-rgb (los mismos datos en C estándar, una tabla NOMBRE_N
                          por cuadro). Por omisión: basic.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la biblioteca o el controlador del display ("Destino"): fija el
+                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y las
+                         tablas nombran el destino y la llamada en sus dos primeras líneas.
+                         Otra opción que lo contradiga se rechaza. Por omisión: ninguno.
   --bits 8|16            bits por píxel de las tablas a color. Por omisión: 8. Solo con
                          --dialect rgb o c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
@@ -213,6 +246,52 @@ ARCHIVO "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
 )";
 
+constexpr std::string_view ConvertUsage =
+    R"(Uso: pemblor-cli convert TABLA [OPCIONES] [-o SALIDA]
+
+Lee una tabla escrita por pemblor (las mismas que show) y la escribe en otra forma, con los
+escritores de image, gif y font: una imagen en cualquier forma de imagen, los cuadros de un
+GIF en cualquier forma de cuadros, una letra en cualquier forma de letra. Lo que no se da
+queda como la tabla lo tiene: sin opciones se escriben los mismos bytes otra vez.
+
+Opciones:
+  --dialect basic|c|rgb|c99|c99-rgb
+                         lenguaje de la tabla nueva (una letra: basic, c o c99). Por
+                         omisión: el de la tabla.
+  --bits 8|16            bits por píxel de una forma a color. Por omisión: los de la tabla
+                         a color, o 8.
+  --layout pages|pages-msb|rows-msb|rows-lsb
+                         bytes de la tabla monocromática c99. Por omisión: los de la tabla
+                         c99, o pages.
+  --swap16, --no-swap16  valores 5-6-5 con sus bytes intercambiados, o no. Solo con
+                         --dialect c99-rgb --bits 16. Por omisión: como la tabla.
+  --progmem, --no-progmem
+                         tablas en la flash del AVR, o no. Solo con c99 y c99-rgb. Por
+                         omisión: como la tabla.
+  --name NOMBRE          nombre de la tabla en lugar del suyo.
+  --cell fixed|variable  celda de una letra en c o c99. Por omisión: la de la tabla (fixed
+                         para una letra BASIC).
+  --invert, --no-invert  forma a color: para un panel negativo, o no (por omisión: como la
+                         tabla); forma monocroma: intercambia tinta y fondo.
+  --threshold N, --tone bgr|brightness, --level N, --dither none|floyd-steinberg|atkinson|bayer4|bayer8
+                         de una tabla a color a una forma monocroma, la regla de la tinta,
+                         como en image. Obligatoria en ese caso.
+  --height N             alto verdadero, de 1 a 255, de una imagen BASIC o ANSI C
+                         monocroma, que solo guarda páginas de 8 filas.
+  --index N              el cuadro N de un GIF o la imagen N de un banco, desde 1, como
+                         una tabla de imagen. Por omisión: todos los cuadros; la imagen 1.
+  --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco.
+  --lossy                escribe aunque se pierda información (colores de 5-6-5 a 3-3-2, el
+                         alto que la tabla no sabe, tinta fuera de una celda) y dice qué se
+                         pierde en la salida de errores. Sin ella, se rechaza.
+  -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
+                         salida estándar.
+  --                     fin de las opciones: lo que sigue es la TABLA.
+
+TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
+Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
+)";
+
 constexpr std::string_view Overview = R"(Uso: pemblor-cli ORDEN [OPCIONES]
      pemblor-cli ORDEN --help
      pemblor-cli --version
@@ -228,6 +307,7 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
   gif ARCHIVO... [OPCIONES]            una tabla por cuadro de cada GIF animado
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG
+  convert TABLA [OPCIONES] [-o SALIDA] una tabla en otra forma
 
 "pemblor-cli ORDEN --help" muestra las opciones de una orden, con sus valores por omisión.
 Sin -o, la tabla se escribe en la salida estándar.
@@ -243,6 +323,7 @@ struct CommandText {
 constexpr CommandText Commands[] = {
     {"probe", ProbeUsage}, {"image", ImageUsage}, {"eeprom", EepromUsage},
     {"font", FontUsage},   {"gif", GifUsage},     {"show", ShowUsage},
+    {"convert", ConvertUsage},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "fonts/font_table_name.h"
 #include "fonts/font_table_text.h"
 #include "fonts/glyph_scan.h"
+#include "tables/display_target.h"
 #include "tables/round_half_even.h"
 #include "tables/table_identifier.h"
 #include "tables/text_format.h"
@@ -70,14 +71,59 @@ CFontGlyph DrawCGlyph(TextCanvas& canvas, int code) {
     return glyph;
 }
 
-std::string VariableCellTable(TextCanvas& canvas, std::string_view name,
-                              const FontJobInput& input) {
+// The C tables write every size as one byte: a glyph's width and height, the cell's width and
+// its rows (pages x 8). A larger one would be written modulo 256, and the display routines
+// would step through the table by a wrong size; such a font is refused whole.
+constexpr int ByteLimit = 255;
+
+std::string CharacterName(int code) {
+    std::string name;
+    if (code == ' ') {
+        name = "espacio (32)";
+    } else if (code > ' ' && code < 127) {
+        name.push_back('"');
+        name.push_back(char(code));
+        name.push_back('"');
+    } else {
+        name = "de código ";
+        AppendDecimal(name, code);
+    }
+    return name;
+}
+
+std::string TooLarge(const FontJobInput& input, int code, std::string_view what, int size) {
+    std::string text = "la letra de ";
+    text += ShortestSizeText(input.Font.Size, ".");
+    text += " puntos no cabe en la tabla: el carácter ";
+    text += CharacterName(code);
+    text += ' ';
+    text += what;
+    text += ' ';
+    AppendDecimal(text, size);
+    text += " y la tabla guarda cada medida en un byte (hasta 255); elija un tamaño menor";
+    return text;
+}
+
+// The measures of one glyph record, or why they do not fit.
+std::string GlyphSizeProblem(const FontJobInput& input, int code, const CFontGlyph& glyph) {
+    if (glyph.TextWidth > ByteLimit) return TooLarge(input, code, "mide de ancho", glyph.TextWidth);
+    if (glyph.TextHeight > ByteLimit) return TooLarge(input, code, "mide de alto", glyph.TextHeight);
+    return {};
+}
+
+void VariableCellTable(TextCanvas& canvas, std::string_view name, const FontJobInput& input,
+                       FontJobResult& result) {
     const CharacterSet& codes = input.Table.Characters;
     std::vector<CFontGlyph> glyphs;
     glyphs.reserve(codes.size());
     int pages = 1;
     for (std::uint8_t code : codes) {
         CFontGlyph glyph = DrawCGlyph(canvas, code);
+        if (std::string problem = GlyphSizeProblem(input, code, glyph); !problem.empty()) {
+            canvas.Clear();
+            result.Error = std::move(problem);
+            return;
+        }
         pages = VariableCellPageCount(glyph.TextHeight, pages);
         // As many columns as the width byte in front of them says: the display routines step
         // through the table by that byte, so one column more or less would garble every glyph
@@ -86,54 +132,105 @@ std::string VariableCellTable(TextCanvas& canvas, std::string_view name,
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }
-    if (input.Table.StandardC)
-        return C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem);
-    return VariableCellFontTableText(name, glyphs, codes);
+    result.Text = input.Table.StandardC
+                      ? C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem,
+                                                 input.Table.Target)
+                      : VariableCellFontTableText(name, glyphs, codes);
 }
 
-std::string FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInput& input) {
+void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInput& input,
+                    FontJobResult& result) {
     const CharacterSet& codes = input.Table.Characters;
     const std::vector<int> measured = MeasuredCodes(codes);
     // The cell is the largest line height and the largest advance over the printable characters
     // (the space is left out). The characters are drawn one below the other while measuring;
     // nothing of that drawing is read.
     int cellHeight = 0;
+    int tallest = ' ';
     for (int code : measured) {
         const std::string c = Character(code);
         canvas.DrawText(c);
         const float h = canvas.TextHeight(c);
-        if (h > float(cellHeight)) cellHeight = Rounded(h);
+        if (h > float(cellHeight)) {
+            cellHeight = Rounded(h);
+            tallest = code;
+        }
     }
     int cellWidth = 0;
+    int widest = ' ';
     for (int code : measured) {
         const std::string c = Character(code);
         canvas.DrawText(c);
         const float w = canvas.TextWidth(c);
-        if (w > float(cellWidth)) cellWidth = Rounded(w);
+        if (w > float(cellWidth)) {
+            cellWidth = Rounded(w);
+            widest = code;
+        }
     }
     canvas.SetDisplayedSize(cellWidth, cellHeight);
     canvas.Clear();
 
-    const int pages = FixedCellPageCount(cellHeight);
+    // The "ANSI C" cell keeps whole 8-row pages only, and one column fewer than the cell. The
+    // standard C cell keeps all of it: every column, and the last rows in a page of their own.
+    const bool standardC = input.Table.StandardC;
+    const int pages = standardC ? WholeCellPageCount(cellHeight) : FixedCellPageCount(cellHeight);
+    const int columns = standardC ? cellWidth : cellWidth - 1;
+    if (cellWidth > ByteLimit) {
+        result.Error = TooLarge(input, widest, "hace la celda de", cellWidth);
+        return;
+    }
+    if (pages * 8 > ByteLimit) {
+        result.Error = TooLarge(input, tallest, "hace la celda de filas", pages * 8);
+        return;
+    }
+    if (cellHeight > pages * 8)
+        result.CutRowsNote = "las filas " + std::to_string(pages * 8) + " a " +
+                             std::to_string(cellHeight - 1) +
+                             " de la celda no caben en páginas enteras; use Escaneo Profundo "
+                             "(--deep) o C estándar";
+
     std::vector<CFontGlyph> glyphs;
     glyphs.reserve(codes.size());
     for (std::uint8_t code : codes) {
         CFontGlyph glyph = DrawCGlyph(canvas, code);
-        // Every glyph gets the same columns, one fewer than the cell, so the display routines
-        // step through the table with one fixed stride.
-        AppendGlyphPages(canvas, cellWidth - 1, 0, pages, InkTest::Threshold, glyph.Bytes);
+        if (std::string problem = GlyphSizeProblem(input, code, glyph); !problem.empty()) {
+            canvas.Clear();
+            result.CutRowsNote.clear();
+            result.Error = std::move(problem);
+            return;
+        }
+        // Every glyph gets the same columns, so the display routines step through the table
+        // with one fixed stride.
+        AppendGlyphPages(canvas, columns, 0, pages, InkTest::Threshold, glyph.Bytes);
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }
-    if (input.Table.StandardC)
-        return C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs, codes,
-                                input.Table.Progmem);
-    return FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
+    result.Text = standardC ? C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs,
+                                               codes, input.Table.Progmem, input.Table.Target)
+                            : FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
 }
 
 }  // namespace
 
-FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
+namespace {
+
+// A target whose font form is standard C makes the C table in the c99 dialect; a target of
+// another font form (or none) leaves the job as chosen.
+FontJobInput WithFontTarget(FontJobInput input) {
+    if (TargetFontFormOf(input.Table.Target) != TargetFontForm::C99) {
+        input.Table.Target = DisplayTarget::None;
+        return input;
+    }
+    input.Table.StandardC = true;
+    if (input.Kind == FontTableKind::Basic)
+        input.Kind = FontTableKindFor(OutputDialect::AnsiC, input.DeepScan);
+    return input;
+}
+
+}  // namespace
+
+FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& asked) {
+    const FontJobInput input = WithFontTarget(asked);
     FontJobResult result;
     canvas.Clear();
     result.SaveFilter = input.Kind == FontTableKind::Basic ? BasicFontSaveFilter : CTableFilter;
@@ -153,10 +250,10 @@ FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
             result.Text = BasicTable(canvas, name, input.DeepScan, input.Table.Characters);
             break;
         case FontTableKind::VariableCellC:
-            result.Text = VariableCellTable(canvas, name, input);
+            VariableCellTable(canvas, name, input, result);
             break;
         case FontTableKind::FixedCellC:
-            result.Text = FixedCellTable(canvas, name, input);
+            FixedCellTable(canvas, name, input, result);
             break;
     }
     canvas.DrawText(input.Kind == FontTableKind::Basic ? "ABC 123" : "A");

@@ -52,6 +52,12 @@ struct FontJobResult {
     // When the derived name is not a valid identifier: what to tell the user (UTF-8).
     std::string NameWarning;
     bool StandardC = false;  // the table was written in the standard C dialect
+    // When the table cannot hold the font (a size past its byte): why, naming the character
+    // and the size (Spanish, UTF-8). Text is then empty and nothing is to be written.
+    std::string Error;
+    // When the fixed cell keeps only whole pages and rows of the cell are left out: which, and
+    // what keeps them (Spanish, UTF-8).
+    std::string CutRowsNote;
 };
 
 // A whole font job on the preview: draws and scans every glyph, writes the table, and leaves the

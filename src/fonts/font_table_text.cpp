@@ -172,9 +172,8 @@ std::string VariableCellFontTableText(std::string_view name, const std::vector<C
     return out;
 }
 
-long FixedCellElementCount(int pageCount, int cellWidth, int glyphCount) {
-    const auto perGlyph = static_cast<std::int16_t>(pageCount * cellWidth);
-    return long(perGlyph) * glyphCount + 2;
+std::size_t FixedCellElementCount(const std::vector<CFontGlyph>& glyphs) {
+    return 2 + ByteCount(glyphs) + 2 * glyphs.size();
 }
 
 std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pageCount,
@@ -190,7 +189,7 @@ std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pag
     out += CDeclaration;
     out += name;
     out += " [";
-    AppendDecimal(out, FixedCellElementCount(pageCount, cellWidth, int(glyphs.size())));
+    AppendDecimal(out, static_cast<long long>(FixedCellElementCount(glyphs)));
     AppendLine(out, "]={");
     AppendConfigurationLine(out, cellWidth, pageCount);
     AppendCRecords(out, glyphs, codes, false);
@@ -199,12 +198,17 @@ std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pag
 
 std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
                              const std::vector<CFontGlyph>& glyphs, const CharacterSet& codes,
-                             bool progmem) {
+                             bool progmem, DisplayTarget target) {
     std::string out;
     out.reserve(ByteCount(glyphs) * 5 + glyphs.size() * 40 + 4 * name.size() + 900);
     C99Description description;
     description.Kind = "font";
     description.FixedCell = cell.Fixed;
+    if (cell.Fixed) description.CellPages = cell.Pages;
+    TableOptions targetOptions;
+    targetOptions.Target = target;
+    targetOptions.Progmem = progmem;
+    DescribeTarget(description, targetOptions, TargetTableKind::Font, name, name);
     const std::string characters = "//Caracteres: " + CharacterSetText(codes);
     AppendC99Head(out, description,
                   {cell.Fixed ? FixedCellKindLine : VariableCellKindLine, characters}, progmem);
@@ -215,7 +219,8 @@ std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
     AppendDefineLine(out, "#define ", name, "_GLYPHS ", static_cast<long long>(glyphs.size()));
     out += Crlf;
     // The count of what is written: the firmware's loops and sizeof must agree with the data.
-    std::size_t count = (cell.Fixed ? 2 : 0) + ByteCount(glyphs) + 2 * glyphs.size();
+    const std::size_t count =
+        cell.Fixed ? FixedCellElementCount(glyphs) : ByteCount(glyphs) + 2 * glyphs.size();
     AppendC99ArrayOpen(out, "uint8_t", name, count, progmem);
     if (cell.Fixed) AppendConfigurationLine(out, cell.Width, cell.Pages);
     AppendCRecords(out, glyphs, codes, true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tables/character_set.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -38,7 +39,8 @@ std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pag
                                    const CharacterSet& codes = DefaultCharacterSet());
 
 // The standard C font table: the records of the "ANSI C" table of that cell in one uint8_t
-// array whose declared count is the count written, with the cell's size constants.
+// array whose declared count is the count written, with the cell's size constants. Its fixed
+// cell keeps every column and row of the cell, in Pages pages, which the first line records.
 struct C99FontCell {
     bool Fixed = false;
     int Width = 0;  // fixed cell only
@@ -46,12 +48,11 @@ struct C99FontCell {
 };
 std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
                              const std::vector<CFontGlyph>& glyphs, const CharacterSet& codes,
-                             bool progmem);
+                             bool progmem, DisplayTarget target = DisplayTarget::None);
 
-// The element count declared by a fixed-cell table: every glyph's cell, the 95 glyphs, and the
-// two configuration bytes. It is computed from the cell, not counted, and pages x width is a
-// 16-bit signed product: the tables in use were declared with that count, and a regenerated
-// table must declare the same.
-long FixedCellElementCount(int pageCount, int cellWidth, int glyphCount = FontGlyphCount);
+// The element count of a fixed-cell table: the two configuration bytes, then each glyph's
+// width, height and bytes. It is the count written, so the compiler keeps every value and
+// sizeof covers the data and nothing else.
+std::size_t FixedCellElementCount(const std::vector<CFontGlyph>& glyphs);
 
 }  // namespace pemblor

@@ -69,6 +69,8 @@ int FixedCellPageCount(int cellHeight) {
     return 1;
 }
 
+int WholeCellPageCount(int cellHeight) { return cellHeight <= 8 ? 1 : (cellHeight + 7) / 8; }
+
 int ScanBasicGlyphWidth(const TextCanvas& canvas, int& lastInkColumn) {
     for (int x = 0; x <= WidthScanLastColumn; ++x) {
         for (int y = 0; y <= WidthScanLastRow; ++y) {

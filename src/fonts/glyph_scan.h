@@ -49,6 +49,8 @@ int BasicPageCount(int bandValue);
 // A text height past the last whole page keeps the count of the glyph before.
 int VariableCellPageCount(int textHeight, int previousPageCount);
 int FixedCellPageCount(int cellHeight);
+// Every row of the cell in pages, the last one padded: the standard C fixed cell.
+int WholeCellPageCount(int cellHeight);
 
 // The rightmost inked column of a drawn BASIC glyph (non-white, columns 0 to 127, rows 0 to 90).
 // A glyph without ink there leaves lastInkColumn as the glyph before left it.

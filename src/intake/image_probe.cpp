@@ -123,7 +123,9 @@ std::string DeriveTableName(const std::string& fileTitle, ImageKind kind) {
         if (fileTitle.compare(pos, ext.size(), ext) == 0) {
             pos += ext.size();
         } else {
-            out.push_back(fileTitle[pos++]);
+            const char c = fileTitle[pos++];
+            const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            out.push_back(control ? '_' : c);
         }
     }
     return out;

@@ -44,6 +44,8 @@ const char* KindExtension(ImageKind kind);  // ".png", ".gif", ".jpg", ".bmp"
 
 // The file title with every exact, case-sensitive occurrence of the kind's extension removed:
 // "a.bmp.bmp" gives "a", "foto.JPG" stays whole. Works on any byte encoding of the title.
+// A control character (below 0x20, and 0x7F) becomes "_": a line break in a file name would
+// split the table's label, or the bank's log line, in two.
 std::string DeriveTableName(const std::string& fileTitle, ImageKind kind);
 
 }  // namespace pemblor

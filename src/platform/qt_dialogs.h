@@ -18,6 +18,10 @@ class QtDialogs : public Dialogs {
     bool Confirm(const QString& title, const QString& text) override;
 
   private:
+    // The window a dialog belongs to: the one the user is working in, which gets the focus
+    // back when the dialog closes; the main window when none is active.
+    QWidget* Owner() const;
+
     QWidget* parent_;
 };
 

@@ -161,6 +161,7 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
         std::vector<std::uint8_t> bytes(values.begin() + 1, values.end());
         table.Glyphs.push_back(
             DecodeGlyphPages(code, int(values.front()) + 1, pages, bytes.data()));
+        table.Glyphs.back().RecordWidth = int(values.front());
         table.ByteCount += static_cast<long long>(values.size());
     }
     if (table.Glyphs.empty()) return TableReading::Fail(0, "la letra no tiene caracteres");
@@ -179,7 +180,8 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines) {
 }
 
 std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& lines, std::size_t& i,
-                                              bool fixed, DecodedTable& table) {
+                                              bool fixed, DecodedTable& table,
+                                              std::optional<int> wholeCellPages) {
     auto Failed = [](int line, std::string reason) {
         return std::optional<TableReadError>(TableReadError{line, std::move(reason)});
     };
@@ -208,9 +210,13 @@ std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& line
         if (comment == std::string_view::npos ||
             !readValues(text.substr(0, comment), lines[i].Number, error) || values.size() != 2)
             return Failed(lines[i].Number, "se esperaban el ancho y el alto de la celda");
-        cellColumns = int(values[0]) - 1;
+        cellColumns = int(values[0]) - (wholeCellPages ? 0 : 1);
         fixedPages = int(values[1]) / 8;
         if (cellColumns < 0) cellColumns = 0;
+        if (wholeCellPages && *wholeCellPages != fixedPages)
+            return Failed(lines[i].Number, "la celda tiene " + std::to_string(values[1]) +
+                                               " filas y la primera línea dice pages=" +
+                                               std::to_string(*wholeCellPages));
         table.ByteCount = 2;
         values.clear();
         ++i;
@@ -257,6 +263,8 @@ std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& line
                                           " valores y se esperaban " + std::to_string(expected));
         std::vector<std::uint8_t> bytes(values.begin() + 2, values.end());
         table.Glyphs.push_back(DecodeGlyphPages(code, columns, pages, bytes.data()));
+        table.Glyphs.back().RecordWidth = textWidth;
+        table.Glyphs.back().RecordHeight = textHeight;
         table.ByteCount += static_cast<long long>(values.size());
         values.clear();
         recordLine = 0;

@@ -17,9 +17,12 @@ TableReading ReadBasicFontTable(const std::vector<TableLine>& lines);
 TableReading ReadCFontTable(const std::vector<TableLine>& lines);
 
 // The records of a C font table from the line after its declaration (the cell's configuration
-// line first when fixed) to its "};", both C dialects alike; i ends behind the "};".
+// line first when fixed) to its "};", both C dialects alike; i ends behind the "};". The
+// "ANSI C" fixed cell holds one column fewer than the cell; the standard C one, which records
+// its pages (wholeCellPages), every column, in exactly that many pages.
 std::optional<TableReadError> ReadFontRecords(const std::vector<TableLine>& lines, std::size_t& i,
-                                              bool fixed, DecodedTable& table);
+                                              bool fixed, DecodedTable& table,
+                                              std::optional<int> wholeCellPages = std::nullopt);
 
 // Column-major page bytes (each column's pages from the top) into a glyph of `columns` x
 // 8 * pages pixels.

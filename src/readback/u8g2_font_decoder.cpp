@@ -27,8 +27,8 @@ int Signed(std::uint8_t b) { return b < 128 ? int(b) : int(b) - 256; }
 
 std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.size() < HeaderSize) {
-        error = "la letra tiene " + std::to_string(bytes.size()) +
-                " bytes; su cabecera sola ocupa 23";
+        error =
+            "la letra tiene " + std::to_string(bytes.size()) + " bytes; su cabecera sola ocupa 23";
         return std::nullopt;
     }
     Header h;
@@ -104,8 +104,12 @@ std::optional<GlyphBitmap> DecodeFields(std::span<const std::uint8_t> bytes, con
     g.XOffset = *x;
     g.Advance = *d;
     // The format places the box's bottom edge above the baseline; the model its top row below.
+    // A glyph of no width is an empty box whatever height it says: the library draws no bitmap.
+    if (*w == 0) {
+        g.YOffset = -*y;
+        return g;
+    }
     g.YOffset = -(*y + int(*hh));
-    if (*w == 0) return g;  // the library draws no bitmap for a glyph of no width
     if (*hh == 0) {
         error = where + " tiene ancho pero alto 0: la biblioteca pintaría fuera de su caja";
         return std::nullopt;
@@ -127,8 +131,8 @@ std::optional<GlyphBitmap> DecodeFields(std::span<const std::uint8_t> bytes, con
         std::optional<unsigned> again;
         do {
             if (pos + *clear + *ink > total) {
-                error = where + " pinta más píxeles de los " + std::to_string(total) +
-                        " de su caja";
+                error =
+                    where + " pinta más píxeles de los " + std::to_string(total) + " de su caja";
                 return std::nullopt;
             }
             pos += *clear;
@@ -236,7 +240,8 @@ U8g2Decoding DecodeU8g2Font(std::span<const std::uint8_t> bytes) {
 
     std::size_t at = HeaderSize;
     while (true) {
-        if (at + 1 >= bytes.size()) return fail(At(at) + "faltan los dos ceros que cierran los códigos hasta 0xFF");
+        if (at + 1 >= bytes.size())
+            return fail(At(at) + "faltan los dos ceros que cierran los códigos hasta 0xFF");
         if (bytes[at + 1] == 0) break;
         if (!add(at, false)) return fail(error);
         at += bytes[at + 1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/c99_split_table.h"
 #include "tables/color_encoding.h"
 #include "tables/loop_hint.h"
 #include "tables/mono_table.h"
@@ -37,6 +38,15 @@ std::string C99FirstLine(const C99Description& d) {
         if (*d.Depth == ColorDepth::Bits16) line += d.Swap16 ? " swap16=yes" : " swap16=no";
     }
     if (d.FixedCell) line += *d.FixedCell ? " cell=fixed" : " cell=variable";
+    if (d.CellPages) line += " pages=" + std::to_string(*d.CellPages);
+    if (d.Parts > 1) {
+        line += " parts=";
+        AppendDecimal(line, d.Parts);
+    }
+    if (!d.Target.empty()) {
+        line += " target=";
+        line += d.Target;
+    }
     return line;
 }
 
@@ -44,6 +54,7 @@ void AppendC99Head(std::string& out, const C99Description& description,
                    const std::vector<std::string_view>& comments, bool progmem) {
     out += C99FirstLine(description);
     out += Crlf;
+    if (!description.Call.empty()) AppendSafeComment(out, description.Call);
     AppendSafeComment(out, CCreditLinePlain);
     AppendSafeComment(out, CPortalLine());
     for (std::string_view comment : comments) AppendSafeComment(out, comment);
@@ -85,6 +96,23 @@ void AppendC99Bytes(std::string& out, const std::vector<std::uint8_t>& bytes, in
 void AppendC99ArrayClose(std::string& out) {
     out += "};";
     out += Crlf;
+}
+
+void DescribeTarget(C99Description& description, const TableOptions& options,
+                    TargetTableKind kind, std::string_view name, std::string_view array,
+                    const TableSplit& split) {
+    if (options.Target == DisplayTarget::None) return;
+    description.Target = DisplayTargetName(options.Target);
+    description.Call = TargetCallLine(options.Target, kind, name, array, description.Color,
+                                      options.Progmem, split);
+}
+
+void AppendMonoShapeDefine(std::string& out, std::string_view name, MonoLayout layout,
+                           int columns, int rows) {
+    if (layout == MonoLayout::Pages || layout == MonoLayout::PagesMsb)
+        AppendDefineLine(out, "#define ", name, "_PAGES ", PageCount(rows));
+    else
+        AppendDefineLine(out, "#define ", name, "_ROW_BYTES ", (columns + 7) / 8);
 }
 
 std::vector<std::uint8_t> PackMono(const Raster& raster, int columns, int rows, MonoLayout layout) {
@@ -136,10 +164,14 @@ ImageTable C99MonoTable(const Raster& raster, std::string_view name, const Table
     const std::vector<std::uint8_t> bytes = PackMono(raster, width, height, options.Layout);
     std::string& out = table.Text;
     out.reserve(400 + bytes.size() * 6);
-    C99Description description{false, "picture", options.Layout, std::nullopt, false, std::nullopt};
+    C99Description description;
+    description.Kind = "picture";
+    description.Layout = options.Layout;
+    DescribeTarget(description, options, TargetTableKind::Picture, name, name);
     AppendC99Head(out, description, {}, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    AppendMonoShapeDefine(out, name, options.Layout, width, height);
     out += Crlf;
     AppendC99ArrayOpen(out, "uint8_t", name, bytes.size(), options.Progmem);
     AppendC99Bytes(out, bytes, MonoValuesPerLine);
@@ -190,10 +222,26 @@ ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::string& out = table.Text;
     out.reserve(400 + pixels * (depth == ColorDepth::Bits8 ? 5 : 7) + std::size_t(height) * 2);
-    C99Description description{true, "picture", std::nullopt, depth, options.Swap16, std::nullopt};
-    AppendC99Head(out, description, {ColorKindLine(depth, inverted)}, options.Progmem);
+    C99Description description;
+    description.Color = true;
+    description.Kind = "picture";
+    description.Depth = depth;
+    description.Swap16 = options.Swap16;
+    const std::size_t rowBytes = std::size_t(width) * (depth == ColorDepth::Bits8 ? 1 : 2);
+    const TableSplit split = SplitForAvr(rowBytes, height, options.Progmem);
+    description.Parts = split.Parts;
+    DescribeTarget(description, options, TargetTableKind::Picture, name, name, split);
+    const std::string_view kindLine = ColorKindLine(depth, inverted);
+    const std::string splitLine = split.Parts > 1 ? SplitCommentLine(name, split) : std::string();
+    std::vector<std::string_view> comments = {kindLine};
+    if (split.Parts > 1) comments.push_back(splitLine);
+    AppendC99Head(out, description, comments, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    if (split.Parts > 1) {
+        AppendC99ColorParts(out, raster, name, depth, inverted, options.Swap16, split);
+        return table;
+    }
     out += Crlf;
     AppendC99ArrayOpen(out, depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", name, pixels,
                        options.Progmem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace pemblor {
 
@@ -50,16 +51,36 @@ std::string CheckCode(long long code) {
 }
 
 // One UTF-8 sequence at text[i]; advances i. Broken sequences give U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+// The next character of a UTF-8 text, or nothing when the bytes at i are not UTF-8: a stray
+// continuation byte, a cut sequence, a longer form than the character needs ("C0 AF" for "/",
+// which would slip past a check for "/"), a surrogate, or a code past U+10FFFF. i moves past
+// the character, or past the bytes read before the fault.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
     const auto b = static_cast<unsigned char>(text[i++]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0) return 0xFFFD;
+    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0) return std::nullopt;
     char32_t c = extra == 0 ? b : b & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return std::nullopt;
         c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
+    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
     return c;
+}
+
+std::string HexBytes(std::string_view bytes) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (!out.empty()) out += ' ';
+        out += "0x";
+        out += Digits[b >> 4];
+        out += Digits[b & 15];
+    }
+    return out;
 }
 
 std::string Hex(char32_t c) {
@@ -146,9 +167,15 @@ CharacterSetParse CharacterSetOfText(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::size_t at = i;
-        const char32_t c = NextCodePoint(utf8, i);
+        const std::optional<char32_t> read = NextCodePoint(utf8, i);
+        if (!read) {
+            result.Error = "el texto no es UTF-8 válido en el byte " + std::to_string(at + 1) +
+                           " (" + HexBytes(utf8.substr(at, i - at)) + ")";
+            return result;
+        }
+        const char32_t c = *read;
         const int code = Windows1252Code(c);
-        if (code < 0 || c == 0xFFFD) {
+        if (code < 0) {
             result.Error = "el carácter " + Quoted(utf8.substr(at, i - at)) + " (" + Hex(c) +
                            ") no existe en Windows-1252";
             return result;

@@ -19,8 +19,58 @@ constexpr std::array<std::string_view, 37> ReservedWords = {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsReserved(std::string_view name) {
+bool IsKeyword(std::string_view name) {
     return std::find(ReservedWords.begin(), ReservedWords.end(), name) != ReservedWords.end();
+}
+
+bool EatPrefix(std::string_view& s, std::string_view prefix) {
+    if (!s.starts_with(prefix)) return false;
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+bool EatWidth(std::string_view& s) {
+    for (std::string_view width : {"8", "16", "32", "64"})
+        if (EatPrefix(s, width)) return true;
+    return false;
+}
+
+// The names <stdint.h> declares, which every standard C table includes: the exact-width,
+// least and fast types and their limits and constant macros, and the pointer, maximum and
+// other limits. A table under one of them redeclares a type or a macro and does not compile.
+bool IsStdintName(std::string_view name) {
+    std::string_view s = name;
+    const bool lower = s.starts_with("int") || s.starts_with("uint");
+    if (lower) {
+        EatPrefix(s, "u");
+        EatPrefix(s, "int");
+        if (s == "ptr_t" || s == "max_t") return true;
+        if (!EatPrefix(s, "_least")) EatPrefix(s, "_fast");
+        return EatWidth(s) && s == "_t";
+    }
+    for (std::string_view limit :
+         {"INTPTR_MIN", "INTPTR_MAX", "UINTPTR_MAX", "INTMAX_MIN", "INTMAX_MAX", "UINTMAX_MAX",
+          "INTMAX_C", "UINTMAX_C", "PTRDIFF_MIN", "PTRDIFF_MAX", "SIG_ATOMIC_MIN",
+          "SIG_ATOMIC_MAX", "SIZE_MAX", "WCHAR_MIN", "WCHAR_MAX", "WINT_MIN", "WINT_MAX"})
+        if (name == limit) return true;
+    EatPrefix(s, "U");
+    if (!EatPrefix(s, "INT")) return false;
+    const bool sized = EatPrefix(s, "_LEAST") || EatPrefix(s, "_FAST");
+    if (!EatWidth(s)) return false;
+    return s == "_MAX" || s == "_MIN" || (!sized && s == "_C");
+}
+
+// What a table of this name could not be declared under: a keyword, a <stdint.h> name, or
+// PROGMEM, which the standard C table defines itself for compilers without it.
+bool IsReserved(std::string_view name) {
+    return IsKeyword(name) || IsStdintName(name) || name == "PROGMEM";
+}
+
+// C keeps names beginning with two underscores, or one and a capital, for the compiler and
+// its library (_Pragma, __AVR__).
+bool IsImplementationName(std::string_view name) {
+    return name.starts_with("__") ||
+           (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z');
 }
 
 }  // namespace
@@ -75,8 +125,16 @@ std::string InvalidNameWarning(std::string_view name, std::size_t longest) {
 
 std::string TableNameProblem(std::string_view name) {
     if (name.empty()) return "--name necesita un NOMBRE";
-    if (IsReserved(name))
+    if (IsKeyword(name))
         return "--name: \"" + std::string(name) + "\" es una palabra reservada de C";
+    if (IsStdintName(name))
+        return "--name: \"" + std::string(name) +
+               "\" es un nombre de <stdint.h>, que la tabla C99 incluye";
+    if (name == "PROGMEM")
+        return "--name: \"PROGMEM\" es el nombre que la tabla define para la flash del AVR";
+    if (IsImplementationName(name))
+        return "--name: \"" + std::string(name) +
+               "\" empieza por dos \"_\" o por \"_\" y mayúscula, nombres reservados de C";
     if (!IsValidIdentifier(name))
         return "--name: \"" + std::string(name) +
                "\" no es un identificador válido (solo letras, dígitos y \"_\", sin empezar "

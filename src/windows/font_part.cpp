@@ -79,13 +79,22 @@ void FontPart::OnFontJobClicked() {
     input.Table = options.Table;
     input.WarningNameLength = GifWindowHost::WarningNameLength;
     const FontJobResult result = RunFontJob(FontPreview, input);
+    if (!result.Error.empty()) {
+        // This font has no table: the status line says why.
+        ShowFontPreview();
+        pane_.SetStatus(QString::fromStdString(result.Error), WorkingStatusColor);
+        return;
+    }
     options_.ShowNameWarning(result.NameWarning);
     pane_.PresetSave(QString::fromStdString(result.SaveFilter),
                      QString::fromStdString(result.DefaultFileName));
     pane_.SetGeneratedText(result.Text);
     view_.TableGenerated(result.Text);
     ShowFontPreview();
-    pane_.SetStatus(QStringLiteral("OK"), DoneStatusColor);
+    pane_.SetStatus(result.CutRowsNote.empty()
+                        ? QStringLiteral("OK")
+                        : QStringLiteral("OK: ") + QString::fromStdString(result.CutRowsNote),
+                    DoneStatusColor);
 }
 
 }  // namespace pemblor

@@ -6,12 +6,13 @@
 #include <algorithm>
 
 #include "windows/display_view.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 ViewPart::ViewPart(QWidget& window) : window_(window) {
     // The shortcut reaches the view from anywhere in the window.
-    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &window);
+    QShortcut* open = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &window);
     connect(open, &QShortcut::activated, this, &ViewPart::OpenDisplayView);
 }
 

@@ -84,6 +84,64 @@ TEST(CliFontTest, AFamilyThatIsNotInstalledIsRefusedByName) {
                 QStringLiteral("--size"), QStringLiteral("10")});
     ASSERT_EQ(lower.ExitCode, 0);
     EXPECT_EQ(lower.Out, RunCli(Font({"--size", "10"})).Out);
+
+    // A generic name, or one fontconfig answers with another family, would give another font's
+    // glyphs under the asked-for name.
+    for (const char* name : {"monospace", "serif", "sans-serif", "Sans Serif", "sans", "mono",
+                             "Monospace"}) {
+        const auto generic = RunCli({QStringLiteral("font"), QStringLiteral("--family"),
+                                     QString::fromUtf8(name), QStringLiteral("--size"),
+                                     QStringLiteral("10"), QStringLiteral("-o"), out});
+        EXPECT_EQ(generic.ExitCode, 2) << name;
+        EXPECT_NE(generic.Err.find(std::string("\"") + name + "\""), std::string::npos)
+            << generic.Err;
+        EXPECT_TRUE(generic.Out.empty());
+        EXPECT_FALSE(QFileInfo::exists(out)) << name;
+    }
+    // A face's other family name is its own, as fontconfig lists it.
+    const auto condensed = RunCli({QStringLiteral("font"), QStringLiteral("--family"),
+                                   QStringLiteral("DejaVu Sans Condensed"),
+                                   QStringLiteral("--size"), QStringLiteral("10")});
+    EXPECT_EQ(condensed.ExitCode, 0) << condensed.Err;
+}
+
+// The "ANSI C" fixed cell keeps whole pages; what it leaves out is said, the bytes unchanged.
+// A size that does not fit its byte is refused before anything is written.
+TEST(CliFontTest, CutRowsAreToldAndOversizedFontsRefused) {
+    test::ScratchDir dir;
+    const auto cut = RunCli(Font({"--size", "10", "--dialect", "c"}));
+    ASSERT_EQ(cut.ExitCode, 0) << cut.Err;
+    EXPECT_NE(cut.Err.find("de la celda no caben en páginas enteras; use Escaneo Profundo "
+                           "(--deep) o C estándar"),
+              std::string::npos)
+        << cut.Err;
+    for (const char* whole : {"--deep", "c99"}) {
+        const auto kept = RunCli(std::string(whole) == "--deep"
+                                     ? Font({"--size", "10", "--dialect", "c", "--deep"})
+                                     : Font({"--size", "10", "--dialect", "c99"}));
+        ASSERT_EQ(kept.ExitCode, 0) << kept.Err;
+        EXPECT_EQ(kept.Err.find("páginas enteras"), std::string::npos) << whole << kept.Err;
+    }
+    const auto c99 = RunCli(Font({"--size", "10", "--dialect", "c99"}));
+    EXPECT_TRUE(c99.Out.starts_with("// pemblor: c99 kind=font cell=fixed pages=2\r\n"))
+        << c99.Out.substr(0, 60);
+
+    const QString out = dir.Path(QStringLiteral("grande.c"));
+    const QString preview = dir.Path(QStringLiteral("grande.png"));
+    for (const std::initializer_list<const char*>& args :
+         {std::initializer_list<const char*>{"--size", "192", "--dialect", "c"},
+          std::initializer_list<const char*>{"--size", "192", "--dialect", "c99"},
+          std::initializer_list<const char*>{"--size", "200", "--dialect", "c", "--deep"}}) {
+        const auto run = RunCli(Font(args) << QStringLiteral("-o") << out
+                                           << QStringLiteral("--preview") << preview);
+        EXPECT_EQ(run.ExitCode, 2) << run.Err;
+        EXPECT_NE(run.Err.find("puntos no cabe en la tabla: el carácter"), std::string::npos)
+            << run.Err;
+        EXPECT_NE(run.Err.find(std::string("de ") + args.begin()[1] + " puntos"), std::string::npos)
+            << run.Err;
+        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_FALSE(QFileInfo::exists(preview));
+    }
 }
 
 TEST(CliFontTest, TheTableNameTakesTheLocalesDecimalSeparator) {

@@ -25,7 +25,11 @@ struct CliImage : ::testing::Test {
 };
 
 TEST_F(CliImage, WritesTheTableOfTheOptions) {
-    const std::string hint = "EL bucle necesita un formato: x = 4 ,               Y = 1\n";
+    // The picture's name is no identifier: every dialect says so after the hint.
+    const std::string named =
+        "pemblor-cli: el nombre \"mi logo\" no es un identificador válido (solo letras, "
+        "dígitos y \"_\", sin empezar por dígito); elija otro con --name\n";
+    const std::string hint = "EL bucle necesita un formato: x = 4 ,               Y = 1\n" + named;
     struct Case {
         QStringList options;
         std::string expected;
@@ -49,10 +53,10 @@ TEST_F(CliImage, WritesTheTableOfTheOptions) {
          hint},
         {{"--dialect", "rgb"},
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits8, false).Text,
-         ""},
+         named},
         {{"--dialect", "rgb", "--bits", "16", "--invert"},
          ColorTable(SampleColours(), "mi logo", ColorDepth::Bits16, true).Text,
-         ""},
+         named},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());

@@ -32,12 +32,13 @@ TEST_F(CliTableOptions, StandardCTableOfTheLayoutAndTheNameItHadToTake) {
     options.Layout = MonoLayout::RowsMsb;
     EXPECT_EQ(test::ReadBytes(out),
               C99MonoTable(test::InkRaster({".#.#", ".#.#"}), "mi_logo", options).Text);
-    // The blank of the file's name could not stay: standard error says what was written and
-    // how to choose, then the loop hint (bytes per row and rows).
+    // The loop hint (bytes per row and rows), then, as in every dialect, the name: the blank of
+    // the file's name could not stay, and standard error says what was written and how to
+    // choose.
     EXPECT_EQ(run.Err,
+              "EL bucle necesita un formato: x = 1 ,               Y = 2\n"
               "pemblor-cli: el nombre \"mi logo\" no es un identificador válido; la tabla se "
-              "declara como mi_logo (elija otro con --name)\n"
-              "EL bucle necesita un formato: x = 1 ,               Y = 2\n");
+              "declara como mi_logo (elija otro con --name)\n");
 
     const auto named = RunCli({QStringLiteral("image"), picture, QStringLiteral("--dialect"),
                                QStringLiteral("c99"), QStringLiteral("--name"),
@@ -56,6 +57,16 @@ TEST_F(CliTableOptions, AWrongNameOrCharacterSetWritesNothing) {
         {{QStringLiteral("image"), picture, QStringLiteral("--name"), QStringLiteral("9 vidas")},
          "9 vidas"},
         {{QStringLiteral("gif"), picture, QStringLiteral("--name"), QStringLiteral("a.b")}, "a.b"},
+        // Names the c99 table cannot take: <stdint.h>'s, C's reserved, the one it defines.
+        {{QStringLiteral("image"), picture, QStringLiteral("--dialect"), QStringLiteral("c99"),
+          QStringLiteral("--name"), QStringLiteral("uint8_t")},
+         "uint8_t"},
+        {{QStringLiteral("image"), picture, QStringLiteral("--dialect"), QStringLiteral("c99"),
+          QStringLiteral("--name"), QStringLiteral("_Pragma")},
+         "_Pragma"},
+        {{QStringLiteral("gif"), picture, QStringLiteral("--dialect"), QStringLiteral("c99"),
+          QStringLiteral("--progmem"), QStringLiteral("--name"), QStringLiteral("PROGMEM")},
+         "PROGMEM"},
         {{QStringLiteral("font"), QStringLiteral("--family"), QStringLiteral("DejaVu Sans"),
           QStringLiteral("--size"), QStringLiteral("10"), QStringLiteral("--chars"),
           QStringLiteral("32-126,129")},

@@ -109,8 +109,8 @@ TEST(C99MonoTable, HeadDefinesAndProgmem) {
     const std::string head = "// pemblor: c99 kind=picture layout=pages\r\n" +
                              std::string(CCreditLinePlain) + "\r\n" + CPortalLine() +
                              "\r\n\r\n#include <stdint.h>\r\n\r\n#define logo_WIDTH 2\r\n"
-                             "#define logo_HEIGHT 2\r\n\r\nstatic const uint8_t logo[2] = {\r\n"
-                             "0x01,0x02\r\n};\r\n";
+                             "#define logo_HEIGHT 2\r\n#define logo_PAGES 1\r\n\r\n"
+                             "static const uint8_t logo[2] = {\r\n0x01,0x02\r\n};\r\n";
     EXPECT_EQ(plain, head);
 
     TableOptions progmem = StandardC();
@@ -277,7 +277,7 @@ TEST(C99FontTable, TheRecordsOfTheAnsiCTableInOneArrayOfTheRightCount) {
     const std::string fixedAnsi = FixedCellFontTableText("F", 3, 2, glyphs);
     const std::string fixed =
         C99FontTableText("F", {true, 3, 2}, glyphs, DefaultCharacterSet(), false);
-    EXPECT_TRUE(fixed.starts_with("// pemblor: c99 kind=font cell=fixed\r\n"));
+    EXPECT_TRUE(fixed.starts_with("// pemblor: c99 kind=font cell=fixed pages=2\r\n"));
     EXPECT_NE(fixed.find("\r\n//Caracteres: 32-126\r\n"), std::string::npos);
     const test::C99Table read = ReadC99Table(fixed);
     ASSERT_EQ(read.Error, "");

@@ -115,8 +115,9 @@ TEST(FontCharacterSet, CTablesCountAndCommentEveryGlyph) {
         ASSERT_EQ(standard.Error, "");
         EXPECT_EQ(standard.Defines.at("F10_GLYPHS"), 190);
         EXPECT_NE(c99.find("//Caracteres: 32-126,161-255\r\n"), std::string::npos);
+        // The standard C fixed cell keeps the cell's last column too: two pages more a glyph.
         long values = fixed ? 2 : 0;
-        for (const auto& glyph : read.Glyphs) values += 2 + long(glyph.Values.size());
+        for (const auto& glyph : read.Glyphs) values += 2 + long(glyph.Values.size()) + (fixed ? 2 : 0);
         EXPECT_EQ(long(standard.Arrays.at("F10").Values.size()), values);
     }
 }

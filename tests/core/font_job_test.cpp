@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "readback/table_reader.h"
 #include "support/font_table_reader.h"
 #include "support/rect_text_canvas.h"
 
@@ -168,17 +169,87 @@ TEST(FixedCellFontJob, EveryGlyphOverTheLargestCell) {
     EXPECT_EQ(table.Glyphs['A' - 32].Values, a);
 }
 
-TEST(FixedCellFontJob, AVeryWideCellIsWrittenWhole) {
+// Every size of a C font table is one byte; past 255 it would be written modulo 256 and the
+// display routines would step through the table by a wrong size. Such a font gets no table.
+TEST(FontJobSizes, ASizePastItsByteIsRefusedNamingTheCharacter) {
+    struct Case {
+        const char* name;
+        FontTableKind kind;
+        bool standardC;
+        int advance;     // of "~"
+        int lineHeight;  // of every character
+        const char* named;
+    };
+    const Case cases[] = {
+        {"fixed cell 256 wide", FontTableKind::FixedCellC, false, 256, 13, "\"~\" hace la celda de 256"},
+        {"fixed cell, 20000 wide", FontTableKind::FixedCellC, false, 20000, 13, "20000"},
+        {"variable cell, glyph 256 wide", FontTableKind::VariableCellC, false, 256, 13,
+         "\"~\" mide de ancho 256"},
+        {"variable cell, 300 rows", FontTableKind::VariableCellC, false, 9, 300,
+         "espacio (32) mide de alto 300"},
+        {"c99 cell of 256 rows", FontTableKind::FixedCellC, true, 9, 250, "filas 256"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTextCanvas canvas;
+        canvas.LineHeight = c.lineHeight;
+        canvas.Glyphs['~'].Advance = c.advance;
+        FontJobInput input = Job(c.kind, c.kind == FontTableKind::VariableCellC);
+        input.Table.StandardC = c.standardC;
+        const FontJobResult result = RunFontJob(canvas, input);
+        EXPECT_EQ(result.Text, "");
+        EXPECT_NE(result.Error.find(c.named), std::string::npos) << result.Error;
+        EXPECT_NE(result.Error.find("10 puntos"), std::string::npos) << result.Error;
+    }
+    // 255 still fits.
     RectTextCanvas canvas;
-    canvas.LineHeight = 100;
-    canvas.Glyphs['~'].Advance = 20000;
-    const std::string text = RunFontJob(canvas, Job(FontTableKind::FixedCellC, false)).Text;
-    EXPECT_GT(text.size(), 6000000u);
-    EXPECT_TRUE(text.ends_with("//  ~\r\n};"));
-    const auto table = ReadCFontTable(text);
-    ASSERT_EQ(table.Error, "");
-    ASSERT_EQ(table.Glyphs.size(), 95u);
-    EXPECT_EQ(table.Glyphs.back().Values.size(), 19999u);
+    canvas.Glyphs['~'].Advance = 255;
+    const FontJobResult fits = RunFontJob(canvas, Job(FontTableKind::FixedCellC, false));
+    EXPECT_EQ(fits.Error, "");
+    EXPECT_TRUE(fits.Text.ends_with("//  ~\r\n};"));
+}
+
+// The "ANSI C" fixed cell keeps whole pages only: a 13-row cell loses rows 8 to 12 of every
+// glyph (descenders, accents). The bytes stay as they always were, and the user is told; the
+// standard C cell takes every row and column instead.
+TEST(FixedCellFontJob, RowsPastTheLastWholePageAreNamedOrKept) {
+    struct Case {
+        int lineHeight;
+        bool standardC;
+        const char* note;  // empty: nothing cut
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {13, false, "las filas 8 a 12 de la celda no caben en páginas enteras; use Escaneo "
+                    "Profundo (--deep) o C estándar", ""},
+        {20, false, "las filas 16 a 19 de la celda", ""},
+        {16, false, "", ""},
+        {13, true, "", "// pemblor: c99 kind=font cell=fixed pages=2\r\n"},
+        {8, true, "", "// pemblor: c99 kind=font cell=fixed pages=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lineHeight) + (c.standardC ? " c99" : " ANSI C"));
+        RectTextCanvas canvas;
+        canvas.LineHeight = float(c.lineHeight);
+        FontJobInput input = Job(FontTableKind::FixedCellC, false);
+        input.Table.StandardC = c.standardC;
+        const FontJobResult result = RunFontJob(canvas, input);
+        ASSERT_EQ(result.Error, "");
+        if (*c.note)
+            EXPECT_TRUE(result.CutRowsNote.starts_with(c.note)) << result.CutRowsNote;
+        else
+            EXPECT_EQ(result.CutRowsNote, "");
+        if (!c.standardC) continue;
+        EXPECT_TRUE(result.Text.starts_with(c.firstLine)) << result.Text.substr(0, 60);
+        // Every column of the cell and every row, in whole pages.
+        const TableReading read = ReadTable(result.Text);
+        ASSERT_TRUE(read) << DescribeReadError(read.Error);
+        const int pages = (c.lineHeight + 7) / 8;
+        for (const DecodedGlyph& glyph : read.Table->Glyphs) {
+            EXPECT_EQ(glyph.Height, pages * 8);
+            EXPECT_EQ(glyph.Width, read.Table->Glyphs.front().Width);
+        }
+    }
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ TEST(CFontTable, VariableCellHeading) {
 }
 
 TEST(CFontTable, FixedCellHeadingForATenBySixteenCell) {
-    const std::string text = FixedCellFontTableText("Sample_Font10", 10, 2, PlainCGlyphs());
+    // Nine columns of two pages a glyph: one column fewer than the cell.
+    const std::vector<CFontGlyph> glyphs(FontGlyphCount, CFontGlyph{7, 16, Counting(18)});
+    const std::string text = FixedCellFontTableText("Sample_Font10", 10, 2, glyphs);
     const std::string expected =
         std::string(CCreditLinePlain) + "\r\n" + std::string(RoutinesLine) + "\r\n" +
         CPortalLine() +
@@ -152,7 +154,7 @@ TEST(CFontTable, FixedCellHeadingForATenBySixteenCell) {
         "0x0A,0x10," +
         std::string(46, ' ') +
         "//  Configuracion\r\n"
-        "0x07,0x10,0x00,0x00,          //   \r\n";
+        "0x07,0x10,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0A,\r\n";
     EXPECT_EQ(text.substr(0, expected.size()), expected);
     const auto read = test::ReadCFontTable(text);
     EXPECT_EQ(read.Error, "");
@@ -160,12 +162,25 @@ TEST(CFontTable, FixedCellHeadingForATenBySixteenCell) {
     EXPECT_EQ(read.Glyphs.size(), 95u);
 }
 
-TEST(CFontTable, ElementCountComesFromTheCell) {
-    EXPECT_EQ(FixedCellElementCount(2, 10), 1902);
-    EXPECT_EQ(FixedCellElementCount(1, 0), 2);
-    EXPECT_EQ(FixedCellElementCount(11, 2978), 11L * 2978 * 95 + 2);
-    // Past 32767 the 16-bit product wraps, as in the tables this count has always been declared.
-    EXPECT_EQ(FixedCellElementCount(11, 3000), (33000L - 65536) * 95 + 2);
+// The declaration must hold exactly the values written: one short and gcc drops the last
+// glyphs ("excess elements in array initializer"), one long and the flash holds zeros that
+// sizeof counts. Two pages always agreed with the cell formula; one and three did not.
+TEST(CFontTable, FixedCellDeclaresTheValuesWritten) {
+    for (int pages : {1, 2, 3, 11}) {
+        SCOPED_TRACE(pages);
+        const int width = 6;
+        const std::vector<CFontGlyph> glyphs(
+            FontGlyphCount, CFontGlyph{5, pages * 8, Counting((width - 1) * pages)});
+        const std::string text = FixedCellFontTableText("F", width, pages, glyphs);
+        const std::size_t open = text.find("F [") + 3;
+        const long declared = std::stol(text.substr(open));
+        long values = 0;
+        for (std::size_t at = text.find("0x"); at != std::string::npos; at = text.find("0x", at + 1))
+            ++values;
+        EXPECT_EQ(declared, 2 + 95 * (2 + pages * (width - 1)));
+        EXPECT_EQ(declared, values);
+        EXPECT_EQ(FixedCellElementCount(glyphs), std::size_t(values));
+    }
 }
 
 TEST(FontTableName, NameCutBlanksReplacedSizeAppended) {

@@ -21,6 +21,8 @@ TEST(TableIdentifier, DerivedNamesMadeValidForStandardC) {
         {"DejaVu_Sans8,25", "DejaVu_Sans8_25", false},
         {"mi-logo", "mi_logo", false},
         {"int", "int_", false},
+        {"uint8_t", "uint8_t_", false},  // <stdint.h>'s own
+        {"PROGMEM", "PROGMEM_", false},
         {"", "tabla", false},
         {"_x1", "_x1", true},
     };
@@ -66,12 +68,47 @@ TEST(TableIdentifier, ALongNameIsCutInItsMiddle) {
 }
 
 TEST(TableIdentifier, NamesTheOptionRefuses) {
-    for (const char* good : {"logo", "_x", "Letra_10", "a1"}) EXPECT_EQ(TableNameProblem(good), "");
-    for (const char* bad : {"", "9a", "mi logo",
-                            "se\xC3\xB1"
-                            "al",
-                            "a.b", "static", "a-b"})
-        EXPECT_NE(TableNameProblem(bad), "") << bad;
+    for (const char* good : {"logo", "_x", "Letra_10", "a1", "int8", "uint8_t_logo", "my_t",
+                             "intx_t", "INT8", "UINT8_MAXIMO", "_x__", "INT8_C_"})
+        EXPECT_EQ(TableNameProblem(good), "") << good;
+    struct Bad {
+        const char* name;
+        const char* why;
+    };
+    // Each breaks the standard C table: a keyword, a name <stdint.h> declares, the PROGMEM the
+    // table defines, or a name C keeps for the compiler.
+    const Bad bad[] = {
+        {"", "NOMBRE"},
+        {"9a", "identificador"},
+        {"mi logo", "identificador"},
+        {"se\xC3\xB1"
+         "al",
+         "identificador"},
+        {"a.b", "identificador"},
+        {"a-b", "identificador"},
+        {"static", "palabra reservada"},
+        {"uint8_t", "<stdint.h>"},
+        {"int8_t", "<stdint.h>"},
+        {"uint16_t", "<stdint.h>"},
+        {"int_least16_t", "<stdint.h>"},
+        {"uint_fast64_t", "<stdint.h>"},
+        {"uintptr_t", "<stdint.h>"},
+        {"intmax_t", "<stdint.h>"},
+        {"INT8_MAX", "<stdint.h>"},
+        {"UINT16_MAX", "<stdint.h>"},
+        {"INT_LEAST8_MIN", "<stdint.h>"},
+        {"UINT64_C", "<stdint.h>"},
+        {"SIZE_MAX", "<stdint.h>"},
+        {"PROGMEM", "AVR"},
+        {"_Pragma", "reservados"},
+        {"_Bool", "palabra reservada"},
+        {"__AVR__", "reservados"},
+        {"__x", "reservados"},
+    };
+    for (const Bad& b : bad) {
+        const std::string problem = TableNameProblem(b.name);
+        EXPECT_NE(problem.find(b.why), std::string::npos) << b.name << ": " << problem;
+    }
 }
 
 }  // namespace

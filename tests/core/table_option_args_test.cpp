@@ -99,6 +99,14 @@ TEST(TableOptionArgs, FontTakesCharactersNameAndStandardC) {
         {{"--chars", "300"}, "300"},
         {{"--chars", "32-126", "--chars-text", "a"}, "una sola vez"},
         {{"--chars-text", "漢"}, "U+6F22"},
+        // Not UTF-8, named by the byte where it goes wrong: an overlong "/", a surrogate, a
+        // code past U+10FFFF, a cut sequence, a stray continuation byte.
+        {{"--chars-text", "\xC0\xAF"}, "no es UTF-8 válido en el byte 1 (0xC0 0xAF)"},
+        {{"--chars-text", "a\xE0\x80\xAF"}, "en el byte 2 (0xE0 0x80 0xAF)"},
+        {{"--chars-text", "a\xED\xA0\x80"}, "en el byte 2"},
+        {{"--chars-text", "\xF4\x90\x80\x80"}, "en el byte 1"},
+        {{"--chars-text", "ab\xC3"}, "en el byte 3 (0xC3)"},
+        {{"--chars-text", "ñ\xBF"}, "en el byte 3 (0xBF)"},
         {{"--dialect", "c99-rgb"}, "--dialect"},
         {{"--progmem"}, "--progmem"},
         {{"--layout", "pages"}, "--layout"},

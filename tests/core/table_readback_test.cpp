@@ -382,9 +382,14 @@ TEST_P(FontRoundTrip, EveryGlyphShowsTheScannedPagesUnderItsCode) {
             EXPECT_EQ(a.Width, 7);
             EXPECT_EQ(g.Height, 24);
             break;
-        case FontTableKind::FixedCellC:  // the widest advance less one; 21 rows keep two pages
-            EXPECT_EQ(a.Width, 8);
-            EXPECT_EQ(g.Height, 16);
+        case FontTableKind::FixedCellC:
+            if (c.StandardC) {  // the whole cell: the widest advance, 21 rows in three pages
+                EXPECT_EQ(a.Width, 9);
+                EXPECT_EQ(g.Height, 24);
+            } else {  // the widest advance less one; 21 rows keep two pages
+                EXPECT_EQ(a.Width, 8);
+                EXPECT_EQ(g.Height, 16);
+            }
             break;
     }
 }

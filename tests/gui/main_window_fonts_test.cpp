@@ -154,6 +154,34 @@ TEST_F(Fonts, CDialectsGiveOneTableAndDeepScanPicksTheLayout) {
         << "no job gives the box its start size back";
 }
 
+// The status line says what the fixed cell leaves out, and refuses a font no table can hold.
+TEST_F(Fonts, TheStatusLineTellsCutRowsAndRefusesOversizedFonts) {
+    ChooseFont(DejaVu(10));
+    window.Options.ansiCOption_->click();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(
+        QStringLiteral("OK: las filas 8 a ")))
+        << window.Pane.statusLabel_->text().toStdString();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().endsWith(
+        QStringLiteral("no caben en páginas enteras; use Escaneo Profundo (--deep) o C estándar")));
+    const QString table = window.Pane.tablePane_->toPlainText();
+
+    window.Fonts.deepScanCheck_->click();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    const QString deep = window.Pane.tablePane_->toPlainText();
+    EXPECT_NE(table, deep);
+
+    ChooseFont(DejaVu(200));
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(
+        QStringLiteral("la letra de 200 puntos no cabe en la tabla: el carácter ")))
+        << window.Pane.statusLabel_->text().toStdString();
+    EXPECT_EQ(TextColorOf(window.Pane.statusLabel_), 0x0000FFu);
+    // The job starts as every job does, on an empty pane, and writes no table into it.
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+}
+
 TEST_F(Fonts, NoDialectSelectedLeavesThePaneEmptyAndTheStatusRed) {
     window.Pane.tablePane_->setPlainText(QStringLiteral("tabla"));
     window.Options.dialectGroup_->setExclusive(false);

@@ -102,7 +102,8 @@ TEST(DejaVuFontJob, FixedCellRecordsFollowTheCell) {
         const int rows = DeclaredNumber(text, "_ALTO  ");
         ASSERT_GT(width, 1);
         ASSERT_EQ(rows % 8, 0);
-        EXPECT_EQ(DeclaredNumber(text, table.Name + " ["), 95 * width * rows / 8 + 2);
+        // The count written: the cell's two values, then each glyph's size and its bytes.
+        EXPECT_EQ(DeclaredNumber(text, table.Name + " ["), 95 * (2 + (width - 1) * rows / 8) + 2);
         for (const auto& g : table.Glyphs) {
             EXPECT_EQ(g.Values.size(), std::size_t(width - 1) * std::size_t(rows / 8))
                 << Describe(f) << " " << g.Character;

@@ -1,0 +1,138 @@
+#include "editing/table_form.h"
+
+#include <string>
+
+#include "readback/table_lines.h"
+
+namespace pemblor {
+
+namespace {
+
+std::string_view FirstTextLine(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!TrimBlanks(line).empty()) return TrimBlanks(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+// The value of "key=" on the first line of a standard C table.
+std::string_view KeyOf(std::string_view line, std::string_view key) {
+    for (std::size_t at = line.find(key); at != std::string_view::npos;
+         at = line.find(key, at + 1)) {
+        const std::size_t end = at + key.size();
+        if (at == 0 || line[at - 1] != ' ' || end >= line.size() || line[end] != '=') continue;
+        const std::string_view value = line.substr(end + 1);
+        return value.substr(0, value.find(' '));
+    }
+    return {};
+}
+
+bool ColorPixels(const DecodedTable& table) {
+    return !table.Pictures.empty() && table.Pictures.front().Pixels != DecodedPixels::Mono;
+}
+
+ColorDepth DepthOf(const DecodedTable& table) {
+    return !table.Pictures.empty() && table.Pictures.front().Pixels == DecodedPixels::Color565
+               ? ColorDepth::Bits16
+               : ColorDepth::Bits8;
+}
+
+// "CDATA word 17": the row band every glyph of a BASIC font shares.
+int BasicBandOf(std::string_view text) {
+    constexpr std::string_view band = "\nCDATA word ";
+    const std::size_t at = text.find(band);
+    if (at == std::string_view::npos) return 0;
+    std::string_view value = text.substr(at + band.size());
+    value = value.substr(0, value.find_first_of("\r\n"));
+    const bool negative = value.starts_with('-');
+    if (negative) value.remove_prefix(1);
+    const std::optional<unsigned> v = ParseDecimalValue(TrimBlanks(value), 40000);
+    if (!v) return 0;
+    return negative ? -int(*v) : int(*v);
+}
+
+}  // namespace
+
+TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
+    TableForm form;
+    const std::string_view first = FirstTextLine(text);
+    const bool color = ColorPixels(table);
+    form.Depth = DepthOf(table);
+    form.Inverted = color && text.find(",Invertida,") != std::string_view::npos;
+    if (first.starts_with("// pemblor: c99")) {
+        form.StandardC = true;
+        form.HeightKnown = true;
+        form.Dialect = first.starts_with("// pemblor: c99-rgb") ? OutputDialect::AnsiCRgb
+                                                                : OutputDialect::AnsiC;
+        const std::string_view layout = KeyOf(first, "layout");
+        for (MonoLayout l : {MonoLayout::Pages, MonoLayout::PagesMsb, MonoLayout::RowsMsb,
+                             MonoLayout::RowsLsb})
+            if (layout == MonoLayoutName(l)) form.Layout = l;
+        form.Swap16 = KeyOf(first, "swap16") == "yes";
+        form.Progmem = text.find("<avr/pgmspace.h>") != std::string_view::npos;
+        if (table.Kind == DecodedKind::Font)
+            form.FontKind = KeyOf(first, "cell") == "fixed" ? FontTableKind::FixedCellC
+                                                             : FontTableKind::VariableCellC;
+        return form;
+    }
+    if (table.Kind == DecodedKind::Font) {
+        if (first.starts_with("'")) {
+            form.Dialect = OutputDialect::Basic;
+            form.FontKind = FontTableKind::Basic;
+            form.FontBand = BasicBandOf(text);
+        } else {
+            form.Dialect = OutputDialect::AnsiC;
+            // The variable cell leaves the element count to the compiler.
+            form.FontKind = text.find(" []={") != std::string_view::npos
+                                ? FontTableKind::VariableCellC
+                                : FontTableKind::FixedCellC;
+        }
+        return form;
+    }
+    if (color) {
+        form.Dialect = OutputDialect::AnsiCRgb;
+        return form;
+    }
+    form.Dialect = first.starts_with("'") ? OutputDialect::Basic : OutputDialect::AnsiC;
+    form.HeightKnown = false;
+    return form;
+}
+
+TableForm FormOfBankPicture(const DecodedPicture& picture, bool inverted) {
+    TableForm form;
+    form.Dialect = OutputDialect::AnsiCRgb;
+    form.Depth = picture.Pixels == DecodedPixels::Color565 ? ColorDepth::Bits16 : ColorDepth::Bits8;
+    form.Inverted = inverted;
+    form.EepromBank = true;
+    return form;
+}
+
+std::string DescribeForm(const TableForm& form, DecodedKind kind) {
+    std::string text;
+    if (kind == DecodedKind::Font) {
+        if (form.FontKind == FontTableKind::Basic) return "BASIC";
+        text = form.StandardC ? "c99" : "ANSI C";
+        return text + (form.FontKind == FontTableKind::FixedCellC ? " celda fija"
+                                                                  : " celda variable");
+    }
+    switch (form.Dialect) {
+        case OutputDialect::Basic:
+            return "BASIC";
+        case OutputDialect::AnsiC:
+            return form.StandardC ? std::string("c99 ") + MonoLayoutName(form.Layout) : "ANSI C";
+        case OutputDialect::AnsiCRgb:
+            break;
+    }
+    text = form.StandardC ? "c99-rgb " : "ANSI C RGB ";
+    text += form.Depth == ColorDepth::Bits16 ? "5-6-5" : "3-3-2";
+    if (form.StandardC && form.Depth == ColorDepth::Bits16 && form.Swap16) text += " swap16";
+    if (form.Inverted) text += " invertida";
+    return text;
+}
+
+}  // namespace pemblor
