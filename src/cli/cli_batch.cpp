@@ -118,7 +118,7 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     const auto report = [&](const Status& done) {
         ++failed;
         if (done.Code() != ExitCannotWrite) inputFailed = true;
-        Note("pemblor-cli: " + done.Reason());
+        ReportError("pemblor-cli: " + done.Reason());
     };
 
     // Every table first, a bad file reported by name as it turns up; then all are written in

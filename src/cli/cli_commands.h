@@ -21,7 +21,11 @@ Failure FileFailure(const std::string& file, const std::string& reason, int exit
 // Wrong arguments: main adds the usage.
 Failure UsageFailure(const Status& parsed);
 
-// Notes that do not stop the command (the loop hint) go to standard error as they are.
+// Notes that do not stop the command (the loop hint) go to standard error as they are, unless
+// the run is quiet (-q): a build log then holds errors only.
 void Note(const std::string& text);
+void SetQuiet(bool quiet);
+// An error about one file of a run that goes on with the others: said even in a quiet run.
+void ReportError(const std::string& text);
 
 }  // namespace pemblor::cli

@@ -56,6 +56,7 @@ Status RunFont(const Args& args) {
     FontArgs options;
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    SetQuiet(options.Quiet);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output,
                                               options.File ? std::vector<std::string>{*options.File}
                                                            : std::vector<std::string>{});

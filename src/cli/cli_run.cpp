@@ -33,6 +33,16 @@ Failure FileFailure(const std::string& file, const std::string& reason, int exit
 
 Failure UsageFailure(const Status& parsed) { return Fail(parsed.Reason(), ExitUsage); }
 
-void Note(const std::string& text) { std::cerr << text << "\n"; }
+namespace {
+bool quietRun = false;
+}  // namespace
+
+void SetQuiet(bool quiet) { quietRun = quiet; }
+
+void Note(const std::string& text) {
+    if (!quietRun) std::cerr << text << "\n";
+}
+
+void ReportError(const std::string& text) { std::cerr << text << "\n"; }
 
 }  // namespace pemblor::cli
