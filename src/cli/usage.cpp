@@ -145,8 +145,10 @@ Tabla de los caracteres imprimibles de una letra instalada, la misma que "Proces
 y "Guardar" de la ventana. Funciona sin pantalla.
 
 Opciones:
-  --family NOMBRE        familia de la letra, instalada (no se sustituye por otra).
-                         Obligatoria.
+  --family NOMBRE        familia de la letra, instalada (no se sustituye por otra; un nombre
+                         genérico como monospace o serif se rechaza). Obligatoria.
+  --list-families        solo escribe las familias que acepta --family, una por línea, con
+                         todos los nombres que fontconfig da a cada una.
   --size PUNTOS          tamaño en puntos, con "." decimal (8.25), de 1 a 512. Obligatoria.
   --bold, --italic, --underline, --strikeout
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
