@@ -64,13 +64,24 @@ TEST_F(OutputTest, NonRegularOutputsAreWrittenInPlaceNeverReplaced) {
     const std::string table = Table();
     ASSERT_FALSE(table.empty());
 
-    // A FIFO with a reader: the reader gets the table and the FIFO stays a FIFO.
+    // A FIFO with a reader: the reader gets the table and the FIFO stays a FIFO. The reader is
+    // there before the command starts (a command that starts in a few milliseconds would
+    // otherwise find nobody yet), and a writer of the test's own keeps it from reading an end
+    // before the command has written; the table fits in the pipe's buffer.
     const std::string fifo = Path("tuberia");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [&] { return Slurp(fifo); });
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    const int keepOpen = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(keepOpen, 0);
     auto run = RunCliBytes({"image", Logo, "-o", fifo});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(reader.get(), table);
+    ::close(keepOpen);
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;) received.append(buffer, std::size_t(n));
+    ::close(readEnd);
+    EXPECT_EQ(received, table);
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
 
     // A FIFO nobody reads: refused at once instead of hanging, still a FIFO.
