@@ -311,6 +311,9 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
 TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
     Put(Path("archivo"), "x");
     ASSERT_EQ(::symlink("desaparecida", Path("roto").c_str()), 0);
+    ASSERT_EQ(::symlink("bucle", Path("bucle").c_str()), 0);
+    ASSERT_EQ(::symlink("ida", Path("vuelta").c_str()), 0);
+    ASSERT_EQ(::symlink("vuelta", Path("ida").c_str()), 0);
     struct Case {
         std::string Folder;
         std::string Reason;
@@ -319,6 +322,8 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         {Path("archivo"), "no es una carpeta ni se puede crear"},
         {Path("archivo/sub"), "no es una carpeta ni se puede crear: una parte de la ruta"},
         {Path("roto"), "es un enlace a una carpeta que no existe"},
+        {Path("bucle"), "es un bucle de enlaces simbólicos"},
+        {Path("ida"), "es un bucle de enlaces simbólicos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Folder);
@@ -327,7 +332,7 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         EXPECT_NE(run.Err.find(c.Folder + ": " + c.Reason), std::string::npos) << run.Err;
         EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
     }
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "roto"}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "bucle", "ida", "roto", "vuelta"}));
     EXPECT_EQ(Slurp(Path("archivo")), "x");
 }
 
