@@ -126,12 +126,14 @@ TEST_F(CliPanelForms, EveryFormReadsBackThroughShowAndAsRawBytes) {
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(QImage(rawPng), QImage(png));
     }
-    // A grey level as a grey, e-paper red as red, a transparent pixel as the checkerboard.
+    // A grey level as its grey whatever the look, a transparent pixel as the checkerboard.
+    ASSERT_EQ(Image(opaque, {"--dialect", "c99", "--gray", "2", "--preview", png, "-o", out}).ExitCode, 0);
+    EXPECT_EQ(QImage(png).pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(QImage(png).pixel(5, 0), qRgb(255, 255, 255));
     ASSERT_EQ(Image(sprite, {"--dialect", "c99", "--gray", "2", "--mask", "--preview", png, "-o", out}).ExitCode, 0);
-    const QImage shown(png);
-    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_NE(qRed(shown.pixel(5, 0)), qGreen(shown.pixel(5, 0)) + 1);  // grey, not a look colour
-    EXPECT_EQ(qRed(shown.pixel(5, 0)), qBlue(shown.pixel(5, 0)));
+    EXPECT_EQ(QImage(png).pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(QImage(png).pixel(5, 0), qRgb(0xC8, 0xC8, 0xC8));
+    EXPECT_EQ(QImage(png).pixel(5, 2), qRgb(0x80, 0x80, 0x80));
 }
 
 TEST_F(CliPanelForms, PaletteFilesAndTheirBadLines) {
