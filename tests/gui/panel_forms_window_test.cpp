@@ -9,6 +9,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/advanced_options_window.h"
+#include "windows/display_view.h"
 #include "windows/main_window.h"
 #include "windows/picture_options_box.h"
 
@@ -152,6 +153,29 @@ TEST_F(PanelWindow, ThePreviewShowsThePictureAsTheTableHoldsIt) {
     main.Options.AdvancedOptions()->standardCCheck_->click();
     EXPECT_EQ(main.Pictures.Preview.Pixels(), painted);
     EXPECT_NE(main.Options.advancedOptionsLabel_->text().indexOf(QStringLiteral("grises 4 bits")), -1);
+}
+
+// "Vista del GLCD" reads the table back: the greys and the checkerboard of the mask, the look
+// left aside as for colour.
+TEST_F(PanelWindow, TheDisplayViewShowsTheFormReadBack) {
+    main.Options.ansiCOption_->click();
+    PictureOptionsBox& box = Box();
+    box.grayBox_->setCurrentIndex(1);
+    box.maskCheck_->click();
+    Open();
+    main.Pictures.createTableButton_->click();
+    DisplayView* view = main.View.DisplayViewWindow();
+    view->show();
+    main.Pictures.createTableButton_->click();
+    ASSERT_TRUE(view->Table());
+    const DecodedPicture& shown = view->Table()->Pictures.front();
+    EXPECT_EQ(shown.Pixels, DecodedPixels::Gray);
+    ASSERT_EQ(shown.Opaque.size(), 40u * 30u);
+    EXPECT_EQ(shown.Opaque[0], 0);
+    EXPECT_EQ(shown.Opaque[40 * 29 + 39], 1);
+    EXPECT_FALSE(view->lookBox_->isEnabled());
+    EXPECT_NE(view->infoLabel_->text().indexOf(QStringLiteral("grises de 2 bits, con máscara")), -1)
+        << view->infoLabel_->text().toStdString();
 }
 
 TEST_F(PanelWindow, TwentyFourBitsComeWithStandardCOnly) {
