@@ -6,7 +6,9 @@
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
+#include "readback/proportional_font_reader.h"
 #include "readback/table_lines.h"
+#include "readback/xbm_table_reader.h"
 
 namespace pemblor {
 
@@ -18,6 +20,8 @@ std::string DescribeReadError(const TableReadError& error) {
 TableReading ReadTable(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
         return TableReading::Fail(0, "no es una tabla de texto (contiene bytes nulos)");
+    // The display libraries' font formats are C of their own, whatever comments they open with.
+    if (std::optional<TableReading> font = ReadProportionalFontTable(text)) return std::move(*font);
     const std::vector<TableLine> lines = SplitTableLines(text);
     const TableLine* first = nullptr;
     for (const TableLine& line : lines) {
@@ -36,6 +40,7 @@ TableReading ReadTable(std::string_view text) {
     // The standard C tables say what they are on their first line; BASIC tables open with the
     // apostrophe comment, the other C dialects with "//".
     if (IsC99FirstLine(first->Text)) return ReadC99Table(lines);
+    if (IsXbmFirstLine(first->Text)) return ReadXbmTable(lines);
     if (first->Text.starts_with("'")) {
         if (anyLineStarts("CDATA ")) return ReadBasicFontTable(lines);
         return ReadBasicMonoTable(lines);
