@@ -126,8 +126,15 @@ void ReadJob(const toml::table& table, int line, Manifest& manifest) {
         errors.push_back({LineOf(*kindNode), "kind admite image, gif, font o eeprom"});
     }
 
-    for (const auto& [keyName, node] : table) {
-        const std::string key(keyName.str());
+    // toml++ keeps a table's keys sorted by name; the options go in the manifest's order.
+    std::vector<std::pair<std::string, const toml::node*>> keys;
+    for (const auto& [keyName, node] : table) keys.emplace_back(std::string(keyName.str()), &node);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        const toml::source_position pa = a.second->source().begin, pb = b.second->source().begin;
+        return pa.line != pb.line ? pa.line < pb.line : pa.column < pb.column;
+    });
+    for (const auto& [key, where] : keys) {
+        const toml::node& node = *where;
         const int at = LineOf(node);
         keyLines[key] = at;
         if (key == "kind") continue;
