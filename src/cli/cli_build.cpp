@@ -230,16 +230,19 @@ Status RunBuild(const Args& arguments) {
     QuietNotes(false);
     std::cout.flush();
 
+    // A failed table was told where it failed; the cache keeps what the others made, and the
+    // depfile is written all the same, since a build system reads it after every run.
     if (!(cache == before)) {
         const Status saved = WriteFileAtomically(FilePath(cachePath), BuildCacheText(cache));
-        if (!saved.Ok() && outcome.Ok()) outcome = FileFailure(cachePath, saved.Reason(), ExitCannotWrite);
+        if (!saved.Ok()) return FileFailure(cachePath, saved.Reason(), ExitCannotWrite);
     }
     if (args.Depfile) {
+        std::error_code ignored;
+        const FilePath parent = FilePath(*args.Depfile).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
         const Status saved = WriteFileAtomically(FilePath(*args.Depfile), depfile);
-        if (!saved.Ok() && outcome.Ok())
-            outcome = FileFailure(*args.Depfile, saved.Reason(), ExitCannotWrite);
+        if (!saved.Ok()) return FileFailure(*args.Depfile, saved.Reason(), ExitCannotWrite);
     }
-    // A failure was reported where it happened; its code is the run's.
     if (!outcome.Ok()) return Fail(args.Manifest + ": no se hicieron todas las tablas", outcome.Code());
     return Done();
 }
