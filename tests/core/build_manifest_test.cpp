@@ -1,6 +1,9 @@
 // The manifest of "build": its tables as the commands' arguments, and every error with its line.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "cli/args/build_args.h"
 #include "cli/args/build_cache.h"
 #include "cli/args/build_manifest.h"
@@ -122,6 +125,21 @@ TEST(BuildManifest, ABrokenFileOrAnEmptyOneIsRefusedWhole) {
                                         "kind=\"image\"\n");
     ASSERT_EQ(stray.Errors.size(), 1u);
     EXPECT_EQ(stray.Errors[0].Line, 1);
+}
+
+// The README's manifest is one a user can copy.
+TEST(BuildManifest, TheReadmesManifestReads) {
+    std::ifstream file(std::string(PEMBLOR_EXAMPLES_DIR) + "/../README.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const std::size_t start = readme.find("```toml\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t body = start + 8;
+    const Manifest manifest = ReadManifest(readme.substr(body, readme.find("```", body) - body));
+    for (const ManifestError& error : manifest.Errors)
+        ADD_FAILURE() << error.Line << ": " << error.Reason;
+    EXPECT_EQ(manifest.Jobs.size(), 4u);
 }
 
 TEST(BuildCache, RoundTripsAndSkipsWhatItCannotRead) {
