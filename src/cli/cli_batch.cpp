@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <set>
 #include <system_error>
@@ -94,6 +95,12 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     std::filesystem::create_directories(folder, why);
     if (why || !std::filesystem::is_directory(folder, why)) {
         std::error_code linkError;
+        struct stat target {};
+        // Links that lead back to themselves never reach a folder; the system says "too many
+        // links", which hides what the user made.
+        if (::stat(output->c_str(), &target) != 0 && errno == ELOOP)
+            return FileFailure(*output, "es un bucle de enlaces simbólicos: no lleva a ninguna carpeta",
+                               ExitCannotWrite);
         // A link whose folder is gone keeps its name taken: the folder cannot be made there.
         if (std::filesystem::is_symlink(folder, linkError) &&
             !std::filesystem::exists(folder, linkError))

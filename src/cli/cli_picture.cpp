@@ -6,6 +6,8 @@
 #include <cerrno>
 
 #include "cli/cli_commands.h"
+#include "decode/picture_decoding.h"
+#include "intake/streamed_fit.h"
 #include "platform/picture_decoder.h"
 #include "platform/system_error_text.h"
 #include "tables/windows1252_text.h"
@@ -65,13 +67,20 @@ Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised
     return probe;
 }
 
-Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule) {
+Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule,
+                                  const PictureOptions* fitting) {
     Result<InputFile> input = ReadInputFile(file);
     if (!input.Ok()) return input.Error();
     const Result<ProbeResult> probe = ProbeInput(*input, nullptr, sizeRule);
     if (!probe.Ok()) return probe.Error();
     // A picture to be fitted may be larger than any display; the rule then holds for what the
     // fitting makes of it.
+    if (fitting != nullptr && fitting->Fit) {
+        FittingRows rows(*fitting);
+        if (Status decoded = DecodePictureRows(input->Bytes, rows); !decoded.Ok())
+            return FileFailure(file, decoded.Reason(), ExitBadInput);
+        return OpenedPicture{*probe, rows.Take(), std::move(*input)};
+    }
     Result<Raster> decoded = sizeRule == SizeRule::Apply ? DecodePictureToOpen(input->Bytes)
                                                          : DecodePictureBytes(input->Bytes);
     if (!decoded.Ok()) return FileFailure(file, decoded.Reason(), ExitBadInput);

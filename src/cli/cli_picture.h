@@ -6,6 +6,7 @@
 
 #include "common/result.h"
 #include "intake/image_probe.h"
+#include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "platform/file_io.h"
 
@@ -38,8 +39,11 @@ struct OpenedPicture {
     Raster Picture;
     InputFile Input;
 };
-// The read, the probe, then the decoding into the preview raster.
-Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule = SizeRule::Apply);
+// The read, the probe, then the decoding into the preview raster. With fitting (options with a
+// box), a picture larger than the box is scaled into it as its rows are decoded, never held
+// whole: the same pixels as decoding it whole and then fitting it.
+Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule = SizeRule::Apply,
+                                  const PictureOptions* fitting = nullptr);
 
 // A table must never be written over the picture it was made from: links and other spellings
 // of the same file are found by device and inode.

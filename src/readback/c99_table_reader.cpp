@@ -127,7 +127,11 @@ std::optional<TableReadError> JoinParts(const std::string& partsKey,
 
 }  // namespace
 
-bool IsC99FirstLine(std::string_view line) { return line.starts_with(FirstLineStart); }
+// A first line cut to its opening, blanks stripped, is still one: it is refused as a bad
+// description rather than as some other table.
+bool IsC99FirstLine(std::string_view line) {
+    return line.starts_with(FirstLineStart) || line == TrimBlanks(FirstLineStart);
+}
 
 TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     std::size_t i = 0;
