@@ -67,7 +67,10 @@ TableReading ReadTable(std::string_view text) {
             break;
         }
     }
-    if (first == nullptr) return TableReading::Fail(0, "el archivo está vacío");
+    if (first == nullptr)
+        return TableReading::Fail(0, text.empty() ? "el archivo está vacío"
+                                                  : "el archivo solo tiene espacios en blanco y "
+                                                    "saltos de línea, ninguna tabla");
 
     auto anyLineStarts = [&lines](std::string_view start) {
         for (const TableLine& line : lines)

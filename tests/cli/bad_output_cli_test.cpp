@@ -301,9 +301,24 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
             how.StdoutFile = c.File;
             const auto run = RunCliBytes(how);
             EXPECT_EQ(run.ExitCode, 4) << run.Err;
-            EXPECT_NE(run.Err.find("salida estándar"), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find(c.File.empty() ? "salida estándar: la salida estándar está cerrada"
+                                                  : "salida estándar: no se puede escribir"),
+                      std::string::npos)
+                << run.Err;
         }
     }
+}
+
+// Started with standard input closed, the first file the program opens would take its place:
+// "show -" must read an empty input, not whatever was opened on descriptor 0.
+TEST_F(OutputTest, AClosedStandardInputReadsAsEmpty) {
+    ByteCli how;
+    how.Args = {"show", "-", "-o", Path("x.png")};
+    how.StdinClosed = true;
+    const auto run = RunCliBytes(how);
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_NE(run.Err.find("el archivo está vacío"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
 }
 
 // Several tables need a folder; a name that cannot be one is named, in Spanish, and nothing is
