@@ -62,7 +62,7 @@ Status RunFont(const Args& args) {
     FontArgs options;
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
-    SetQuiet(options.Quiet);
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output,
                                               options.File ? std::vector<std::string>{*options.File}
                                                            : std::vector<std::string>{});

@@ -118,7 +118,7 @@ Status RunGif(const Args& args) {
     GifArgs options;
     if (const Status parsed = ParseGifArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
-    SetQuiet(options.Quiet);
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, options.Files);
         !clash.Ok())
         return clash;

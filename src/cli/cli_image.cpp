@@ -78,7 +78,7 @@ Status RunImage(const Args& args) {
     ImageArgs options;
     if (const Status parsed = ParseImageArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
-    SetQuiet(options.Quiet);
+    if (options.Quiet) QuietNotes(true);
     if (options.PaletteFile) {
         Result<std::vector<PixelColor>> palette = ReadPaletteFile(*options.PaletteFile);
         if (!palette.Ok()) return palette.Error();

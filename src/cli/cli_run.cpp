@@ -34,14 +34,14 @@ Failure FileFailure(const std::string& file, const std::string& reason, int exit
 Failure UsageFailure(const Status& parsed) { return Fail(parsed.Reason(), ExitUsage); }
 
 namespace {
-bool quietRun = false;
+bool notesQuiet = false;
 }  // namespace
 
-void SetQuiet(bool quiet) { quietRun = quiet; }
-
 void Note(const std::string& text) {
-    if (!quietRun) std::cerr << text << "\n";
+    if (!notesQuiet) std::cerr << text << "\n";
 }
+
+void QuietNotes(bool quiet) { notesQuiet = quiet; }
 
 void ReportError(const std::string& text) { std::cerr << text << "\n"; }
 
