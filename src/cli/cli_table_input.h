@@ -4,18 +4,12 @@
 #include <string>
 
 #include "common/result.h"
-#include "editing/table_form.h"
-#include "readback/decoded_table.h"
+#include "platform/table_file.h"
 
 namespace pemblor::cli {
 
-// A table file read back, as show and convert both read it: its text (a bank's data), the
-// decoded table, and the form it was written in.
-struct TableInput {
-    std::string Text;
-    DecodedTable Table;
-    TableForm Form;
-};
+// A table file read back, as show and convert both read it.
+using TableInput = TableFile;
 
 // FILE ("-": standard input) read as a table: a ".bin", or any file given with a log, is an
 // EEPROM bank, whose log is found beside it when not given. A file that is not a table is
