@@ -29,6 +29,7 @@ GOALS = [
     (r"^BM_DitherFloydSteinberg$", 0.5),
     (r"^BM_ReadColorTable16$", 5.0),
     (r"^BM_DisplayViewRepaint16x", 16.0),
+    (r"^BM_U8g2(Write|Read)Table95$", 5.0),
 ]
 
 def goal_for(name):

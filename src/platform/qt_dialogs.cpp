@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,9 +24,14 @@ QString QtFilterFromPairs(const QString& pairs) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QWidget* QtDialogs::Owner() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent_;
+}
+
 std::optional<OpenChoice> QtDialogs::OpenFile(const QString& filter) {
     const QString path =
-        QFileDialog::getOpenFileName(parent_, QString(), QString(), QtFilterFromPairs(filter));
+        QFileDialog::getOpenFileName(Owner(), QString(), QString(), QtFilterFromPairs(filter));
     if (path.isEmpty()) return std::nullopt;
     return OpenChoice{path, QFileInfo(path).fileName()};
 }
@@ -37,7 +43,7 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
         start = QDir(initialFolder).filePath(fileName);
     // The chosen name is used as typed: no extension is added behind the user's back.
     const QString path =
-        QFileDialog::getSaveFileName(parent_, QString(), start, QtFilterFromPairs(filter));
+        QFileDialog::getSaveFileName(Owner(), QString(), start, QtFilterFromPairs(filter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
@@ -78,7 +84,7 @@ std::optional<FontSelection> QtDialogs::ChooseFont(const FontSelection& current)
     // really resolves to is the one to show.
     initial.setStyleName(QFontInfo(initial).styleName());
 
-    QFontDialog dialog(parent_);
+    QFontDialog dialog(Owner());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(initial);
     QLineEdit* sizeBox = WidenSizeBox(dialog);
@@ -110,11 +116,11 @@ std::optional<FontSelection> QtDialogs::ChooseFont(const FontSelection& current)
 }
 
 void QtDialogs::Message(const QString& title, const QString& text) {
-    QMessageBox::information(parent_, title, text, QMessageBox::Ok);
+    QMessageBox::information(Owner(), title, text, QMessageBox::Ok);
 }
 
 bool QtDialogs::Confirm(const QString& title, const QString& text) {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(Owner(), title, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 

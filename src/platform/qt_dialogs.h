@@ -20,6 +20,10 @@ class QtDialogs : public Dialogs {
                               const QStringList& buttons) override;
 
   private:
+    // The window a dialog belongs to: the one the user is working in, which gets the focus
+    // back when the dialog closes; the main window when none is active.
+    QWidget* Owner() const;
+
     QWidget* parent_;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "readback/c99_panel_reader.h"
+#include "readback/c99_table_scan.h"
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
@@ -12,106 +14,6 @@
 namespace pemblor {
 
 namespace {
-
-constexpr std::string_view FirstLineStart = "// pemblor: ";
-constexpr std::string_view DefineStart = "#define ";
-constexpr std::string_view ArrayStart = "static const ";
-constexpr std::string_view KindLineStart = "//Imagen a Color ";
-
-struct Description {
-    bool Color = false;
-    std::string Kind;
-    std::map<std::string, std::string, std::less<>> Keys;
-    std::string Key(std::string_view key) const {
-        const auto it = Keys.find(key);
-        return it == Keys.end() ? std::string() : it->second;
-    }
-};
-
-std::optional<Description> ReadDescription(std::string_view line) {
-    if (!line.starts_with(FirstLineStart)) return std::nullopt;
-    line = TrimBlanks(line.substr(FirstLineStart.size()));
-    Description d;
-    const std::size_t blank = line.find(' ');
-    const std::string_view dialect = line.substr(0, blank);
-    if (dialect != "c99" && dialect != "c99-rgb") return std::nullopt;
-    d.Color = dialect == "c99-rgb";
-    line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
-    while (!line.empty()) {
-        const std::size_t end = line.find(' ');
-        const std::string_view pair = line.substr(0, end);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        d.Keys.emplace(std::string(pair.substr(0, equals)), std::string(pair.substr(equals + 1)));
-        line = end == std::string_view::npos ? std::string_view{} : TrimBlanks(line.substr(end));
-    }
-    d.Kind = d.Key("kind");
-    return d;
-}
-
-struct Array {
-    std::string Name;
-    std::string Type;
-    int Line = 0;
-    std::size_t Declared = 0;
-    std::vector<unsigned> Values;
-};
-
-// "static const uint8_t NAME[COUNT] = {" or with PROGMEM before the "=".
-bool ReadArrayOpen(std::string_view text, Array& array) {
-    text.remove_prefix(ArrayStart.size());
-    const std::size_t blank = text.find(' ');
-    const std::size_t open = text.find('[');
-    const std::size_t close = text.find(']');
-    if (blank == std::string_view::npos || open == std::string_view::npos ||
-        close == std::string_view::npos || open < blank || close < open || !text.ends_with("{"))
-        return false;
-    const std::string_view tail = TrimBlanks(text.substr(close + 1));
-    if (tail != "= {" && tail != "PROGMEM = {") return false;
-    array.Type = std::string(text.substr(0, blank));
-    array.Name = std::string(TrimBlanks(text.substr(blank + 1, open - blank - 1)));
-    const std::optional<unsigned> count =
-        ParseDecimalValue(text.substr(open + 1, close - open - 1), 1u << 30);
-    if (!count) return false;
-    array.Declared = *count;
-    return true;
-}
-
-// The values of an array up to its "};": a comma after each but the last.
-std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& lines, std::size_t& i,
-                                              Array& array, int maxDigits) {
-    bool lastEndedWithComma = true;
-    for (; i < lines.size(); ++i) {
-        const std::string_view text = TrimBlanks(lines[i].Text);
-        if (text == "};") {
-            if (lastEndedWithComma && !array.Values.empty())
-                return TableReadError{lines[i].Number,
-                                      "falta el último valor del arreglo " + QuoteName(array.Name)};
-            if (array.Values.size() != array.Declared)
-                return TableReadError{array.Line, "el arreglo " + QuoteName(array.Name) +
-                                                      " declara " + std::to_string(array.Declared) +
-                                                      " valores y tiene " +
-                                                      std::to_string(array.Values.size())};
-            ++i;
-            return std::nullopt;
-        }
-        if (text.empty())
-            return TableReadError{lines[i].Number,
-                                  "línea vacía dentro del arreglo " + QuoteName(array.Name)};
-        if (!lastEndedWithComma)
-            return TableReadError{lines[i].Number - 1, "falta una coma al final de la línea"};
-        std::string_view values = text;
-        lastEndedWithComma = values.ends_with(',');
-        if (lastEndedWithComma) values.remove_suffix(1);
-        for (std::string_view piece : SplitValues(values)) {
-            const std::optional<unsigned> v = ParseHexValue(piece, maxDigits);
-            if (!v) return TableReadError{lines[i].Number, BadValueReason(piece)};
-            array.Values.push_back(*v);
-        }
-    }
-    return TableReadError{lines.back().Number,
-                          "el archivo termina dentro del arreglo " + QuoteName(array.Name)};
-}
 
 struct Layout {
     bool Pages = true;
@@ -179,6 +81,50 @@ DecodedPicture DecodeColor(const Array& array, int width, int height, bool sixte
     return picture;
 }
 
+// A picture cut into NAME_PART_1 ... NAME_PART_N of NAME_PART_ROWS rows for the AVR's object
+// limit becomes the one array it was cut from.
+std::optional<TableReadError> JoinParts(const std::string& partsKey,
+                                        const std::map<std::string, long long, std::less<>>& defines,
+                                        std::vector<Array>& arrays) {
+    const std::optional<unsigned> parts = ParseDecimalValue(partsKey, 1000);
+    if (!parts || *parts < 2) return TableReadError{0, "parts=" + partsKey + " no es un número de partes"};
+    std::string base = arrays.front().Name;
+    if (!base.ends_with("_PART_1"))
+        return TableReadError{arrays.front().Line,
+                              "la primera parte " + QuoteName(base) + " no se llama NAME_PART_1"};
+    base.resize(base.size() - 7);
+    if (arrays.size() != *parts)
+        return TableReadError{0, "parts=" + partsKey + " y hay " + std::to_string(arrays.size()) +
+                                     " partes"};
+    const auto rows = defines.find(base + "_PART_ROWS");
+    const auto width = defines.find(base + "_WIDTH");
+    if (rows == defines.end() || width == defines.end())
+        return TableReadError{arrays.front().Line, "faltan " + base + "_PART_ROWS y " + base +
+                                                       "_WIDTH, el tamaño de las partes"};
+    Array whole;
+    whole.Name = base;
+    whole.Type = arrays.front().Type;
+    whole.Line = arrays.front().Line;
+    for (std::size_t k = 0; k < arrays.size(); ++k) {
+        const Array& part = arrays[k];
+        const std::string expected = base + "_PART_" + std::to_string(k + 1);
+        if (part.Name != expected || part.Type != whole.Type)
+            return TableReadError{part.Line, "se esperaba la parte " + QuoteName(expected) +
+                                                 " y se encontró " + QuoteName(part.Name)};
+        // Every part but the last holds whole rows of NAME_PART_ROWS.
+        const std::size_t full = std::size_t(rows->second) * std::size_t(width->second);
+        if (k + 1 < arrays.size() ? part.Values.size() != full : part.Values.size() > full)
+            return TableReadError{part.Line, "la parte " + QuoteName(part.Name) + " tiene " +
+                                                 std::to_string(part.Values.size()) +
+                                                 " valores y no son filas enteras de " +
+                                                 base + "_PART_ROWS"};
+        whole.Values.insert(whole.Values.end(), part.Values.begin(), part.Values.end());
+    }
+    whole.Declared = whole.Values.size();
+    arrays.assign(1, std::move(whole));
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsC99FirstLine(std::string_view line) { return line.starts_with(FirstLineStart); }
@@ -193,6 +139,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     if (!description)
         return TableReading::Fail(firstLine, "primera línea «// pemblor:» no reconocida");
     ++i;
+    if (IsPanelForm(*description)) return ReadC99PanelTable(lines, i, *description, firstLine);
 
     DecodedTable table;
     std::map<std::string, long long, std::less<>> defines;
@@ -216,6 +163,10 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             defines[std::string(rest.substr(0, blank))] = *v;
             continue;
         }
+        // The pointers to the parts of a table cut for the AVR: the parts are read themselves.
+        if (text.starts_with(ArrayStart) && text.find(" *const ") != text.npos &&
+            text.ends_with("};"))
+            continue;
         if (!text.starts_with(ArrayStart))
             return TableReading::Fail(lines[i].Number, "línea no reconocida en una tabla C99: " +
                                                            QuoteName(text.substr(0, 40)));
@@ -288,8 +239,19 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             return TableReading::Fail(firstLine, "disposición de bytes desconocida " +
                                                      QuoteName(description->Key("layout")));
     }
-    // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames.
+    if (!description->Key("parts").empty()) {
+        const std::optional<TableReadError> joined = JoinParts(description->Key("parts"), defines, arrays);
+        if (joined) return TableReading::Fail(joined->Line, joined->Reason);
+    }
+    // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames, and
+    // a masked picture's NAME_MASK last.
     std::string base = arrays.front().Name;
+    const bool masked = !frames && description->Key("mask") == "yes";
+    std::vector<Array> mask;
+    if (masked && arrays.size() > 1) {
+        mask.push_back(std::move(arrays.back()));
+        arrays.pop_back();
+    }
     if (frames) {
         if (!base.ends_with("_1"))
             return TableReading::Fail(arrays.front().Line, "el primer cuadro " + QuoteName(base) +
@@ -337,6 +299,11 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         DecodedPicture picture = color ? DecodeColor(array, int(w), int(h), sixteen, swap, inverted)
                                        : DecodeMono(array, int(w), int(h), *layout);
         picture.Number = int(k + 1);
+        if (masked) {
+            if (const std::optional<TableReadError> error = TakeMask(mask, base, picture))
+                return TableReading::Fail(error->Line, error->Reason);
+            table.Format += ", con máscara";
+        }
         table.ByteCount += picture.ByteCount;
         table.Pictures.push_back(std::move(picture));
     }

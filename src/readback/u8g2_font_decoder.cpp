@@ -104,8 +104,12 @@ std::optional<GlyphBitmap> DecodeFields(std::span<const std::uint8_t> bytes, con
     g.XOffset = *x;
     g.Advance = *d;
     // The format places the box's bottom edge above the baseline; the model its top row below.
+    // A glyph of no width is an empty box whatever height it says: the library draws no bitmap.
+    if (*w == 0) {
+        g.YOffset = -*y;
+        return g;
+    }
     g.YOffset = -(*y + int(*hh));
-    if (*w == 0) return g;  // the library draws no bitmap for a glyph of no width
     if (*hh == 0) {
         error = where + " tiene ancho pero alto 0: la biblioteca pintaría fuera de su caja";
         return std::nullopt;

@@ -19,6 +19,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Window) {
     PrepareWindow(this, "Form3color1", QStringLiteral("Acerca"), QSize(314, 258));
+    CloseOnEscape(this);
 
     titleLabel_ =
         MakeLabel(this, "Label1", QString::fromLatin1(ProgramTitle), QRect(8, 16, 298, 17));

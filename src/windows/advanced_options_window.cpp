@@ -28,6 +28,7 @@ constexpr LayoutChoice LayoutChoices[] = {
 
 AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     PrepareWindow(this, "AdvancedOptionsWindow", QStringLiteral("Opciones avanzadas"));
+    CloseOnEscape(this);
 
     groups_ = new QVBoxLayout(this);
     tableFrame_ = Named(new QGroupBox(QStringLiteral("Tablas"), this), "TableOptionsFrame");
@@ -61,6 +62,9 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     chars->addWidget(charsKindBox_);
     chars->addWidget(charsBox_, 1);
     form->addRow(QStringLiteral("Caracteres de la letra:"), chars);
+    // The caption of a row of two boxes labels the first: the list says how the second reads.
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(chars)))
+        caption->setBuddy(charsKindBox_);
 
     problemLabel_ = Named(new QLabel, "ProblemLabel");
     problemLabel_->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 #include "eeprom/bank_encoding.h"
 #include "platform/picture_decoder.h"
@@ -22,6 +23,13 @@ constexpr std::uint32_t UnusableSizeColor = 0x0000FF;  // red
 constexpr std::uint32_t UsableSizeColor = 0x000000;
 
 bool HasPngSignature(const HeaderBytes& b) { return b[0] == 0x89 && b[1] == 0x50 && b[2] == 0x4E; }
+
+// 12288 as a Spanish reader writes it: 12.288.
+QString GroupedThousands(std::size_t n) {
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, u'.');
+    return digits;
+}
 
 }  // namespace
 
@@ -118,6 +126,7 @@ std::optional<BankReservation> BankPart::ReserveBankSpace(std::int64_t byteCount
         bankAddButton_->setEnabled(false);
         bankSizeBox_->setEnabled(false);
         overLimitLabel_->setVisible(true);
+        pane_.SetStatus(QStringLiteral("No cabe: «Borrar» empieza de nuevo"), WorkingStatusColor);
         return std::nullopt;
     }
     Bank.TakeAddresses(*place);
@@ -129,7 +138,15 @@ void BankPart::OnBankSizeChanged() {
     if (!OverLimit()) RefreshBankBudget();
 }
 
-void BankPart::OnBankClearClicked() { BudgetTrigger(); }
+void BankPart::OnBankClearClicked() {
+    const bool wasOverLimit = OverLimit();
+    BudgetTrigger();
+    // The first press after an overflow keeps what fitted, so it can still be written.
+    pane_.SetStatus(wasOverLimit && !Bank.BankData().empty()
+                        ? QStringLiteral("«Crear» guarda lo que cabe; «Borrar» lo vacía")
+                        : QString(),
+                    DoneStatusColor);
+}
 
 void BankPart::OnBankAddClicked() {
     // The open flow, except that the text pane and ImageKind stay until a file is recognised.
@@ -197,6 +214,13 @@ void BankPart::OnBankCreateClicked() {
         return;
     }
     view_.BankWritten(Bank.BankData(), Bank.LogFileBytes());
+    // One log line per picture in the bank.
+    const auto pictures = std::count(Bank.BankLog().begin(), Bank.BankLog().end(), '\n');
+    pane_.SetStatus(QStringLiteral("Banco escrito: %1 %2, %3 bytes")
+                        .arg(pictures)
+                        .arg(pictures == 1 ? QStringLiteral("imagen") : QStringLiteral("imágenes"))
+                        .arg(GroupedThousands(Bank.BankData().size())),
+                    DoneStatusColor);
 }
 
 }  // namespace pemblor

@@ -23,6 +23,7 @@ DisplayView::DisplayView(QWidget* parent, Dialogs* dialogs)
       ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>(this) : nullptr),
       dialogs_(dialogs == nullptr ? ownDialogs_.get() : dialogs) {
     PrepareWindow(this, "DisplayView", QStringLiteral("Vista del GLCD"));
+    CloseOnEscape(this);
 
     auto* zoomCaption = new QLabel(QStringLiteral("Zoom:"), this);
     zoomBox_ = Named(new QSpinBox(this), "ZoomBox");
@@ -35,6 +36,8 @@ DisplayView::DisplayView(QWidget* parent, Dialogs* dialogs)
     lookBox_->addItems({QStringLiteral("Negro sobre verde"), QStringLiteral("Blanco sobre azul"),
                         QStringLiteral("Negro sobre blanco")});
     lookBox_->setAccessibleName(QStringLiteral("Aspecto del LCD"));
+    auto* lookCaption = new QLabel(QStringLiteral("Aspecto:"), this);
+    lookCaption->setBuddy(lookBox_);
     gridCheck_ = Named(new QCheckBox(QStringLiteral("Cuadrícula"), this), "GridCheck");
     playButton_ = Named(new QPushButton(QStringLiteral("Reproducir"), this), "PlayButton");
     sheetCheck_ = Named(new QCheckBox(QStringLiteral("Todos los cuadros"), this), "SheetCheck");
@@ -48,6 +51,9 @@ DisplayView::DisplayView(QWidget* parent, Dialogs* dialogs)
     scrollArea_->viewport()->installEventFilter(this);
     // The scroll area would take the arrow keys the editor shifts the picture with.
     scrollArea_->installEventFilter(this);
+    // The picture takes the focus first: a screen reader names it, and the line below it
+    // describes the table.
+    scrollArea_->setAccessibleName(QStringLiteral("Imagen de la tabla"));
     infoLabel_ = Named(new QLabel(this), "InfoLabel");
     infoLabel_->setWordWrap(true);
     infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -57,6 +63,7 @@ DisplayView::DisplayView(QWidget* parent, Dialogs* dialogs)
     bar->addWidget(zoomBox_);
     bar->addWidget(fitButton_);
     bar->addSpacing(16);
+    bar->addWidget(lookCaption);
     bar->addWidget(lookBox_);
     bar->addSpacing(16);
     bar->addWidget(gridCheck_);
@@ -92,7 +99,9 @@ DisplayView::DisplayView(QWidget* parent, Dialogs* dialogs)
     ConnectEditing();
 
     resize(720, 560);
-    setMinimumSize(360, 280);
+    // Never so narrow that the tool bar's captions are cut.
+    const QMargins margins = column->contentsMargins();
+    setMinimumSize(std::max(360, bar->sizeHint().width() + margins.left() + margins.right()), 280);
     ShowNothing();
 }
 

@@ -38,8 +38,13 @@ GifWindow::GifWindow(GifWindowHost& host) : QWidget(nullptr, Qt::Window), host_(
 void GifWindow::ConnectKeyboard() {
     sourcePathBox_->setAccessibleName(QStringLiteral("Archivo GIF"));
     workingBox_->setAccessibleName(QStringLiteral("Cuadro en proceso"));
+    frameViews_[0]->setAccessibleName(QStringLiteral("Primer cuadro del GIF"));
     tablePane_->setAccessibleName(QStringLiteral("TABLA"));
-    statusLabel_->setAccessibleName(QStringLiteral("Estado"));
+    // The status line and the loop hint are read by what they show; what they are is their
+    // description.
+    statusLabel_->setAccessibleDescription(QStringLiteral("Estado"));
+    loopHintLabel_->setAccessibleDescription(QStringLiteral("Info"));
+    loopHintCaption_->setBuddy(loopHintLabel_);
     thresholdSlider_->setAccessibleName(QStringLiteral("Umbral blanco y negro"));
     tableCaption_->setBuddy(tablePane_);
     // A scroll bar takes no focus by default; the threshold is set with the arrow and page keys.
@@ -136,6 +141,12 @@ void GifWindow::dropEvent(QDropEvent* event) {
 void GifWindow::OnSaveClicked() {
     // The pane's text and one line end more, through the main window's save dialog.
     host_.SaveWithDialog(PaneTextWithCrlf(tablePane_) + QStringLiteral("\r\n"));
+    // The dialog hands the focus back to whichever window it thinks it belongs to; the user
+    // saved from here and goes on working here.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 }  // namespace pemblor

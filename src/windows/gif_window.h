@@ -97,6 +97,7 @@ class GifWindow : public QWidget {
 
     void StopPlayback();
     void ShowNextFrame();
+    void ShowPlaybackFrame();
 
     GifWindowHost& host_;
     QtFrameClock ownClock_;

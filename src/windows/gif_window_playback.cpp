@@ -12,15 +12,20 @@ void GifWindow::OnPlayClicked() {
     playing_ = true;
     playButton_->setText(QStringLiteral("Pausa"));
     workingBox_->resize(Playback.Screen().Width(), Playback.Screen().Height());
-    workingBox_->ShowRaster(Playback.Screen());
-    host_.FrameShown(Playback.Current());
-    clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
+    ShowPlaybackFrame();
 }
 
 void GifWindow::ShowNextFrame() {
     if (!playing_) return;
     Playback.Advance();
+    ShowPlaybackFrame();
+}
+
+void GifWindow::ShowPlaybackFrame() {
     workingBox_->ShowRaster(Playback.Screen());
+    // A screen reader hears which frame is on show, counted from 1 as `show --index` counts.
+    workingBox_->setAccessibleDescription(
+        QStringLiteral("Cuadro %1 de %2").arg(Playback.Current() + 1).arg(Playback.FrameCount()));
     host_.FrameShown(Playback.Current());
     clock_->Start(Playback.CurrentMilliseconds(), [this] { ShowNextFrame(); });
 }
@@ -30,6 +35,7 @@ void GifWindow::StopPlayback() {
     clock_->Stop();
     playing_ = false;
     playButton_->setText(QStringLiteral("Reproducir"));
+    workingBox_->setAccessibleDescription(QString());
 }
 
 }  // namespace pemblor

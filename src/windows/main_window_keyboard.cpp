@@ -15,12 +15,15 @@ void MainWindow::ConnectKeyboard() {
     Options.tableModeOption_->setAccessibleName(QStringLiteral("Tabla"));
     Pictures.thresholdSlider_->setAccessibleName(QStringLiteral("Umbral blanco y negro"));
     Eeprom.bankSizeBox_->setAccessibleName(QStringLiteral("Espacio Total en KBits"));
-    Eeprom.bankRemainingLabel_->setAccessibleName(QStringLiteral("Espacio Restante en Bytes"));
     Pictures.previewBox_->setAccessibleName(QStringLiteral("Vista Preliminar"));
     Fonts.fontPreviewBox_->setAccessibleName(QStringLiteral("Vista Preliminar de Letra"));
     Pane.tablePane_->setAccessibleName(QStringLiteral("TABLA"));
-    Pane.statusLabel_->setAccessibleName(QStringLiteral("Estado"));
-    Pane.loopHintLabel_->setAccessibleName(QStringLiteral("Info"));
+    // The labels that show results are read by what they show: a fixed name would hide "OK",
+    // the loop hint or the bytes left behind it. What they are is their description.
+    Pane.statusLabel_->setAccessibleDescription(QStringLiteral("Estado"));
+    Pane.loopHintLabel_->setAccessibleDescription(QStringLiteral("Info"));
+    Eeprom.bankRemainingLabel_->setAccessibleDescription(
+        QStringLiteral("Espacio Restante en Bytes"));
 
     // Each caption labels its control for a screen reader too.
     Fonts.deepScanLabel_->setBuddy(Fonts.deepScanCheck_);
@@ -29,6 +32,8 @@ void MainWindow::ConnectKeyboard() {
     Pane.tableCaption_->setBuddy(Pane.tablePane_);
     Fonts.fontPreviewCaption_->setBuddy(Fonts.fontPreviewBox_);
     Pictures.previewCaption_->setBuddy(Pictures.previewBox_);
+    Pane.loopHintCaption_->setBuddy(Pane.loopHintLabel_);
+    Eeprom.bankRemainingCaption_->setBuddy(Eeprom.bankRemainingLabel_);
 
     // A scroll bar takes no focus by default; the threshold is set with the arrow and page keys.
     Pictures.thresholdSlider_->setFocusPolicy(Qt::StrongFocus);
@@ -40,7 +45,8 @@ void MainWindow::ConnectKeyboard() {
          {Options.dialectGroup_, Options.resolutionGroup_, Options.modeGroup_})
         TabStopsAtCheckedButton(group);
     // Tab walks the controls as they were drawn: the button column, then the option columns
-    // left to right, the EEPROM bank, the font controls, and last the pane below them all.
+    // left to right, the EEPROM bank, the font controls and the advanced options under them, and
+    // last the pane below them all.
     ChainTabOrder({Pictures.openButton_,
                    Pictures.createTableButton_,
                    gifWindowButton_,
@@ -65,6 +71,7 @@ void MainWindow::ConnectKeyboard() {
                    Fonts.deepScanCheck_,
                    Fonts.fontButton_,
                    Fonts.fontJobButton_,
+                   Options.advancedOptionsButton_,
                    Pane.tablePane_});
 
     // The keys every desktop program answers to; a disabled button ignores its key as it

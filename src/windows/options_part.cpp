@@ -67,8 +67,6 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
     advancedOptionsButton_ =
         Make<QPushButton>(w, "AdvancedOptionsButton", QStringLiteral("Opciones a&vanzadas..."),
                           Twips(8760, 2880, 2880, 420));
-    // Out of the Tab walk of the drawn controls; Ctrl+E and its mnemonic reach it.
-    advancedOptionsButton_->setFocusPolicy(Qt::NoFocus);
     advancedOptionsButton_->setAccessibleName(QStringLiteral("Opciones avanzadas"));
     // Both notes wrap inside their place and stay hidden until they have something to say.
     const auto note = [w](const char* name, const QRect& where, PixelColor color) {
@@ -85,7 +83,7 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
+    QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
 
@@ -128,12 +126,21 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
     if (advancedOptionsWindow_ == nullptr) {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(&window_);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
+            const bool wasStandardC = AdvancedTable.StandardC;
             AdvancedTable = advancedOptionsWindow_->Options();
             ShowAdvancedOptionsSummary();
+            Apply24BitsRule();
+            if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
         });
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
+}
+
+void OptionsPart::Apply24BitsRule() {
+    const bool offered = ansiCRgbOption_->isChecked() && AdvancedTable.StandardC;
+    bits24Option_->setEnabled(offered);
+    if (!offered && bits24Option_->isChecked()) bits8Option_->setChecked(true);
 }
 
 void OptionsPart::CloseAdvancedOptions() {

@@ -12,7 +12,9 @@
 namespace pemblor {
 
 namespace {
-constexpr const char* OpenFilter = "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png";
+// The four kinds one by one, then all of them at once; the first stays the one offered.
+constexpr const char* OpenFilter =
+    "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png|Imágenes|*.bmp *.gif *.jpg *.jpeg *.png";
 }  // namespace
 
 bool PicturePart::LoadPreview(const QString& path) { return ShowPreview(DecodePictureFile(path)); }
@@ -40,7 +42,11 @@ void PicturePart::PaintPreview(std::int32_t threshold) {
     RefreshPreview();
 }
 
-void PicturePart::RefreshPreview() { previewBox_->ShowRaster(Preview); }
+void PicturePart::RefreshPreview() {
+    // Grey levels, e-paper colours or the palette, as the table will hold them.
+    ShowPanelForm();
+    previewBox_->ShowRaster(Preview);
+}
 
 std::optional<HeaderBytes> PicturePart::ChoosePictureFile() {
     // Repaints the previous picture when the value moves.
@@ -48,7 +54,7 @@ std::optional<HeaderBytes> PicturePart::ChoosePictureFile() {
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
 
     const std::optional<OpenChoice> choice =
-        host_.DialogsInUse().OpenFile(QString::fromLatin1(OpenFilter));
+        host_.DialogsInUse().OpenFile(QString::fromUtf8(OpenFilter));
     if (!choice) return std::nullopt;
     return AcceptPictureFile(choice->Path, choice->FileTitle);
 }
@@ -63,8 +69,15 @@ std::optional<HeaderBytes> PicturePart::AcceptPictureFile(const QString& path,
     return MakeHeaderBytes(*header);
 }
 
-void PicturePart::OnOpenClicked() {
+void PicturePart::ForgetLastTable() {
+    // An empty pane has no "OK" and no loop hint: those belonged to the table it held.
     pane_.tablePane_->clear();
+    pane_.statusLabel_->clear();
+    pane_.loopHintLabel_->clear();
+}
+
+void PicturePart::OnOpenClicked() {
+    ForgetLastTable();
     ImageKind = pemblor::ImageKind::Png;
     // From here on every failure ends the open silently, keeping what was already changed.
     const std::optional<HeaderBytes> header = ChoosePictureFile();
@@ -74,7 +87,7 @@ void PicturePart::OnOpenClicked() {
 
 void PicturePart::OpenPictureFile(const QString& path) {
     if (!openButton_->isEnabled()) return;
-    pane_.tablePane_->clear();
+    ForgetLastTable();
     ImageKind = pemblor::ImageKind::Png;
     thresholdSlider_->setValue(OpenSliderPosition());
     Threshold = ThresholdFromSlider(thresholdSlider_->value());

@@ -7,12 +7,13 @@
 
 #include "windows/display_view.h"
 #include "windows/main_window_part_host.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 
 ViewPart::ViewPart(QWidget& window, PartHost& host) : window_(window), host_(host) {
     // The shortcut reaches the view from anywhere in the window.
-    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &window);
+    QShortcut* open = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &window);
     connect(open, &QShortcut::activated, this, &ViewPart::OpenDisplayView);
     auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &window);
     connect(table, &QShortcut::activated, this, &ViewPart::OpenTableFile);

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
+#include <QKeySequence>
 #include <QPalette>
 #include <QRect>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -92,6 +94,22 @@ inline void TabStopsAtCheckedButton(QButtonGroup* group) {
     };
     follow();
     QObject::connect(group, &QButtonGroup::buttonToggled, group, follow);
+}
+
+// The added windows and "Acerca" are looked at and put away: Esc closes them, as it closes a
+// dialog.
+inline void CloseOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+// A shortcut of the main window that works from every window of the program (Ctrl+E, Ctrl+G):
+// the user should not have to go back to the main window to reach the options or the view. A
+// modal dialog still holds it back.
+inline QShortcut* ProgramShortcut(QKeySequence keys, QWidget* owner) {
+    auto* shortcut = new QShortcut(keys, owner);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    return shortcut;
 }
 
 // Captions and box texts take their colour from the palette.

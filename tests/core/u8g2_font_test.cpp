@@ -75,6 +75,23 @@ TEST(U8g2Font, OneSmallGlyphGivesTheBytesTheFormatDescribes) {
 }
 
 
+// The library draws no bitmap for a glyph of no width, whatever height it gives: such a glyph
+// reads as an empty one, which can be written again (its height once made it 200 pixels above
+// the baseline, past what the format holds).
+TEST(U8g2Font, AGlyphOfNoWidthReadsAsEmptyWhateverItsHeight) {
+    const std::vector<std::uint8_t> bytes = {
+        0x01, 0x00, 0x01, 0x01, 0x01, 0x08, 0x01, 0x01, 0x04,  // height 8 bits
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,        //
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x06,                    //
+        0x61, 0x04, 0x90, 0x5F,  // 'a': width 0, height 200, x 0, y 0, advance 3
+        0x00, 0x00, 0x00, 0x04, 0xFF, 0xFF, 0x00, 0x00};
+    const U8g2Decoding decoded = DecodeU8g2Font(bytes);
+    ASSERT_EQ(decoded.Error, "");
+    ASSERT_EQ(decoded.Font.Glyphs.size(), 1u);
+    EXPECT_EQ(decoded.Font.Glyphs[0], Empty('a', 3));
+    EXPECT_FALSE(EncodeU8g2Font(decoded.Font).empty());
+}
+
 struct RoundTripCase {
     const char* Name;
     GlyphFont Font;

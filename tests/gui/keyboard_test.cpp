@@ -9,9 +9,11 @@
 
 #include "support/recording_link_handler.h"
 #include "support/scripted_dialogs.h"
-#include "windows/main_window.h"
-#include "windows/gif_window.h"
 #include "windows/about_window.h"
+#include "windows/advanced_options_window.h"
+#include "windows/display_view.h"
+#include "windows/gif_window.h"
+#include "windows/main_window.h"
 
 namespace pemblor {
 namespace {
@@ -62,13 +64,13 @@ TEST_F(Keyboard, TabWalksTheMainWindowInItsDrawnOrder) {
     } cases[] = {
         {"",
          "Command3 Command1 Command8 Command6 Command2 Command4 Option2 HScroll1 Check2 Check1 "
-         "Command5 Command7 RichTextBox1"},
+         "Command5 Command7 AdvancedOptionsButton RichTextBox1"},
         {"Option3",
          "Command3 Command1 Command6 Command2 Command4 Option3 Option4 Option11 Check2 "
-         "Check1 Command5 Command7 RichTextBox1"},
+         "Check1 Command5 Command7 AdvancedOptionsButton RichTextBox1"},
         {"Option3 Option10",
          "Command6 Command2 Command4 Option3 Option4 Option10 Check2 Command9 "
-         "Command11 Text1 Check1 Command5 Command7 RichTextBox1"},
+         "Command11 Text1 Check1 Command5 Command7 AdvancedOptionsButton RichTextBox1"},
     };
     Activate(&window);
     for (const auto& c : cases) {
@@ -162,12 +164,41 @@ TEST_F(Keyboard, CtrlOOpensCtrlSSavesF1ShowsTheCredits) {
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.OpenFilters.size(), 2);
 
-    // Ctrl+S in the GIF window saves its own pane.
+    // Ctrl+S in the GIF window saves its own pane, and the window keeps the focus, though the
+    // dialog hands it to the main window as it closes.
     GifWindow* gif = window.GifWindowOnce();
     Activate(gif);
     gif->tablePane_->setPlainText(QStringLiteral("frames"));
+    dialogs.OnSave = [this] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
     QTest::keyClick(gif, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.SaveRequests.size(), 2u);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(gif));
+}
+
+TEST_F(Keyboard, EscClosesTheWindowsOneLooksAtAndCtrlEAndCtrlGWorkFromEveryWindow) {
+    Activate(&window);
+    QWidget* options = window.Options.AdvancedOptions();
+    QWidget* view = window.View.DisplayViewWindow();
+    QWidget* about = window.AboutWindowOnce();
+    for (QWidget* w : {options, view, about}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        Activate(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    }
+    QWidget* gif = window.GifWindowOnce();
+    for (QWidget* from : {static_cast<QWidget*>(&window), gif, about, options, view}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        for (auto [key, opened] : {std::pair{Qt::Key_E, options}, std::pair{Qt::Key_G, view}}) {
+            opened->hide();
+            Activate(from);
+            QTest::keyClick(from, key, Qt::ControlModifier);
+            EXPECT_TRUE(opened->isVisible()) << opened->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(Bank, OnePictureMakesThreeBytesAndItsLogBesideThem) {
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("P.log"))));
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(w.Eeprom.bankCreateButton_->isEnabled());  // the bank goes on
+    EXPECT_EQ(w.Pane.statusLabel_->text(), QStringLiteral("Banco escrito: 1 imagen, 3 bytes"));
 }
 
 TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
@@ -104,6 +105,9 @@ TEST_F(Bank, PicturesLieEndToEndAndEveryCrearAddsAMarker) {
     Create("a.bin");  // a second press without adding: two markers
     std::string data = test::ReadBytes(Saved("a.bin"));
     ASSERT_EQ(data.size(), 8192u + 8192u + 2u);
+    // What was written, in the status line, counted as a Spanish reader counts.
+    EXPECT_EQ(w.Pane.statusLabel_->text(),
+              QStringLiteral("Banco escrito: 2 imágenes, 16.386 bytes"));
     EXPECT_EQ(data.substr(8192, 2), Bytes({0xF8, 0x1F}));  // green, 16 bits, inverted
     EXPECT_EQ(data.substr(16384), "$$");
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, Saved("a.bin"));  // the dialog remembers
@@ -154,6 +158,7 @@ TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
     EXPECT_EQ(w.Eeprom.bankRemainingLabel_->text(), QStringLiteral("1"));
     Add(Filled("b.png", 1, 1));  // nothing fits in the last byte
     EXPECT_TRUE(OverLimitShown());
+    EXPECT_EQ(w.Pane.statusLabel_->text(), QStringLiteral("No cabe: «Borrar» empieza de nuevo"));
     EXPECT_FALSE(w.Eeprom.bankAddButton_->isEnabled());
     EXPECT_FALSE(w.Eeprom.bankCreateButton_->isEnabled());
     EXPECT_FALSE(w.Eeprom.bankSizeBox_->isEnabled());
@@ -163,6 +168,8 @@ TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
 
     w.Eeprom.bankClearButton_->click();  // ends the over-limit state, keeps the bank
     EXPECT_FALSE(OverLimitShown());
+    EXPECT_EQ(w.Pane.statusLabel_->text(),
+              QStringLiteral("«Crear» guarda lo que cabe; «Borrar» lo vacía"));
     EXPECT_TRUE(w.Eeprom.bankAddButton_->isEnabled());
     EXPECT_TRUE(w.Eeprom.bankCreateButton_->isEnabled());
     EXPECT_TRUE(w.Eeprom.bankSizeBox_->isEnabled());
@@ -171,6 +178,7 @@ TEST_F(Bank, OverLimitKeepsTheBankUntilASecondBorrar) {
 
     w.Eeprom.bankClearButton_->click();  // now empties it
     EXPECT_EQ(w.Eeprom.bankRemainingLabel_->text(), QStringLiteral("127"));
+    EXPECT_TRUE(w.Pane.statusLabel_->text().isEmpty());
     EXPECT_TRUE(w.Eeprom.Bank.BankData().empty());
     EXPECT_FALSE(w.Eeprom.bankCreateButton_->isEnabled());
 

@@ -43,12 +43,19 @@ const std::vector<PixelColor> PaintedInverted = {InkColor, PaperColor, InkColor,
 
 TEST_F(Intake, CancelStillEmptiesThePaneAndResetsTheSlider) {
     window.Pane.tablePane_->setPlainText(QStringLiteral("vieja tabla"));
+    window.Pane.statusLabel_->setText(QStringLiteral("OK"));
+    window.Pane.loopHintLabel_->setText(QStringLiteral("EL bucle necesita un formato"));
     window.Pictures.openButton_->click();  // no answer queued: the dialog is cancelled
     EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    // Nothing of the old table stays over the empty pane.
+    EXPECT_TRUE(window.Pane.statusLabel_->text().isEmpty());
+    EXPECT_TRUE(window.Pane.loopHintLabel_->text().isEmpty());
     EXPECT_EQ(window.Pictures.thresholdSlider_->value(), OpenSliderValue);
     EXPECT_EQ(window.Pictures.Threshold, 27084 * 240);
-    EXPECT_EQ(dialogs.OpenFilters,
-              QStringList{QStringLiteral("BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png")});
+    EXPECT_EQ(
+        dialogs.OpenFilters,
+        QStringList{QStringLiteral(
+            "BMP|*.bmp|JPG|*.jpg|GIF|*.gif|PNG|*.png|Imágenes|*.bmp *.gif *.jpg *.jpeg *.png")});
     EXPECT_TRUE(window.Pictures.CurrentPicturePath.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ class ScriptedDialogs : public Dialogs {
         OpenAnswers.emplace_back(OpenChoice{path, QFileInfo(path).fileName()});
     }
     void AnswerSave(const QString& path) { SaveAnswers.emplace_back(path); }
+    // Runs while a save dialog is "open": what a real dialog does to the windows meanwhile.
+    std::function<void()> OnSave;
 
     std::optional<OpenChoice> OpenFile(const QString& filter) override {
         OpenFilters << filter;
@@ -48,6 +51,7 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName,
                                     const QString& initialFolder) override {
         SaveRequests.push_back({filter, fileName, initialFolder});
+        if (OnSave) OnSave();
         return TakeFront(SaveAnswers);
     }
     std::optional<FontSelection> ChooseFont(const FontSelection& current) override {

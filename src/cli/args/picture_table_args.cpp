@@ -4,6 +4,7 @@
 
 #include "cli/args/picture_option_args.h"
 #include "cli/args/table_option_args.h"
+#include "tables/display_target.h"
 
 namespace pemblor::cli {
 
@@ -20,6 +21,7 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     bool optionsEnded = false;
     TableOptionArgs table;
     PictureOptionsSeen seen;
+    PanelOptionArgs panel;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -56,8 +58,10 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
                 out.Resolution = ColorResolution::Bits8;
             } else if (v && *v == "16") {
                 out.Resolution = ColorResolution::Bits16;
+            } else if (v && *v == "24") {
+                out.Resolution = ColorResolution::Bits24;
             } else {
-                return Fail("--bits admite 8 o 16");
+                return Fail("--bits admite 8 o 16 (24 con --dialect c99-rgb)");
             }
             haveBits = true;
         } else if (a == flag) {
@@ -79,6 +83,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
             out.Output = *v;
         } else if (auto taken = ParseTableOption(args, i, TableArgsFor::Picture, table)) {
             if (!taken->Ok()) return *taken;
+        } else if (auto form = TakePanelOption(args, i, panel)) {
+            if (!form->Ok()) return *form;
         } else {
             return Fail("opción desconocida: " + a);
         }
@@ -90,6 +96,16 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (out.Files.size() > 1 && (!out.Output || *out.Output == "-"))
         return Fail(std::string(command) +
                     " con varios ARCHIVOS necesita -o CARPETA; sobra: " + out.Files[1]);
+    if (Status targeted = ApplyPictureTarget(table, command, haveDialect, haveBits, out.Dialect,
+                                             out.Resolution, table.Options);
+        !targeted.Ok())
+        return targeted;
+    // A target's call draws ink and paper or 5-6-5 colours from C source: the panel forms and
+    // raw bytes are other tables, which its call cannot read.
+    if (table.Target && (panel.Gray || panel.Epaper || panel.Palette || panel.Mask || panel.Format))
+        return Fail(std::string("--target ") + DisplayTargetName(table.Options.Target) +
+                    " escribe la tabla que lee su llamada; --gray, --epaper, --palette, --mask y "
+                    "--format bin no valen con él");
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
         return Fail(
             "--bits solo vale con --dialect rgb o c99-rgb (las tablas monocromáticas no "
@@ -100,8 +116,18 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (Status checked = CheckTableOptions(table, out.Dialect, out.Resolution); !checked.Ok())
         return checked;
     out.Table = table.Options;
-    return CheckPictureOptions(seen, out.Picture, out.Dialect, out.Threshold.has_value(),
-                               colourReason);
+    PanelContext context{command,        out.Dialect,   out.Resolution,
+                         &out.Table,     table.Layout,  out.Threshold.has_value(),
+                         seen.Level,     &out.Picture,  out.Files.size() > 1,
+                         !out.Output || *out.Output == "-"};
+    if (Status checked = CheckPanelOptions(panel, context); !checked.Ok()) return checked;
+    out.Picture.Panel = panel.Form;
+    out.PaletteFile = panel.PaletteFile;
+    out.RawFormat = panel.RawFormat;
+    // A palette is dithered like the monochrome tables, on its own levels.
+    const bool palette = panel.Palette;
+    return CheckPictureOptions(seen, out.Picture, palette ? OutputDialect::AnsiC : out.Dialect,
+                               out.Threshold.has_value(), colourReason);
 }
 
 }  // namespace pemblor::cli
