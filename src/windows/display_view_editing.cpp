@@ -183,7 +183,8 @@ void DisplayView::RefreshEditBar() {
                                                       : table.Pictures.front().Pixels;
     if (kind == DecodedPixels::Color332) bar->ShowColourFields(7, 7, 3);
     else if (kind == DecodedPixels::Color565) bar->ShowColourFields(31, 63, 31);
-    else bar->HideColourFields();
+    else if (kind == DecodedPixels::Mono) bar->HideColourFields();
+    else bar->ShowColourFields(255, 255, 255);
     bar->undoButton_->setEnabled(editor_.History().canUndo());
     bar->redoButton_->setEnabled(editor_.History().canRedo());
 }

@@ -23,9 +23,16 @@ PaintValue DisplayView::BrushValue() const {
         case DecodedPixels::Color332:
             return Widen332((r << 5) | (g << 2) | b);
         case DecodedPixels::Color565:
+            return Widen565((r << 11) | (g << 5) | b);
+        // The other forms are shown in 8-bit channels; their writers bring a colour to the
+        // panel's levels, inks or palette again.
+        case DecodedPixels::Color888:
+        case DecodedPixels::Gray:
+        case DecodedPixels::Epaper:
+        case DecodedPixels::Palette:
             break;
     }
-    return Widen565((r << 11) | (g << 5) | b);
+    return MakePixelColor(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
 }
 
 void DisplayView::PickColour(QPoint pixel) {
@@ -33,6 +40,13 @@ void DisplayView::PickColour(QPoint pixel) {
     if (!Contains(current, {pixel.x(), pixel.y()})) return;
     const PixelColor c = ValueAt(current, {pixel.x(), pixel.y()});
     const bool eight = current.Pixels == DecodedPixels::Color332;
+    const bool sixteen = current.Pixels == DecodedPixels::Color565;
+    if (!eight && !sixteen) {
+        editBar_->redBox_->setValue(RedOf(c));
+        editBar_->greenBox_->setValue(GreenOf(c));
+        editBar_->blueBox_->setValue(BlueOf(c));
+        return;
+    }
     const unsigned v = eight ? Encode332(c) : Encode565(c);
     editBar_->redBox_->setValue(int(eight ? v >> 5 : v >> 11));
     editBar_->greenBox_->setValue(int(eight ? (v >> 2) & 7 : (v >> 5) & 63));
