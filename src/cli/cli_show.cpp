@@ -12,7 +12,10 @@
 #include "platform/file_io.h"
 #include "decode/png_encoding.h"
 #include "readback/eeprom_bank_reader.h"
+#include "fonts/glyph_font_job.h"
+#include "readback/proportional_sheet.h"
 #include "readback/table_reader.h"
+#include "tables/code_point_set.h"
 
 namespace pemblor::cli {
 
@@ -44,7 +47,7 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
             return Fail("--index " + std::to_string(wanted) +
                             ": una tabla de letra se muestra entera, como hoja de caracteres",
                         ExitUsage);
-        image = RenderGlyphSheet(table.Glyphs, look, 1);
+        image = RenderTable(table, look);
     } else if (std::size_t(wanted) > n) {
         const std::string what = table.Kind == DecodedKind::Frames
                                      ? Counted(n, "cuadro", "cuadros")
@@ -63,6 +66,29 @@ Result<DisplayImage> RenderUnzoomed(const DecodedTable& table, std::optional<int
                         std::to_string(MaxSide) + " píxeles de lado",
                     ExitBadInput);
     return image;
+}
+
+// show --text: the line drawn with the font's own advances and offsets, as the library would
+// draw it; a character the font lacks is skipped, as the libraries skip it, and named.
+Status WriteTextPicture(const ShowArgs& options, const DecodedTable& table) {
+    if (table.Kind != DecodedKind::Font)
+        return FileFailure(options.File, "--text necesita una tabla de letra", ExitUsage);
+    std::u32string codes;
+    for (std::size_t i = 0; i < options.Text->size();)
+        codes.push_back(NextUtf8CodePoint(*options.Text, i));
+    std::vector<char32_t> missing;
+    const DecodedPicture line = RenderTableText(table, codes, missing);
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    for (char32_t c : missing) Note("pemblor-cli: " + options.File + ": " + MissingGlyphText(c));
+    const DisplayImage image = RenderPicture(line, options.Look, 1);
+    constexpr long long MaxSide = 16384;
+    if (static_cast<long long>(image.Width) * options.Zoom > MaxSide)
+        return Fail("el texto de " + std::to_string(image.Width) + " píxeles a " +
+                        std::to_string(options.Zoom) + "x pasa de " + std::to_string(MaxSide) +
+                        " píxeles de lado",
+                    ExitBadInput);
+    return WritePng(options.Output, image, options.Zoom);
 }
 
 }  // namespace
@@ -123,6 +149,7 @@ Status RunShow(const Args& args) {
     Result<TableInput> input = ReadTableInput(options.File, options.Log);
     if (!input.Ok()) return input.Error();
     const DecodedTable* table = &input->Table;
+    if (options.Text) return WriteTextPicture(options, *table);
     Result<DisplayImage> image =
         RenderUnzoomed(*table, options.Index, options.Zoom, options.Look);
     if (!image.Ok()) return image.Error();

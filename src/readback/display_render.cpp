@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "readback/proportional_sheet.h"
+
 namespace pemblor {
 
 namespace {
@@ -196,6 +198,7 @@ DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, Lcd
 }
 
 DisplayImage RenderTable(const DecodedTable& table, LcdLook look) {
+    if (table.Proportional) return RenderProportionalSheet(*table.Proportional, look, 1);
     if (table.Kind == DecodedKind::Font) return RenderGlyphSheet(table.Glyphs, look, 1);
     if (table.Kind == DecodedKind::Picture && table.Pictures.size() == 1)
         return RenderPicture(table.Pictures.front(), look, 1);

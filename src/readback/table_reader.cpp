@@ -6,6 +6,7 @@
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
+#include "readback/proportional_font_reader.h"
 #include "readback/table_lines.h"
 #include "readback/xbm_table_reader.h"
 
@@ -19,6 +20,8 @@ std::string DescribeReadError(const TableReadError& error) {
 TableReading ReadTable(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
         return TableReading::Fail(0, "no es una tabla de texto (contiene bytes nulos)");
+    // The display libraries' font formats are C of their own, whatever comments they open with.
+    if (std::optional<TableReading> font = ReadProportionalFontTable(text)) return std::move(*font);
     const std::vector<TableLine> lines = SplitTableLines(text);
     const TableLine* first = nullptr;
     for (const TableLine& line : lines) {
