@@ -17,8 +17,8 @@ namespace {
 
 Failure Named(const std::string& file, const std::string& reason) { return Fail(file + ": " + reason); }
 
-// An address log is one short line per picture; anything larger is not one.
-constexpr std::size_t MaxLogBytes = 1024 * 1024;
+// A raw picture's description is a few short lines; anything larger is not one.
+constexpr std::size_t MaxDescriptionBytes = 1024 * 1024;
 
 std::string AsString(const FileBytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -57,7 +57,9 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
     }
     std::vector<FoundLog> fitting;
     for (const FilePath& candidate : candidates) {
-        Result<FileBytes> read = ReadFileStart(candidate, MaxLogBytes);
+        // Read whole: a bank of many small pictures has a log of megabytes, and a log cut short
+        // would describe only the pictures before the cut.
+        Result<FileBytes> read = ReadWholeFile(candidate);
         if (!read.Ok()) continue;
         std::string log = AsString(*read);
         if (LogFitsBank(bin, log)) fitting.push_back(FoundLog{candidate, std::move(log)});
@@ -94,7 +96,7 @@ Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePa
         const FilePath side(file + ".json");
         std::error_code ec;
         if (std::filesystem::is_regular_file(side, ec))
-            if (Result<FileBytes> json = ReadFileStart(side, MaxLogBytes);
+            if (Result<FileBytes> json = ReadFileStart(side, MaxDescriptionBytes);
                 json.Ok() && IsRawPictureJson(AsString(*json))) {
                 const RawTableText raw = RawPictureTableText(text, AsString(*json));
                 read = raw.Text ? ReadRawPicture(text, AsString(*json))
@@ -109,7 +111,7 @@ Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePa
     if (logFile || (!fromStandardInput && HasBinExtension(file))) {
         FoundLog log;
         if (logFile) {
-            Result<FileBytes> logBytes = ReadFileStart(*logFile, MaxLogBytes);
+            Result<FileBytes> logBytes = ReadWholeFile(*logFile);
             if (!logBytes.Ok()) return Named(PathForMessage(*logFile), logBytes.Reason());
             log = FoundLog{*logFile, AsString(*logBytes)};
         } else {

@@ -10,7 +10,7 @@
 
 namespace pemblor {
 
-// A table file read back, as show, convert and "Abrir tabla..." read it: its text (a bank's
+// A table file read back for "Abrir tabla...", as show and convert read one: its text (a bank's
 // data), the decoded table, and the form it was written in.
 struct TableFile {
     std::string Text;
