@@ -30,7 +30,9 @@ Result<InputFile> ReadInputFile(const std::string& argument);
 // end silently, the failure names the file and the reason. notRecognised replaces the generic
 // reason for a file the probe does not know. A picture that is to be fitted into a box skips
 // the size rule: fitting brings it within any display.
-enum class SizeRule { Apply, SkipForFitting };
+// ByDecodedSize checks nothing of the header's sizes, not even an overflow: the caller decodes
+// the picture and applies the rule to that.
+enum class SizeRule { Apply, SkipForFitting, ByDecodedSize };
 Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised = nullptr,
                                SizeRule sizeRule = SizeRule::Apply);
 
@@ -54,6 +56,11 @@ bool IsStandardOutput(const std::optional<std::string>& output);
 
 // "&Guardar" without the dialog: the bytes to the file atomically, or to standard output.
 Status WriteOutput(const std::optional<std::string>& output, const std::string& bytes);
+// A program started with a standard stream closed would get that descriptor back as the first
+// file it opens (Qt's event descriptor, a table it reads) and read or write the wrong file
+// through it. Each closed one gets /dev/null; a closed standard output is remembered, so output
+// meant for it is refused with "la salida estándar está cerrada" instead of being lost.
+void ReopenClosedStandardStreams();
 // Writes to standard output, saying why when it is closed or full.
 Status WriteStandardOutput(const std::string& bytes);
 

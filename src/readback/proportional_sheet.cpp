@@ -70,6 +70,16 @@ std::vector<SheetItem> ProportionalSheetItems(const GlyphFont& font, LcdLook loo
     return items;
 }
 
+ViewSize ProportionalSheetSize(const GlyphFont& font) {
+    const FontExtent e = ExtentOf(font);
+    std::vector<SheetCell> cells;
+    cells.reserve(font.Glyphs.size());
+    for (const GlyphBitmap& g : font.Glyphs)
+        cells.push_back({int(g.Code), static_cast<long long>(e.Right) - e.Left,
+                         static_cast<long long>(e.Bottom) - e.Top});
+    return MeasureSheet(cells, GlyphSheetColumns);
+}
+
 DisplayImage RenderProportionalSheet(const GlyphFont& font, LcdLook look, int zoom) {
     return RenderSheet(ProportionalSheetItems(font, look), GlyphSheetColumns, look, zoom);
 }

@@ -15,6 +15,8 @@ namespace pemblor {
 // next glyph starts), so a wrong offset or advance shows at once.
 std::vector<SheetItem> ProportionalSheetItems(const GlyphFont& font, LcdLook look);
 DisplayImage RenderProportionalSheet(const GlyphFont& font, LcdLook look, int zoom);
+// Its size, from the glyphs' boxes alone.
+ViewSize ProportionalSheetSize(const GlyphFont& font);
 
 // The colour of the baseline and advance marks.
 PixelColor SheetMarkColor(LcdLook look);

@@ -301,9 +301,24 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
             how.StdoutFile = c.File;
             const auto run = RunCliBytes(how);
             EXPECT_EQ(run.ExitCode, 4) << run.Err;
-            EXPECT_NE(run.Err.find("salida estándar"), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find(c.File.empty() ? "salida estándar: la salida estándar está cerrada"
+                                                  : "salida estándar: no se puede escribir"),
+                      std::string::npos)
+                << run.Err;
         }
     }
+}
+
+// Started with standard input closed, the first file the program opens would take its place:
+// "show -" must read an empty input, not whatever was opened on descriptor 0.
+TEST_F(OutputTest, AClosedStandardInputReadsAsEmpty) {
+    ByteCli how;
+    how.Args = {"show", "-", "-o", Path("x.png")};
+    how.StdinClosed = true;
+    const auto run = RunCliBytes(how);
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_NE(run.Err.find("el archivo está vacío"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
 }
 
 // Several tables need a folder; a name that cannot be one is named, in Spanish, and nothing is
@@ -311,6 +326,9 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
 TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
     Put(Path("archivo"), "x");
     ASSERT_EQ(::symlink("desaparecida", Path("roto").c_str()), 0);
+    ASSERT_EQ(::symlink("bucle", Path("bucle").c_str()), 0);
+    ASSERT_EQ(::symlink("ida", Path("vuelta").c_str()), 0);
+    ASSERT_EQ(::symlink("vuelta", Path("ida").c_str()), 0);
     struct Case {
         std::string Folder;
         std::string Reason;
@@ -319,6 +337,8 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         {Path("archivo"), "no es una carpeta ni se puede crear"},
         {Path("archivo/sub"), "no es una carpeta ni se puede crear: una parte de la ruta"},
         {Path("roto"), "es un enlace a una carpeta que no existe"},
+        {Path("bucle"), "es un bucle de enlaces simbólicos"},
+        {Path("ida"), "es un bucle de enlaces simbólicos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Folder);
@@ -327,7 +347,7 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         EXPECT_NE(run.Err.find(c.Folder + ": " + c.Reason), std::string::npos) << run.Err;
         EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
     }
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "roto"}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "bucle", "ida", "roto", "vuelta"}));
     EXPECT_EQ(Slurp(Path("archivo")), "x");
 }
 

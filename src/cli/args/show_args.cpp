@@ -29,8 +29,9 @@ Status ParseShowArgs(const Args& args, ShowArgs& out) {
             return Fail(a + " dado más de una vez");
         const std::optional<std::string> v = TakeValue(args, i);
         if (a == "--index") {
-            const std::optional<long long> n = v ? ParseIntInRange(*v, 1, 1000000) : std::nullopt;
-            if (!n) return Fail("--index necesita un número entero desde 1");
+            const std::optional<long long> n =
+                v ? ParseIntInRange(*v, 1, MaxShowIndex) : std::nullopt;
+            if (!n) return Fail("--index necesita un número entero de 1 a 1000000");
             out.Index = int(*n);
         } else if (a == "--zoom") {
             const std::optional<long long> n =

@@ -19,6 +19,8 @@ struct ShowArgs {
 };
 
 inline constexpr int MaxShowZoom = 16;
+// Past the frames of any GIF and the pictures of any bank the tool writes.
+inline constexpr int MaxShowIndex = 1000000;
 
 // FILE [--index N | --text TEXT] [--zoom Z] [--look green|blue|paper] [--log LOG] -o PICTURE.png
 // Each option at most once; "--" ends the options.
