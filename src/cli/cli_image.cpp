@@ -4,10 +4,14 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "cli/cli_table_name.h"
+#include "cli/cli_raw.h"
 #include "intake/monochrome_painting.h"
+#include "intake/palette_file.h"
+#include "intake/panel_picture.h"
 #include "intake/picture_preparation.h"
 #include "intake/threshold_painting.h"
 #include "tables/generate_image_table.h"
+#include "tables/generate_panel_table.h"
 
 namespace pemblor::cli {
 
@@ -28,21 +32,35 @@ Result<MadeTable> MakeImageTable(const std::string& file, const ImageArgs& optio
 
     // The monochrome dialects read the preview as the open, the slider and the inversion box
     // painted it, each repaint starting from the picture's own colours. "ANSI C RGB" reloads those
-    // colours, and the inversion goes into the encoding instead.
-    if (options.Dialect != OutputDialect::AnsiCRgb)
+    // colours, and the inversion goes into the encoding instead. The panel forms quantise the
+    // picture's own colours instead of painting them.
+    const PanelForm& form = picture.Panel;
+    std::optional<PanelPicture> quantised;
+    if (PanelFormApplies(form, options.Dialect, options.Table))
+        quantised = QuantiseForPanel(preview, form, picture.Dither, options.Invert);
+    else if (options.Dialect != OutputDialect::AnsiCRgb)
         PaintMonochrome(preview, picture,
                         ThresholdFromSlider(options.Threshold.value_or(OpenSliderValue)),
                         options.Invert);
-    std::optional<ImageTable> table = GenerateImageTable(
-        preview, tableName, options.Dialect, options.Resolution,
-        options.Invert ? CheckValue::Checked : CheckValue::Unchecked, options.Table);
+    const CheckValue invert = options.Invert ? CheckValue::Checked : CheckValue::Unchecked;
+    std::optional<ImageTable> table =
+        GeneratePanelTable(preview, quantised ? &*quantised : nullptr, tableName, options.Dialect,
+                           options.Resolution, invert, options.Table, form);
+    if (!table)
+        table = GenerateImageTable(preview, tableName, options.Dialect, options.Resolution, invert,
+                                   options.Table);
     // 24 and 32 bits are not offered by the arguments.
     if (!table) return Fail("resolución de color no admitida", ExitUsage);
     MadeTable made;
     made.Bytes = std::move(table->Text);
     made.FolderFileName =
         DeriveTableName(opened->Input.FileName, kind) + FilterExtension(table->SaveFilter);
-    made.Notes = [tableName, &options, hint = std::move(table->LoopHint)] {
+    const bool opaqueMask = form.Mask && !preview.HasTransparency();
+    made.Notes = [tableName, &options, opaqueMask, file, hint = std::move(table->LoopHint)] {
+        // Not an error: a sprite drawn through an all-set mask is drawn whole.
+        if (opaqueMask)
+            Note("pemblor-cli: " + file +
+                 ": la imagen no tiene transparencia; --mask escribe una máscara toda puesta");
         if (hint) Note(*hint);
         NoteDerivedName(tableName, options.Dialect, options.Table);
     };
@@ -57,6 +75,12 @@ Status RunImage(const Args& args) {
     ImageArgs options;
     if (const Status parsed = ParseImageArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (options.PaletteFile) {
+        Result<std::vector<PixelColor>> palette = ReadPaletteFile(*options.PaletteFile);
+        if (!palette.Ok()) return palette.Error();
+        options.Picture.Panel.PaletteFile = std::move(*palette);
+    }
+    if (options.RawFormat) return WriteRawPicture(options, MakeImageTable);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, options.Files);
         !clash.Ok())
         return clash;

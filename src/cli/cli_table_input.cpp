@@ -10,6 +10,7 @@
 #include "cli/cli_commands.h"
 #include "platform/file_io.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/raw_picture.h"
 #include "readback/table_reader.h"
 
 namespace pemblor::cli {
@@ -87,6 +88,23 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
     const std::string& text = input.Text;
 
     TableReading read;
+    // A raw picture has its description beside it, FILE.json; a bank has its address log.
+    if (!logFile && !fromStandardInput) {
+        const FilePath side(file + ".json");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(side, ec))
+            if (Result<FileBytes> json = ReadFileStart(side, MaxLogBytes);
+                json.Ok() && IsRawPictureJson(AsString(*json))) {
+                const RawTableText raw = RawPictureTableText(text, AsString(*json));
+                read = raw.Text ? ReadRawPicture(text, AsString(*json))
+                                : TableReading::Fail(raw.Error.Line, raw.Error.Reason);
+                if (!read) return FileFailure(file, DescribeReadError(read.Error), ExitBadInput);
+                input.Table = std::move(*read.Table);
+                input.Form = FormOfTable(*raw.Text, input.Table);
+                input.Text = *raw.Text;
+                return input;
+            }
+    }
     if (logFile || (!fromStandardInput && HasBinExtension(file))) {
         FoundLog log;
         if (logFile) {

@@ -25,13 +25,29 @@ Opciones:
                          lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
                          c99 y c99-rgb (los mismos datos en C estándar: stdint.h, static
                          const). Por omisión: basic.
-  --bits 8|16            bits por píxel de la tabla a color. Por omisión: 8. Solo con
-                         --dialect rgb o c99-rgb.
+  --bits 8|16|24         bits por píxel de la tabla a color. Por omisión: 8. Solo con
+                         --dialect rgb o c99-rgb; 24 (0xRRGGBB en uint32_t) solo con c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
                          bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
                          bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
                          a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
                          omisión: pages. Solo con --dialect c99.
+  --gray 2|4|8           niveles de gris del brillo, 2, 4 u 8 bits por píxel en filas, el
+                         píxel de la izquierda en los bits altos ("Grises"). Solo con
+                         --dialect c99; --dither reparte el error entre niveles.
+  --epaper bwr|bwy       tinta electrónica de tres colores: NOMBRE_BLACK y NOMBRE_COLOR, rojo
+                         (bwr) o amarillo (bwy) ("Tinta electrónica"). Solo con --dialect c99;
+                         --dither floyd-steinberg o atkinson.
+  --palette 2|4|16|256   paleta de hasta N colores por corte de la mediana: NOMBRE_PALETTE y
+                         los índices ("Paleta"). Solo con --dialect c99-rgb; --bits da el
+                         formato de los colores; --dither floyd-steinberg o atkinson.
+  --palette-file ARCHIVO la paleta de un archivo GIMP (.gpl) o de líneas #RRGGBB, hasta 256
+                         colores. En lugar de --palette.
+  --mask                 añade NOMBRE_MASK, un bit por píxel puesto donde la imagen es opaca
+                         ("Máscara de transparencia"). Solo con --dialect c99 o c99-rgb.
+  --format text|bin      text: la tabla en C. bin: sus bytes tal como los guardan los
+                         arreglos, sin texto, y su descripción en SALIDA.json. Por omisión:
+                         text. bin solo con --dialect c99 o c99-rgb, un ARCHIVO y -o.
   --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
                          c99-rgb --bits 16.
   --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con

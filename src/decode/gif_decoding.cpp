@@ -97,10 +97,14 @@ Result<Raster> DecodeGifFirstImage(std::span<const std::uint8_t> bytes, PixelCol
         }
 
         std::vector<PixelColor> pixels(indices.size());
+        // The transparent index is also handed over as alpha 0, for the transparency mask.
+        std::vector<std::uint8_t> alpha;
+        if (transparentIndex != NO_TRANSPARENT_COLOR) alpha.assign(indices.size(), 255);
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const int index = indices[i];
             if (index == transparentIndex) {
                 pixels[i] = transparentAs;
+                alpha[i] = 0;
             } else if (index < map->ColorCount) {
                 const GifColorType& c = map->Colors[index];
                 pixels[i] = MakePixelColor(c.Red, c.Green, c.Blue);
@@ -108,7 +112,9 @@ Result<Raster> DecodeGifFirstImage(std::span<const std::uint8_t> bytes, PixelCol
                 pixels[i] = InkColor;  // an index past the table: the decoder's own black
             }
         }
-        return Raster(width, height, std::move(pixels));
+        Raster picture(width, height, std::move(pixels));
+        picture.SetAlpha(std::move(alpha));
+        return picture;
     }
 }
 

@@ -41,9 +41,13 @@ Status DecodeStill(std::span<const std::uint8_t> b, PictureRowSink& sink) {
 Status SendRows(const Raster& picture, PictureRowSink& sink) {
     sink.Begin(picture.Width(), picture.Height());
     const auto width = std::size_t(picture.Width());
-    for (int y = 0; y < picture.Height(); ++y)
+    for (int y = 0; y < picture.Height(); ++y) {
         sink.Row(y, std::span<const PixelColor>(picture.Pixels()).subspan(std::size_t(y) * width,
                                                                            width));
+        if (!picture.Alpha().empty())
+            sink.Alpha(y, std::span<const std::uint8_t>(picture.Alpha())
+                              .subspan(std::size_t(y) * width, width));
+    }
     return Done();
 }
 

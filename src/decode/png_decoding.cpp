@@ -43,12 +43,14 @@ inline std::uint8_t EightBits(std::uint8_t high, std::uint8_t low) {
 
 // Setjmp needs the code that may jump to live in a function without objects to destroy.
 bool ReadRows(PngReader& reader, int width, int height, bool sixteen, bool interlaced,
-              PictureRowSink& sink, std::vector<png_byte>& buffer, std::vector<png_bytep>& rows,
-              std::vector<PixelColor>& row) {
+              bool withAlpha, PictureRowSink& sink, std::vector<png_byte>& buffer,
+              std::vector<png_bytep>& rows, std::vector<PixelColor>& row,
+              std::vector<std::uint8_t>& alpha) {
     if (setjmp(png_jmpbuf(reader.Png))) return false;
     const std::size_t rowBytes = std::size_t(width) * (sixteen ? 8 : 4);
     auto deliver = [&](int y, const png_byte* in) {
         for (int x = 0; x < width; ++x, in += sixteen ? 8 : 4) {
+            if (withAlpha) alpha[std::size_t(x)] = sixteen ? EightBits(in[6], in[7]) : in[3];
             if (sixteen)
                 row[std::size_t(x)] = CompositeOverBackdrop(EightBits(in[0], in[1]),
                                                             EightBits(in[2], in[3]),
@@ -58,6 +60,7 @@ bool ReadRows(PngReader& reader, int width, int height, bool sixteen, bool inter
                 row[std::size_t(x)] = CompositeOverBackdrop(in[0], in[1], in[2], in[3]);
         }
         sink.Row(y, row);
+        if (withAlpha) sink.Alpha(y, alpha);
     };
     if (interlaced) {
         // Adam7 fills every row seven times over: the whole picture is needed before any row.
@@ -77,13 +80,17 @@ bool ReadRows(PngReader& reader, int width, int height, bool sixteen, bool inter
 }
 
 bool ReadHeader(PngReader& reader, MemoryInput& input, png_uint_32& width, png_uint_32& height,
-                int& depth, int& interlace) {
+                int& depth, int& interlace, bool& withAlpha) {
     if (setjmp(png_jmpbuf(reader.Png))) return false;
     png_set_read_fn(reader.Png, &input, ReadFromMemory);
     png_read_info(reader.Png, reader.Info);
     int colorType = 0;
     png_get_IHDR(reader.Png, reader.Info, &width, &height, &depth, &colorType, &interlace, nullptr,
                  nullptr);
+    // Transparency is an alpha channel, or a tRNS chunk: a palette's transparent entries or a
+    // key colour.
+    withAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 ||
+                png_get_valid(reader.Png, reader.Info, PNG_INFO_tRNS) != 0;
     // Every kind becomes red, green, blue and alpha, at 8 bits or at 16.
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(reader.Png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(reader.Png);
@@ -110,7 +117,9 @@ Status DecodePng(std::span<const std::uint8_t> bytes, PictureRowSink& sink) {
     MemoryInput input{bytes};
     png_uint_32 width = 0, height = 0;
     int depth = 0, interlace = 0;
-    if (!ReadHeader(reader, input, width, height, depth, interlace)) return Fail(UndecodableText);
+    bool withAlpha = false;
+    if (!ReadHeader(reader, input, width, height, depth, interlace, withAlpha))
+        return Fail(UndecodableText);
     if (width == 0 || height == 0) return Fail(UndecodableText);
     if (static_cast<long long>(width) * height > MaxDecodedPixels)
         return Fail(TooManyPixelsText(width, height));
@@ -118,8 +127,9 @@ Status DecodePng(std::span<const std::uint8_t> bytes, PictureRowSink& sink) {
     std::vector<png_byte> buffer;
     std::vector<png_bytep> rows;
     std::vector<PixelColor> row(width);
+    std::vector<std::uint8_t> alpha(withAlpha ? width : 0);
     if (!ReadRows(reader, int(width), int(height), depth == 16, interlace != PNG_INTERLACE_NONE,
-                  sink, buffer, rows, row))
+                  withAlpha, sink, buffer, rows, row, alpha))
         return Fail(UndecodableText);
     return Done();
 }

@@ -57,6 +57,13 @@ PaintValue HeldValue(const DecodedPicture& picture, PixelColor color) {
             return Widen332(Encode332(color));
         case DecodedPixels::Color565:
             break;
+        // 8-8-8 holds any colour; grey levels, e-paper and palette pictures are held in their
+        // shown colours, which the editing keeps as they are given.
+        case DecodedPixels::Color888:
+        case DecodedPixels::Gray:
+        case DecodedPixels::Epaper:
+        case DecodedPixels::Palette:
+            return color;
     }
     return Widen565(Encode565(color));
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "intake/panel_form.h"
+
 namespace pemblor {
 
 // How a picture's colours decide ink and paper in the monochrome tables.
@@ -41,6 +43,8 @@ struct PictureOptions {
     std::optional<FitBox> Fit;
     Rotation Turn = Rotation::None;
     Mirror Flip = Mirror::None;
+    // Grey levels, e-paper, palette and mask: the standard C tables' panel forms.
+    PanelForm Panel;
     bool operator==(const PictureOptions&) const = default;
 
     // Whether loading the picture changes its pixels or size before painting.

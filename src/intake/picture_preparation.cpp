@@ -33,14 +33,31 @@ Raster ScaledThenTurned(Raster picture, const std::optional<FitScale>& scale,
     return Turned(std::move(picture), options);
 }
 
-}  // namespace
-
-Raster PreparePicture(Raster picture, const PictureOptions& options) {
-    if (!options.ReshapesPicture()) return picture;
+Raster ShapedColours(Raster picture, const PictureOptions& options) {
     if (!options.Fit) return Turned(std::move(picture), options);
     const PictureSize turned = TurnedSize({picture.Width(), picture.Height()}, options);
     const std::optional<FitScale> scale = ScaleToFit(turned.Width, turned.Height, *options.Fit);
     return ScaledThenTurned(std::move(picture), scale, options);
+}
+
+}  // namespace
+
+Raster PreparePicture(Raster picture, const PictureOptions& options) {
+    if (!options.ReshapesPicture()) return picture;
+    if (picture.Alpha().empty()) return ShapedColours(std::move(picture), options);
+    // The opacity is shaped as a grey picture of its own, by the same turn and the same area
+    // averaging, so a fitted sprite's edge is transparent where less than half of it was opaque.
+    const std::vector<std::uint8_t>& alpha = picture.Alpha();
+    std::vector<PixelColor> greys(alpha.size());
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        greys[i] = MakePixelColor(alpha[i], alpha[i], alpha[i]);
+    const Raster shapedAlpha =
+        ShapedColours(Raster(picture.Width(), picture.Height(), std::move(greys)), options);
+    Raster shaped = ShapedColours(std::move(picture), options);
+    std::vector<std::uint8_t> opacity(shapedAlpha.Pixels().size());
+    for (std::size_t i = 0; i < opacity.size(); ++i) opacity[i] = RedOf(shapedAlpha.Pixels()[i]);
+    shaped.SetAlpha(std::move(opacity));
+    return shaped;
 }
 
 FramePreparation::FramePreparation(std::span<const PictureSize> sizes,

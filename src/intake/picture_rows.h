@@ -19,6 +19,10 @@ class PictureRowSink {
     // Row y, exactly width pixels. Rows may come in any order (a bottom-up BMP sends its last
     // row first), each once.
     virtual void Row(int y, std::span<const PixelColor> pixels) = 0;
+    // The opacity of row y (0 transparent to 255), for pictures that have an alpha channel or
+    // a transparent colour; pictures without one never call it. The pixels of Row are already
+    // composited over the backdrop whatever this says.
+    virtual void Alpha(int /*y*/, std::span<const std::uint8_t> /*alpha*/) {}
 };
 
 // Keeps every row: the whole picture, as a preview box holds it.
@@ -32,12 +36,21 @@ class RasterRows final : public PictureRowSink {
     void Row(int y, std::span<const PixelColor> pixels) override {
         std::copy(pixels.begin(), pixels.end(), pixels_.begin() + std::ptrdiff_t(y) * width_);
     }
-    Raster Take() { return Raster(width_, height_, std::move(pixels_)); }
+    void Alpha(int y, std::span<const std::uint8_t> alpha) override {
+        if (alpha_.empty()) alpha_.assign(pixels_.size(), 255);
+        std::copy(alpha.begin(), alpha.end(), alpha_.begin() + std::ptrdiff_t(y) * width_);
+    }
+    Raster Take() {
+        Raster picture(width_, height_, std::move(pixels_));
+        picture.SetAlpha(std::move(alpha_));
+        return picture;
+    }
 
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<PixelColor> pixels_;
+    std::vector<std::uint8_t> alpha_;
 };
 
 // A pixel with alpha over the picture boxes' grey backdrop, rounded to nearest.

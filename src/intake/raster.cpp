@@ -17,4 +17,10 @@ Raster::Raster(int width, int height, std::vector<PixelColor> pixels)
     working_ = loaded_;
 }
 
+bool Raster::HasTransparency() const {
+    for (std::uint8_t a : alpha_)
+        if (a < 128) return true;
+    return false;
+}
+
 }  // namespace pemblor

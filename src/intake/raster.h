@@ -38,11 +38,26 @@ class Raster {
     // The same pixels for painters that visit every one of them in order.
     std::span<PixelColor> MutablePixels() { return working_; }
 
+    // The opacity the picture was decoded with, row-major, 0 (transparent) to 255; empty when
+    // the picture has no alpha at all. The pixels themselves are already composited over the
+    // backdrop, so only the panel forms that carry a transparency mask read this.
+    const std::vector<std::uint8_t>& Alpha() const { return alpha_; }
+    // Ignored unless it holds one value per pixel.
+    void SetAlpha(std::vector<std::uint8_t> alpha) {
+        if (alpha.size() == std::size_t(width_) * std::size_t(height_)) alpha_ = std::move(alpha);
+    }
+    // A pixel counts as transparent when its alpha is below half, as sprite masks are cut.
+    bool IsTransparent(std::size_t index) const {
+        return !alpha_.empty() && alpha_[index] < 128;
+    }
+    bool HasTransparency() const;
+
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<PixelColor> loaded_;
     std::vector<PixelColor> working_;
+    std::vector<std::uint8_t> alpha_;
 };
 
 }  // namespace pemblor

@@ -13,7 +13,9 @@ namespace pemblor {
 
 // The decoder of decode/picture_decoding.h, and the paths of the window. A GIF gives its first image at
 // its own width and height (not the logical screen), with its own or the global colour table and
-// interlace undone; transparent pixels of PNG and GIF are composited over 0xE0E0E0.
+// interlace undone; transparent pixels of PNG and GIF are composited over 0xE0E0E0, and the
+// raster's Alpha() keeps their opacity (a GIF's transparent index as 0, the rest 255; empty for
+// pictures without an alpha channel).
 // A failure carries the reason (Spanish), for the command line.
 Result<Raster> DecodePictureBytes(std::span<const std::uint8_t> bytes);
 // The same, but a GIF's transparent pixels are HolePixel: an animation player draws what lies

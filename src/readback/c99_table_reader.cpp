@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "readback/c99_panel_reader.h"
+#include "readback/c99_table_scan.h"
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
@@ -12,106 +14,6 @@
 namespace pemblor {
 
 namespace {
-
-constexpr std::string_view FirstLineStart = "// pemblor: ";
-constexpr std::string_view DefineStart = "#define ";
-constexpr std::string_view ArrayStart = "static const ";
-constexpr std::string_view KindLineStart = "//Imagen a Color ";
-
-struct Description {
-    bool Color = false;
-    std::string Kind;
-    std::map<std::string, std::string, std::less<>> Keys;
-    std::string Key(std::string_view key) const {
-        const auto it = Keys.find(key);
-        return it == Keys.end() ? std::string() : it->second;
-    }
-};
-
-std::optional<Description> ReadDescription(std::string_view line) {
-    if (!line.starts_with(FirstLineStart)) return std::nullopt;
-    line = TrimBlanks(line.substr(FirstLineStart.size()));
-    Description d;
-    const std::size_t blank = line.find(' ');
-    const std::string_view dialect = line.substr(0, blank);
-    if (dialect != "c99" && dialect != "c99-rgb") return std::nullopt;
-    d.Color = dialect == "c99-rgb";
-    line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
-    while (!line.empty()) {
-        const std::size_t end = line.find(' ');
-        const std::string_view pair = line.substr(0, end);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        d.Keys.emplace(std::string(pair.substr(0, equals)), std::string(pair.substr(equals + 1)));
-        line = end == std::string_view::npos ? std::string_view{} : TrimBlanks(line.substr(end));
-    }
-    d.Kind = d.Key("kind");
-    return d;
-}
-
-struct Array {
-    std::string Name;
-    std::string Type;
-    int Line = 0;
-    std::size_t Declared = 0;
-    std::vector<unsigned> Values;
-};
-
-// "static const uint8_t NAME[COUNT] = {" or with PROGMEM before the "=".
-bool ReadArrayOpen(std::string_view text, Array& array) {
-    text.remove_prefix(ArrayStart.size());
-    const std::size_t blank = text.find(' ');
-    const std::size_t open = text.find('[');
-    const std::size_t close = text.find(']');
-    if (blank == std::string_view::npos || open == std::string_view::npos ||
-        close == std::string_view::npos || open < blank || close < open || !text.ends_with("{"))
-        return false;
-    const std::string_view tail = TrimBlanks(text.substr(close + 1));
-    if (tail != "= {" && tail != "PROGMEM = {") return false;
-    array.Type = std::string(text.substr(0, blank));
-    array.Name = std::string(TrimBlanks(text.substr(blank + 1, open - blank - 1)));
-    const std::optional<unsigned> count =
-        ParseDecimalValue(text.substr(open + 1, close - open - 1), 1u << 30);
-    if (!count) return false;
-    array.Declared = *count;
-    return true;
-}
-
-// The values of an array up to its "};": a comma after each but the last.
-std::optional<TableReadError> ReadArrayValues(const std::vector<TableLine>& lines, std::size_t& i,
-                                              Array& array, int maxDigits) {
-    bool lastEndedWithComma = true;
-    for (; i < lines.size(); ++i) {
-        const std::string_view text = TrimBlanks(lines[i].Text);
-        if (text == "};") {
-            if (lastEndedWithComma && !array.Values.empty())
-                return TableReadError{lines[i].Number,
-                                      "falta el último valor del arreglo " + QuoteName(array.Name)};
-            if (array.Values.size() != array.Declared)
-                return TableReadError{array.Line, "el arreglo " + QuoteName(array.Name) +
-                                                      " declara " + std::to_string(array.Declared) +
-                                                      " valores y tiene " +
-                                                      std::to_string(array.Values.size())};
-            ++i;
-            return std::nullopt;
-        }
-        if (text.empty())
-            return TableReadError{lines[i].Number,
-                                  "línea vacía dentro del arreglo " + QuoteName(array.Name)};
-        if (!lastEndedWithComma)
-            return TableReadError{lines[i].Number - 1, "falta una coma al final de la línea"};
-        std::string_view values = text;
-        lastEndedWithComma = values.ends_with(',');
-        if (lastEndedWithComma) values.remove_suffix(1);
-        for (std::string_view piece : SplitValues(values)) {
-            const std::optional<unsigned> v = ParseHexValue(piece, maxDigits);
-            if (!v) return TableReadError{lines[i].Number, BadValueReason(piece)};
-            array.Values.push_back(*v);
-        }
-    }
-    return TableReadError{lines.back().Number,
-                          "el archivo termina dentro del arreglo " + QuoteName(array.Name)};
-}
 
 struct Layout {
     bool Pages = true;
@@ -193,6 +95,7 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     if (!description)
         return TableReading::Fail(firstLine, "primera línea «// pemblor:» no reconocida");
     ++i;
+    if (IsPanelForm(*description)) return ReadC99PanelTable(lines, i, *description, firstLine);
 
     DecodedTable table;
     std::map<std::string, long long, std::less<>> defines;
@@ -288,8 +191,15 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             return TableReading::Fail(firstLine, "disposición de bytes desconocida " +
                                                      QuoteName(description->Key("layout")));
     }
-    // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames.
+    // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames, and
+    // a masked picture's NAME_MASK last.
     std::string base = arrays.front().Name;
+    const bool masked = !frames && description->Key("mask") == "yes";
+    std::vector<Array> mask;
+    if (masked && arrays.size() > 1) {
+        mask.push_back(std::move(arrays.back()));
+        arrays.pop_back();
+    }
     if (frames) {
         if (!base.ends_with("_1"))
             return TableReading::Fail(arrays.front().Line, "el primer cuadro " + QuoteName(base) +
@@ -337,6 +247,11 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         DecodedPicture picture = color ? DecodeColor(array, int(w), int(h), sixteen, swap, inverted)
                                        : DecodeMono(array, int(w), int(h), *layout);
         picture.Number = int(k + 1);
+        if (masked) {
+            if (const std::optional<TableReadError> error = TakeMask(mask, base, picture))
+                return TableReading::Fail(error->Line, error->Reason);
+            table.Format += ", con máscara";
+        }
         table.ByteCount += picture.ByteCount;
         table.Pictures.push_back(std::move(picture));
     }

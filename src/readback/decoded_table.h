@@ -12,8 +12,9 @@ namespace pemblor {
 // What a table holds, read back from its bytes: the pixels the display will show.
 
 // Monochrome data only knows lit and unlit pixels; how they look is the panel's business.
-// Colour data holds the quantised colours the panel receives, widened to 8 bits a channel.
-enum class DecodedPixels { Mono, Color332, Color565 };
+// Colour data holds the quantised colours the panel receives, widened to 8 bits a channel;
+// grey levels, e-paper colours and palette indices are held as the colours they show.
+enum class DecodedPixels { Mono, Color332, Color565, Color888, Gray, Epaper, Palette };
 
 struct DecodedPicture {
     std::string Name;
@@ -24,6 +25,8 @@ struct DecodedPicture {
     std::vector<std::uint8_t> Lit;
     // Row-major, Width x Height, colour data only.
     std::vector<PixelColor> Colors;
+    // Row-major, 1 for an opaque pixel, when the table carries a transparency mask; else empty.
+    std::vector<std::uint8_t> Opaque;
     // The data bytes the firmware reads for this picture (size values included).
     long long ByteCount = 0;
     // Where a frame's label puts it: 1 for the first frame.

@@ -76,6 +76,12 @@ DisplayImage RenderPicture(const DecodedPicture& picture, LcdLook look, int zoom
         for (std::size_t i = 0; i < image.Pixels.size(); ++i)
             image.Pixels[i] = picture.Lit[i] ? colors.Lit : colors.Unlit;
     }
+    if (!picture.Opaque.empty())
+        for (int y = 0; y < image.Height; ++y)
+            for (int x = 0; x < image.Width; ++x) {
+                const std::size_t i = std::size_t(y) * std::size_t(image.Width) + std::size_t(x);
+                if (!picture.Opaque[i]) image.Pixels[i] = CheckerColor(x, y);
+            }
     return ZoomedImage(std::move(image), zoom);
 }
 

@@ -34,8 +34,17 @@ struct DisplayImage {
     }
 };
 
+// What shows through a transparent pixel of a masked table: the checkerboard of picture
+// editors, in squares of two pixels.
+inline PixelColor CheckerColor(int x, int y) {
+    return ((x / 2 + y / 2) & 1) != 0 ? 0x808080 : 0xC8C8C8;
+}
+
 // The colour of table pixel (x, y).
 inline PixelColor PixelOf(const DecodedPicture& picture, int x, int y, const LookColors& colors) {
+    if (!picture.Opaque.empty() &&
+        !picture.Opaque[std::size_t(y) * std::size_t(picture.Width) + std::size_t(x)])
+        return CheckerColor(x, y);
     if (picture.Pixels != DecodedPixels::Mono)
         return picture.Colors[std::size_t(y) * std::size_t(picture.Width) + std::size_t(x)];
     return picture.IsLit(x, y) ? colors.Lit : colors.Unlit;

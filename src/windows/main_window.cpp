@@ -57,6 +57,11 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     Options.OnAdvancedWindowMade = [this](AdvancedOptionsWindow& window) {
         Pictures.AddPictureOptions(window);
     };
+    // Standard C on or off decides whether a panel form shows in the preview.
+    Options.OnStandardCChanged = [this] {
+        if (!Pictures.PictureChoice.Panel.IsDefault())
+            Pictures.SetPictureOptions(Pictures.PictureChoice);
+    };
     ConnectOptions();
     ConnectKeyboard();
 }

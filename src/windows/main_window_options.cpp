@@ -54,6 +54,7 @@ void MainWindow::OnAnsiCRgbClicked() {
     Options.tableModeOption_->setEnabled(true);
     Options.bits8Option_->setEnabled(true);
     Options.bits16Option_->setEnabled(true);
+    Options.Apply24BitsRule();
     gifWindowButton_->setEnabled(false);
     Pane.statusLabel_->clear();
 }

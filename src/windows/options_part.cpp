@@ -127,12 +127,21 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
     if (advancedOptionsWindow_ == nullptr) {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(&window_);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
+            const bool wasStandardC = AdvancedTable.StandardC;
             AdvancedTable = advancedOptionsWindow_->Options();
             ShowAdvancedOptionsSummary();
+            Apply24BitsRule();
+            if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
         });
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
+}
+
+void OptionsPart::Apply24BitsRule() {
+    const bool offered = ansiCRgbOption_->isChecked() && AdvancedTable.StandardC;
+    bits24Option_->setEnabled(offered);
+    if (!offered && bits24Option_->isChecked()) bits8Option_->setChecked(true);
 }
 
 void OptionsPart::CloseAdvancedOptions() {

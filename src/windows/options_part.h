@@ -61,6 +61,11 @@ class OptionsPart : public QObject {
     void CloseAdvancedOptions();
     // Runs once, when the options window is made: other groups add theirs to it.
     std::function<void(AdvancedOptionsWindow&)> OnAdvancedWindowMade;
+    // Runs when "C estándar (C99)" is ticked or cleared: the panel forms apply only with it.
+    std::function<void()> OnStandardCChanged;
+    // "24 Bits" is offered with "ANSI C RGB" in standard C only; a choice no longer offered
+    // goes back to "8 Bits".
+    void Apply24BitsRule();
     void OnAdvancedOptionsClicked();  // shows the options window
     // The picture options' parts of the summary ("" each at its default).
     void ShowPictureParts(const QStringList& parts);

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "intake/picture_options.h"
 
@@ -28,9 +30,19 @@ class PictureOptionsBox : public QGroupBox {
     // Shows options without reporting a change.
     void Show(const PictureOptions& options);
 
+    // What "Paleta", "Archivo..." asks for: the colours of a palette file the user chose, with
+    // its name, or nothing when the user gave up or the file was refused (the entry then goes
+    // back to what it was).
+    struct ChosenPalette {
+        QString Name;
+        std::vector<PixelColor> Colors;
+    };
+    using PaletteChooser = std::function<std::optional<ChosenPalette>()>;
+    void OnChoosePalette(PaletteChooser chooser) { paletteChooser_ = std::move(chooser); }
+
     // Sizes of the group for the windows that place it.
     static constexpr int BoxWidth = 241;
-    static constexpr int BoxHeight = 161;
+    static constexpr int BoxHeight = 289;
 
     QCheckBox* brightnessCheck_;  // BrightnessCheck: "Umbral por brillo", the slider on luma
     QLabel* ditherCaption_;       // DitherCaption: "Tramado"
@@ -43,10 +55,24 @@ class PictureOptionsBox : public QGroupBox {
     QComboBox* rotateBox_;    // RotateBox: 0, 90, 180, 270 degrees clockwise
     QLabel* flipCaption_;     // FlipCaption: "Espejo"
     QComboBox* flipBox_;      // FlipBox: none, left to right, top to bottom
+    QLabel* grayCaption_;     // GrayCaption: "Grises"
+    QComboBox* grayBox_;      // GrayBox: 1 (none), 2, 4 or 8 bits a pixel
+    QLabel* epaperCaption_;   // EpaperCaption: "Tinta electrónica"
+    QComboBox* epaperBox_;    // EpaperBox: no, black-white-red, black-white-yellow
+    QLabel* paletteCaption_;  // PaletteCaption: "Paleta"
+    QComboBox* paletteBox_;   // PaletteBox: no, 2, 4, 16, 256 colours, or a file
+    QCheckBox* maskCheck_;    // MaskCheck: "Máscara de transparencia"
+
+    // The entry of PaletteBox that asks for a file.
+    static constexpr int PaletteFileEntry = 5;
 
   private:
     void Report();
+    void OnPaletteEntry(int index);
     ChangeHandler handler_;
+    PaletteChooser paletteChooser_;
+    ChosenPalette palette_;
+    int paletteIndex_ = 0;
     bool showing_ = false;
 };
 

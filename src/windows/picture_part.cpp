@@ -75,6 +75,7 @@ void PicturePart::AddPictureOptions(AdvancedOptionsWindow& window) {
     pictureOptionsBox_->Show(PictureChoice);
     pictureOptionsBox_->OnChange(
         [this](const PictureOptions& options) { SetPictureOptions(options); });
+    pictureOptionsBox_->OnChoosePalette([this] { return ChoosePaletteFile(); });
 }
 
 PictureOptions PicturePart::CurrentPictureOptions() const {

@@ -12,10 +12,12 @@
 
 #include "common/result.h"
 #include "intake/image_probe.h"
+#include "intake/panel_picture.h"
 #include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "windows/main_window_part_host.h"
 #include "windows/picture_box.h"
+#include "windows/picture_options_box.h"
 #include "windows/picture_source.h"
 
 namespace pemblor {
@@ -92,6 +94,15 @@ class PicturePart : public QObject {
     // The "Imagen" group of the options window, once that window exists.
     PictureOptionsBox* pictureOptionsBox_ = nullptr;
     void AddPictureOptions(AdvancedOptionsWindow& window);
+
+    // ---- panel forms: grey, e-paper, palette (picture_part_panels.cpp) ----
+    // The preview quantised as the chosen panel form's table holds it, when one applies to the
+    // dialect; nothing otherwise. Always from the picture's own colours, never the painting.
+    std::optional<PanelPicture> QuantisedPreview() const;
+    // Shows the quantised picture in the preview's working pixels (the loaded colours stay).
+    void ShowPanelForm();
+    // "Paleta", "Archivo...": the open dialog, then the palette read or the reason it is not.
+    std::optional<PictureOptionsBox::ChosenPalette> ChoosePaletteFile();
 
     // ---- image tables (picture_part_tables.cpp) ----
     void OnCreateTableClicked();

@@ -42,7 +42,11 @@ void PicturePart::PaintPreview(std::int32_t threshold) {
     RefreshPreview();
 }
 
-void PicturePart::RefreshPreview() { previewBox_->ShowRaster(Preview); }
+void PicturePart::RefreshPreview() {
+    // Grey levels, e-paper colours or the palette, as the table will hold them.
+    ShowPanelForm();
+    previewBox_->ShowRaster(Preview);
+}
 
 std::optional<HeaderBytes> PicturePart::ChoosePictureFile() {
     // Repaints the previous picture when the value moves.

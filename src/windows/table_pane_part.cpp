@@ -69,6 +69,10 @@ bool TablePanePart::WriteOrReport(const QString& path, const std::string& bytes)
 QString TablePanePart::SaveWithDialog(const QString& text) {
     std::optional<QString> path = AskSavePath();
     if (!path) return {};
+    return SaveTextTo(*path, text);
+}
+
+QString TablePanePart::SaveTextTo(const QString& path, const QString& text) {
     const Encoded1252 encoded = EncodeWindows1252(text);
     if (!encoded.Exact()) {
         // A table edited by hand may hold characters the compiler's code page cannot carry:
@@ -80,9 +84,13 @@ QString TablePanePart::SaveWithDialog(const QString& text) {
                 .arg(encoded.Unrepresentable));
         if (!go) return {};
     }
-    return WriteOrReport(*path, encoded.Bytes) ? *path : QString();
+    return WriteOrReport(path, encoded.Bytes) ? path : QString();
 }
 
-void TablePanePart::OnSaveClicked() { SaveWithDialog(PaneTextWithCrlf(tablePane_)); }
+void TablePanePart::OnSaveClicked() {
+    const QString text = PaneTextWithCrlf(tablePane_);
+    if (SaveDialog.Filter.endsWith(QLatin1String(RawSaveFilterEntry))) return SaveTableOrRaw(text);
+    SaveWithDialog(text);
+}
 
 }  // namespace pemblor

@@ -54,6 +54,13 @@ class TablePanePart : public QObject {
 
     void OnSaveClicked();
 
+    // What the save filter of a standard C picture table adds for its raw bytes: a name ending
+    // in .bin then writes the bytes and the .json beside them, as --format bin does.
+    static constexpr const char* RawSaveFilterEntry = "|BIN|*.bin";
+    // The text to a chosen path: Windows-1252, asking first when it cannot be exact.
+    QString SaveTextTo(const QString& path, const QString& text);
+    void SaveTableOrRaw(const QString& text);  // table_pane_part_raw.cpp
+
   private:
     Dialogs& dialogs_;
 };

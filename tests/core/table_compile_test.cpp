@@ -16,6 +16,7 @@
 #include "support/font_table_reader.h"
 #include "support/ink_raster.h"
 #include "support/rect_text_canvas.h"
+#include "tables/c99_panel_table.h"
 #include "tables/c99_table.h"
 #include "tables/color_encoding.h"
 
@@ -111,6 +112,7 @@ struct StandardTables {
         Add(C99ColorTable(Colours, "rgb16", ColorDepth::Bits16, true, options).Text);
         options.Swap16 = true;
         Add(C99ColorTable(Colours, "rgb16_swapped", ColorDepth::Bits16, false, options).Text);
+        AddPanelForms();
 
         for (FontTableKind kind : {FontTableKind::FixedCellC, FontTableKind::VariableCellC}) {
             test::RectTextCanvas canvas;
@@ -143,6 +145,41 @@ struct StandardTables {
         run.TableName = "rgb_anim";
         run.Table.Swap16 = true;
         Add(RunFrameTables(frames, run).Text);
+    }
+
+    // Grey levels, e-paper planes, palettes in every depth, 24-bit colour and the masks.
+    void AddPanelForms() {
+        TableOptions options;
+        options.StandardC = true;
+        Raster sprite = Colours;
+        std::vector<std::uint8_t> alpha(15, 255);
+        alpha[3] = alpha[7] = 0;
+        sprite.SetAlpha(alpha);
+        Raster painted = Painted;
+        painted.SetAlpha(std::vector<std::uint8_t>(13 * 11, 255));
+        const auto panel = [&](PanelForm form, const char* name, ColorResolution depth) {
+            form.Mask = std::string(name).ends_with("_m");
+            Add(C99PanelTable(QuantiseForPanel(sprite, form, DitherMethod::FloydSteinberg, false),
+                              name, depth, false, options)
+                    .Text);
+        };
+        for (int bits : {2, 4, 8}) {
+            PanelForm gray;
+            gray.GrayBits = bits;
+            panel(gray, bits == 4 ? "gray4_m" : bits == 2 ? "gray2" : "gray8", ColorResolution::Bits8);
+        }
+        PanelForm epaper;
+        epaper.Epaper = EpaperInk::Red;
+        panel(epaper, "epaper_m", ColorResolution::Bits8);
+        PanelForm palette;
+        palette.PaletteColors = 16;
+        panel(palette, "palette8", ColorResolution::Bits8);
+        panel(palette, "palette16_m", ColorResolution::Bits16);
+        panel(palette, "palette24", ColorResolution::Bits24);
+        Add(C99Color24Table(sprite, "rgb24_m", true, options, true).Text);
+        Add(C99MaskedColorTable(sprite, "rgb16_m", ColorDepth::Bits16, false, options).Text);
+        options.Progmem = true;
+        Add(C99MaskedMonoTable(painted, "mono_m", options).Text);
     }
 
     static std::string LayoutArray(MonoLayout layout) {

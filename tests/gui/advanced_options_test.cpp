@@ -323,17 +323,20 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "CharsKindBox=Caracteres de la letra como códigos o texto|"
               "CharsBox=Caracteres de la letra|BrightnessCheck=Umbral por brillo|"
               "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
-              "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo");
+              "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo|GrayBox=Grises|"
+              "EpaperBox=Tinta electrónica|PaletteBox=Paleta|"
+              "MaskCheck=Máscara de transparencia");
 
     options->standardCCheck_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 17; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox CharsKindBox "
-              "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox StandardCCheck");
+              "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox GrayBox EpaperBox "
+              "PaletteBox MaskCheck StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are

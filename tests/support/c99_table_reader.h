@@ -15,7 +15,7 @@
 namespace pemblor::test {
 
 struct C99Array {
-    std::string Type;  // uint8_t or uint16_t
+    std::string Type;  // uint8_t, uint16_t or uint32_t
     long Declared = -1;
     bool Progmem = false;
     std::vector<long> Values;
@@ -55,8 +55,8 @@ inline C99Table ReadC99Table(const std::string& text) {
     }
     const std::regex define(R"(#define ([A-Za-z_][A-Za-z0-9_]*) ([0-9]+))");
     const std::regex open(
-        R"(static const (uint8_t|uint16_t) ([A-Za-z_][A-Za-z0-9_]*)\[([0-9]+)\]( PROGMEM)? = \{)");
-    const std::regex value(R"(0x([0-9A-F]{4}|[0-9A-F]{2}))");
+        R"(static const (uint8_t|uint16_t|uint32_t) ([A-Za-z_][A-Za-z0-9_]*)\[([0-9]+)\]( PROGMEM)? = \{)");
+    const std::regex value(R"(0x([0-9A-F]{6}|[0-9A-F]{4}|[0-9A-F]{2}))");
     C99Array* current = nullptr;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -107,6 +107,14 @@ inline bool MonoPixel(const std::vector<long>& bytes, int width, const std::stri
     const long byte = bytes.at(std::size_t(y * perRow + x / 8));
     const int bit = layout == "rows-lsb" ? x % 8 : 7 - x % 8;
     return (byte >> bit) & 1;
+}
+
+// Value x of row y when each row packs `bits`-bit values leftmost in the high bits, rows padded
+// to whole bytes (the grey levels, palette indices, e-paper planes and masks).
+inline unsigned PackedValue(const std::vector<long>& bytes, int width, int bits, int x, int y) {
+    const int perRow = (width * bits + 7) / 8;
+    const long byte = bytes.at(std::size_t(y * perRow + x * bits / 8));
+    return unsigned(byte >> (8 - bits - x * bits % 8)) & ((1u << bits) - 1);
 }
 
 }  // namespace pemblor::test

@@ -20,6 +20,7 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     bool optionsEnded = false;
     TableOptionArgs table;
     PictureOptionsSeen seen;
+    PanelOptionArgs panel;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -56,8 +57,10 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
                 out.Resolution = ColorResolution::Bits8;
             } else if (v && *v == "16") {
                 out.Resolution = ColorResolution::Bits16;
+            } else if (v && *v == "24") {
+                out.Resolution = ColorResolution::Bits24;
             } else {
-                return Fail("--bits admite 8 o 16");
+                return Fail("--bits admite 8 o 16 (24 con --dialect c99-rgb)");
             }
             haveBits = true;
         } else if (a == flag) {
@@ -79,6 +82,8 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
             out.Output = *v;
         } else if (auto taken = ParseTableOption(args, i, TableArgsFor::Picture, table)) {
             if (!taken->Ok()) return *taken;
+        } else if (auto form = TakePanelOption(args, i, panel)) {
+            if (!form->Ok()) return *form;
         } else {
             return Fail("opción desconocida: " + a);
         }
@@ -100,8 +105,18 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (Status checked = CheckTableOptions(table, out.Dialect, out.Resolution); !checked.Ok())
         return checked;
     out.Table = table.Options;
-    return CheckPictureOptions(seen, out.Picture, out.Dialect, out.Threshold.has_value(),
-                               colourReason);
+    PanelContext context{command,        out.Dialect,   out.Resolution,
+                         &out.Table,     table.Layout,  out.Threshold.has_value(),
+                         seen.Level,     &out.Picture,  out.Files.size() > 1,
+                         !out.Output || *out.Output == "-"};
+    if (Status checked = CheckPanelOptions(panel, context); !checked.Ok()) return checked;
+    out.Picture.Panel = panel.Form;
+    out.PaletteFile = panel.PaletteFile;
+    out.RawFormat = panel.RawFormat;
+    // A palette is dithered like the monochrome tables, on its own levels.
+    const bool palette = panel.Palette;
+    return CheckPictureOptions(seen, out.Picture, palette ? OutputDialect::AnsiC : out.Dialect,
+                               out.Threshold.has_value(), colourReason);
 }
 
 }  // namespace pemblor::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/args/arg_parsing.h"
+#include "cli/args/panel_option_args.h"
 #include "intake/picture_options.h"
 #include "tables/output_dialect.h"
 #include "tables/table_options.h"
@@ -35,6 +36,8 @@ struct PictureTableCommon {
     std::optional<std::string> Preview;                   // --preview PICTURE.png
     TableOptions Table;                                   // "Opciones avanzadas"
     PictureOptions Picture;                               // brightness, dithering, fitting, turning
+    std::optional<std::string> PaletteFile;               // --palette-file, read by the command
+    bool RawFormat = false;                               // --format bin
 };
 
 struct PictureTableArgs : PictureTableCommon {
