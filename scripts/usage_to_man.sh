@@ -48,7 +48,8 @@ section() {
                 form=${form%%  *}
             fi
             echo ".TP"
-            roff ".B $form" | sed 's/^\\&//'
+            # A long list of values may break after any "|" (\: is a break point of no width).
+            roff ".B $form" | sed 's/^\\&//; s/|/|\\:/g'
             [[ -n $rest ]] && roff "$rest"
         else
             line=${line#"${line%%[! ]*}"}

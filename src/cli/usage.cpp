@@ -25,6 +25,12 @@ Opciones:
                          lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
                          c99 y c99-rgb (los mismos datos en C estándar: stdint.h, static
                          const). Por omisión: basic.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi|xbm
+                         la biblioteca o el controlador del display ("Destino"): fija el
+                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y la
+                         tabla nombra el destino y la llamada en sus dos primeras líneas. xbm
+                         escribe un archivo XBM. Otra opción que lo contradiga se rechaza.
+                         Por omisión: ninguno.
   --bits 8|16|24         bits por píxel de la tabla a color. Por omisión: 8. Solo con
                          --dialect rgb o c99-rgb; 24 (0xRRGGBB en uint32_t) solo con c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
@@ -134,6 +140,9 @@ Opciones:
                          cortar nada. Sin él, la celda fija de las tablas C guarda solo
                          páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
                          de errores dice qué filas quedan fuera. Por omisión: sin él.
+  --target ssd1306|sh1106|st7565|ks0108|st7920
+                         el controlador del display ("Destino"): la tabla c99, que nombra el
+                         destino en su primera línea. Por omisión: ninguno.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
                          intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
                          omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
@@ -158,6 +167,11 @@ Opciones:
                          lenguaje de las tablas: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
                          c99 y c99-rgb (los mismos datos en C estándar, una tabla NOMBRE_N
                          por cuadro). Por omisión: basic.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la biblioteca o el controlador del display ("Destino"): fija el
+                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y las
+                         tablas nombran el destino y la llamada en sus dos primeras líneas.
+                         Otra opción que lo contradiga se rechaza. Por omisión: ninguno.
   --bits 8|16            bits por píxel de las tablas a color. Por omisión: 8. Solo con
                          --dialect rgb o c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb

@@ -6,6 +6,7 @@
 #include "fonts/font_table_name.h"
 #include "fonts/font_table_text.h"
 #include "fonts/glyph_scan.h"
+#include "tables/display_target.h"
 #include "tables/round_half_even.h"
 #include "tables/table_identifier.h"
 #include "tables/text_format.h"
@@ -132,7 +133,8 @@ void VariableCellTable(TextCanvas& canvas, std::string_view name, const FontJobI
         canvas.Clear();
     }
     result.Text = input.Table.StandardC
-                      ? C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem)
+                      ? C99FontTableText(name, C99FontCell{}, glyphs, codes, input.Table.Progmem,
+                                                 input.Table.Target)
                       : VariableCellFontTableText(name, glyphs, codes);
 }
 
@@ -204,13 +206,31 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
         canvas.Clear();
     }
     result.Text = standardC ? C99FontTableText(name, C99FontCell{true, cellWidth, pages}, glyphs,
-                                               codes, input.Table.Progmem)
+                                               codes, input.Table.Progmem, input.Table.Target)
                             : FixedCellFontTableText(name, cellWidth, pages, glyphs, codes);
 }
 
 }  // namespace
 
-FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& input) {
+namespace {
+
+// A target whose font form is standard C makes the C table in the c99 dialect; a target of
+// another font form (or none) leaves the job as chosen.
+FontJobInput WithFontTarget(FontJobInput input) {
+    if (TargetFontFormOf(input.Table.Target) != TargetFontForm::C99) {
+        input.Table.Target = DisplayTarget::None;
+        return input;
+    }
+    input.Table.StandardC = true;
+    if (input.Kind == FontTableKind::Basic)
+        input.Kind = FontTableKindFor(OutputDialect::AnsiC, input.DeepScan);
+    return input;
+}
+
+}  // namespace
+
+FontJobResult RunFontJob(TextCanvas& canvas, const FontJobInput& asked) {
+    const FontJobInput input = WithFontTarget(asked);
     FontJobResult result;
     canvas.Clear();
     result.SaveFilter = input.Kind == FontTableKind::Basic ? BasicFontSaveFilter : CTableFilter;

@@ -198,13 +198,17 @@ std::string FixedCellFontTableText(std::string_view name, int cellWidth, int pag
 
 std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
                              const std::vector<CFontGlyph>& glyphs, const CharacterSet& codes,
-                             bool progmem) {
+                             bool progmem, DisplayTarget target) {
     std::string out;
     out.reserve(ByteCount(glyphs) * 5 + glyphs.size() * 40 + 4 * name.size() + 900);
     C99Description description;
     description.Kind = "font";
     description.FixedCell = cell.Fixed;
     if (cell.Fixed) description.CellPages = cell.Pages;
+    TableOptions targetOptions;
+    targetOptions.Target = target;
+    targetOptions.Progmem = progmem;
+    DescribeTarget(description, targetOptions, TargetTableKind::Font, name, name);
     const std::string characters = "//Caracteres: " + CharacterSetText(codes);
     AppendC99Head(out, description,
                   {cell.Fixed ? FixedCellKindLine : VariableCellKindLine, characters}, progmem);

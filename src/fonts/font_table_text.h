@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tables/character_set.h"
+#include "tables/table_options.h"
 
 namespace pemblor {
 
@@ -47,7 +48,7 @@ struct C99FontCell {
 };
 std::string C99FontTableText(std::string_view name, const C99FontCell& cell,
                              const std::vector<CFontGlyph>& glyphs, const CharacterSet& codes,
-                             bool progmem);
+                             bool progmem, DisplayTarget target = DisplayTarget::None);
 
 // The element count of a fixed-cell table: the two configuration bytes, then each glyph's
 // width, height and bytes. It is the count written, so the compiler keeps every value and

@@ -6,6 +6,7 @@
 #include "intake/threshold_painting.h"
 #include "tables/c99_table.h"
 #include "tables/color_table.h"
+#include "tables/display_target.h"
 #include "tables/loop_hint.h"
 #include "tables/mono_table.h"
 #include "tables/table_identifier.h"
@@ -71,9 +72,12 @@ void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount,
     std::string& out = result.Text;
     std::vector<std::string_view> comments;
     if (!mono) comments.push_back(ColorKindLine(*depth, options.Negative));
+    const std::string firstFrame = std::string(name) + "_1";
+    DescribeTarget(description, table, TargetTableKind::Frames, name, firstFrame);
     AppendC99Head(out, description, comments, table.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", mono ? columns : result.W);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", mono ? rows : result.H);
+    if (mono) AppendMonoShapeDefine(out, name, table.Layout, columns, rows);
     AppendDefineLine(out, "#define ", name, "_FRAMES ", static_cast<long long>(frameCount));
 }
 
@@ -174,11 +178,28 @@ void AppendColorFrame(std::string& out, const Raster& frame, ColorResolution res
     out += Crlf;
 }
 
-FrameTableWriter::FrameTableWriter(std::span<const FrameSize> sizes, const FrameRunOptions& options)
-    : options_(options),
-      standardC_(options.Table.StandardC && options.Dialect != OutputDialect::Basic),
-      mono_(options.Dialect != OutputDialect::AnsiCRgb),
-      depth_(DepthOf(options.Resolution)) {
+namespace {
+
+// A target decides the dialect and the options its call reads; nothing changes without one.
+FrameRunOptions WithTarget(FrameRunOptions options) {
+    // An X11 bitmap holds one picture: an animation keeps the form chosen without the target.
+    if (options.Table.Target == DisplayTarget::Xbm) options.Table.Target = DisplayTarget::None;
+    const PictureForm form = ApplyTarget({options.Dialect, options.Resolution, options.Table});
+    options.Dialect = form.Dialect;
+    options.Resolution = form.Resolution;
+    options.Table = form.Table;
+    return options;
+}
+
+}  // namespace
+
+FrameTableWriter::FrameTableWriter(std::span<const FrameSize> sizes,
+                                   const FrameRunOptions& asked)
+    : options_(WithTarget(asked)),
+      standardC_(options_.Table.StandardC && options_.Dialect != OutputDialect::Basic),
+      mono_(options_.Dialect != OutputDialect::AnsiCRgb),
+      depth_(DepthOf(options_.Resolution)) {
+    const FrameRunOptions& options = options_;
     for (const FrameSize& size : sizes) {
         if (size.Width > result_.W) result_.W = size.Width;
         if (size.Height > result_.H) {

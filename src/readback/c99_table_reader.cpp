@@ -81,6 +81,50 @@ DecodedPicture DecodeColor(const Array& array, int width, int height, bool sixte
     return picture;
 }
 
+// A picture cut into NAME_PART_1 ... NAME_PART_N of NAME_PART_ROWS rows for the AVR's object
+// limit becomes the one array it was cut from.
+std::optional<TableReadError> JoinParts(const std::string& partsKey,
+                                        const std::map<std::string, long long, std::less<>>& defines,
+                                        std::vector<Array>& arrays) {
+    const std::optional<unsigned> parts = ParseDecimalValue(partsKey, 1000);
+    if (!parts || *parts < 2) return TableReadError{0, "parts=" + partsKey + " no es un número de partes"};
+    std::string base = arrays.front().Name;
+    if (!base.ends_with("_PART_1"))
+        return TableReadError{arrays.front().Line,
+                              "la primera parte " + QuoteName(base) + " no se llama NAME_PART_1"};
+    base.resize(base.size() - 7);
+    if (arrays.size() != *parts)
+        return TableReadError{0, "parts=" + partsKey + " y hay " + std::to_string(arrays.size()) +
+                                     " partes"};
+    const auto rows = defines.find(base + "_PART_ROWS");
+    const auto width = defines.find(base + "_WIDTH");
+    if (rows == defines.end() || width == defines.end())
+        return TableReadError{arrays.front().Line, "faltan " + base + "_PART_ROWS y " + base +
+                                                       "_WIDTH, el tamaño de las partes"};
+    Array whole;
+    whole.Name = base;
+    whole.Type = arrays.front().Type;
+    whole.Line = arrays.front().Line;
+    for (std::size_t k = 0; k < arrays.size(); ++k) {
+        const Array& part = arrays[k];
+        const std::string expected = base + "_PART_" + std::to_string(k + 1);
+        if (part.Name != expected || part.Type != whole.Type)
+            return TableReadError{part.Line, "se esperaba la parte " + QuoteName(expected) +
+                                                 " y se encontró " + QuoteName(part.Name)};
+        // Every part but the last holds whole rows of NAME_PART_ROWS.
+        const std::size_t full = std::size_t(rows->second) * std::size_t(width->second);
+        if (k + 1 < arrays.size() ? part.Values.size() != full : part.Values.size() > full)
+            return TableReadError{part.Line, "la parte " + QuoteName(part.Name) + " tiene " +
+                                                 std::to_string(part.Values.size()) +
+                                                 " valores y no son filas enteras de " +
+                                                 base + "_PART_ROWS"};
+        whole.Values.insert(whole.Values.end(), part.Values.begin(), part.Values.end());
+    }
+    whole.Declared = whole.Values.size();
+    arrays.assign(1, std::move(whole));
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsC99FirstLine(std::string_view line) { return line.starts_with(FirstLineStart); }
@@ -119,6 +163,10 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             defines[std::string(rest.substr(0, blank))] = *v;
             continue;
         }
+        // The pointers to the parts of a table cut for the AVR: the parts are read themselves.
+        if (text.starts_with(ArrayStart) && text.find(" *const ") != text.npos &&
+            text.ends_with("};"))
+            continue;
         if (!text.starts_with(ArrayStart))
             return TableReading::Fail(lines[i].Number, "línea no reconocida en una tabla C99: " +
                                                            QuoteName(text.substr(0, 40)));
@@ -190,6 +238,10 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         if (!layout)
             return TableReading::Fail(firstLine, "disposición de bytes desconocida " +
                                                      QuoteName(description->Key("layout")));
+    }
+    if (!description->Key("parts").empty()) {
+        const std::optional<TableReadError> joined = JoinParts(description->Key("parts"), defines, arrays);
+        if (joined) return TableReading::Fail(joined->Line, joined->Reason);
     }
     // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames, and
     // a masked picture's NAME_MASK last.

@@ -7,6 +7,7 @@
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
 #include "readback/table_lines.h"
+#include "readback/xbm_table_reader.h"
 
 namespace pemblor {
 
@@ -36,6 +37,7 @@ TableReading ReadTable(std::string_view text) {
     // The standard C tables say what they are on their first line; BASIC tables open with the
     // apostrophe comment, the other C dialects with "//".
     if (IsC99FirstLine(first->Text)) return ReadC99Table(lines);
+    if (IsXbmFirstLine(first->Text)) return ReadXbmTable(lines);
     if (first->Text.starts_with("'")) {
         if (anyLineStarts("CDATA ")) return ReadBasicFontTable(lines);
         return ReadBasicMonoTable(lines);

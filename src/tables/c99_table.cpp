@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/c99_split_table.h"
 #include "tables/color_encoding.h"
 #include "tables/loop_hint.h"
 #include "tables/mono_table.h"
@@ -38,6 +39,14 @@ std::string C99FirstLine(const C99Description& d) {
     }
     if (d.FixedCell) line += *d.FixedCell ? " cell=fixed" : " cell=variable";
     if (d.CellPages) line += " pages=" + std::to_string(*d.CellPages);
+    if (d.Parts > 1) {
+        line += " parts=";
+        AppendDecimal(line, d.Parts);
+    }
+    if (!d.Target.empty()) {
+        line += " target=";
+        line += d.Target;
+    }
     return line;
 }
 
@@ -45,6 +54,7 @@ void AppendC99Head(std::string& out, const C99Description& description,
                    const std::vector<std::string_view>& comments, bool progmem) {
     out += C99FirstLine(description);
     out += Crlf;
+    if (!description.Call.empty()) AppendSafeComment(out, description.Call);
     AppendSafeComment(out, CCreditLinePlain);
     AppendSafeComment(out, CPortalLine());
     for (std::string_view comment : comments) AppendSafeComment(out, comment);
@@ -86,6 +96,23 @@ void AppendC99Bytes(std::string& out, const std::vector<std::uint8_t>& bytes, in
 void AppendC99ArrayClose(std::string& out) {
     out += "};";
     out += Crlf;
+}
+
+void DescribeTarget(C99Description& description, const TableOptions& options,
+                    TargetTableKind kind, std::string_view name, std::string_view array,
+                    const TableSplit& split) {
+    if (options.Target == DisplayTarget::None) return;
+    description.Target = DisplayTargetName(options.Target);
+    description.Call = TargetCallLine(options.Target, kind, name, array, description.Color,
+                                      options.Progmem, split);
+}
+
+void AppendMonoShapeDefine(std::string& out, std::string_view name, MonoLayout layout,
+                           int columns, int rows) {
+    if (layout == MonoLayout::Pages || layout == MonoLayout::PagesMsb)
+        AppendDefineLine(out, "#define ", name, "_PAGES ", PageCount(rows));
+    else
+        AppendDefineLine(out, "#define ", name, "_ROW_BYTES ", (columns + 7) / 8);
 }
 
 std::vector<std::uint8_t> PackMono(const Raster& raster, int columns, int rows, MonoLayout layout) {
@@ -140,9 +167,11 @@ ImageTable C99MonoTable(const Raster& raster, std::string_view name, const Table
     C99Description description;
     description.Kind = "picture";
     description.Layout = options.Layout;
+    DescribeTarget(description, options, TargetTableKind::Picture, name, name);
     AppendC99Head(out, description, {}, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    AppendMonoShapeDefine(out, name, options.Layout, width, height);
     out += Crlf;
     AppendC99ArrayOpen(out, "uint8_t", name, bytes.size(), options.Progmem);
     AppendC99Bytes(out, bytes, MonoValuesPerLine);
@@ -198,9 +227,21 @@ ImageTable C99ColorTable(const Raster& raster, std::string_view name, ColorDepth
     description.Kind = "picture";
     description.Depth = depth;
     description.Swap16 = options.Swap16;
-    AppendC99Head(out, description, {ColorKindLine(depth, inverted)}, options.Progmem);
+    const std::size_t rowBytes = std::size_t(width) * (depth == ColorDepth::Bits8 ? 1 : 2);
+    const TableSplit split = SplitForAvr(rowBytes, height, options.Progmem);
+    description.Parts = split.Parts;
+    DescribeTarget(description, options, TargetTableKind::Picture, name, name, split);
+    const std::string_view kindLine = ColorKindLine(depth, inverted);
+    const std::string splitLine = split.Parts > 1 ? SplitCommentLine(name, split) : std::string();
+    std::vector<std::string_view> comments = {kindLine};
+    if (split.Parts > 1) comments.push_back(splitLine);
+    AppendC99Head(out, description, comments, options.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", width);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", height);
+    if (split.Parts > 1) {
+        AppendC99ColorParts(out, raster, name, depth, inverted, options.Swap16, split);
+        return table;
+    }
     out += Crlf;
     AppendC99ArrayOpen(out, depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", name, pixels,
                        options.Progmem);

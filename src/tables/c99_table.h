@@ -8,6 +8,7 @@
 
 #include "intake/raster.h"
 #include "tables/color_table.h"
+#include "tables/display_target.h"
 #include "tables/image_table.h"
 #include "tables/table_options.h"
 
@@ -24,6 +25,9 @@ struct C99Description {
     bool Swap16 = false;               // written as swap16=yes|no for 16-bit colour only
     std::optional<bool> FixedCell;     // fonts: cell=fixed|variable
     std::optional<int> CellPages;      // the fixed cell: pages=N, every row of the cell kept
+    int Parts = 0;                     // parts=N for a table cut for the AVR (c99_split_table.h)
+    std::string_view Target;           // target=NAME, the display the table is made for
+    std::string Call;                  // the call that draws it, the line after the first
 };
 std::string C99FirstLine(const C99Description& description);
 
@@ -41,6 +45,17 @@ void AppendC99ArrayOpen(std::string& out, std::string_view elementType, std::str
 // the array's close.
 void AppendC99Bytes(std::string& out, const std::vector<std::uint8_t>& bytes, int perLine);
 void AppendC99ArrayClose(std::string& out);
+
+// The target's key and call for the head, when the options name a target.
+void DescribeTarget(C99Description& description, const TableOptions& options,
+                    TargetTableKind kind, std::string_view name, std::string_view array,
+                    const TableSplit& split = {});
+
+// The define a monochrome table's loops need beside _WIDTH and _HEIGHT: NAME_PAGES, the 8-row
+// pages of a page layout, or NAME_ROW_BYTES, the bytes of one row of a row layout (a call such
+// as u8g2's DrawBitmap counts a row in bytes, not pixels).
+void AppendMonoShapeDefine(std::string& out, std::string_view name, MonoLayout layout,
+                           int columns, int rows);
 
 // The painted pixels (InkColor) of columns x 0..columns-1 and rows y 0..rows-1 packed in the
 // layout. Page layouts write PageCount(rows) pages of `columns` bytes, page after page; row

@@ -2,14 +2,23 @@
 
 #include "tables/c99_table.h"
 #include "tables/color_table.h"
+#include "tables/display_target.h"
 #include "tables/mono_table.h"
 #include "tables/table_identifier.h"
+#include "tables/xbm_table.h"
 
 namespace pemblor {
 
 std::optional<ImageTable> GenerateImageTable(const Raster& preview, std::string_view tableName,
-                                             OutputDialect dialect, ColorResolution resolution,
-                                             CheckValue invertImage, const TableOptions& options) {
+                                             OutputDialect askedDialect,
+                                             ColorResolution askedResolution,
+                                             CheckValue invertImage, const TableOptions& asked) {
+    if (asked.Target == DisplayTarget::Xbm)
+        return XbmTable(preview, DeclaredTableName(tableName, asked, true));
+    // A target decides the dialect and the options its call reads; nothing changes without one.
+    const PictureForm form = ApplyTarget({askedDialect, askedResolution, asked});
+    const OutputDialect dialect = form.Dialect;
+    const TableOptions& options = form.Table;
     const bool standardC = options.StandardC && dialect != OutputDialect::Basic;
     const std::string name = DeclaredTableName(tableName, options, standardC);
     switch (dialect) {
@@ -23,8 +32,8 @@ std::optional<ImageTable> GenerateImageTable(const Raster& preview, std::string_
     if (invertImage == CheckValue::Greyed) return std::nullopt;
     const bool inverted = invertImage == CheckValue::Checked;
     std::optional<ColorDepth> depth;
-    if (resolution == ColorResolution::Bits8) depth = ColorDepth::Bits8;
-    if (resolution == ColorResolution::Bits16) depth = ColorDepth::Bits16;
+    if (form.Resolution == ColorResolution::Bits8) depth = ColorDepth::Bits8;
+    if (form.Resolution == ColorResolution::Bits16) depth = ColorDepth::Bits16;
     if (!depth) return std::nullopt;
     return standardC ? C99ColorTable(preview, name, *depth, inverted, options)
                      : ColorTable(preview, name, *depth, inverted);

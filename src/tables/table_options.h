@@ -16,6 +16,23 @@ namespace pemblor {
 //   RowsLsb  horizontal bytes, the leftmost pixel in the least significant bit (the XBM order).
 enum class MonoLayout { Pages, PagesMsb, RowsMsb, RowsLsb };
 
+// The display library or controller a table is made for. Users know their display by the call
+// that draws it ("drawBitmap", "drawXBMP", the SSD1306 page buffer), not by a bit order; each
+// target fixes the form that call reads, so the table and the call cannot disagree.
+enum class DisplayTarget {
+    None,
+    AdafruitGfx,  // drawBitmap (rows, leftmost pixel in the high bit) and drawRGBBitmap (5-6-5)
+    U8g2,         // drawXBMP: XBM rows, leftmost pixel in the low bit, read from flash
+    Ssd1306,      // the page-addressed controllers: one byte per column of an 8-row page
+    Sh1106,
+    St7565,
+    Ks0108,
+    St7920,   // horizontal bytes of its graphic RAM, leftmost pixel in the high bit
+    TftEspi,  // pushImage: 5-6-5 words sent high byte first from a little-endian array
+    Xbm,      // an X11 bitmap file
+};
+
+
 // The options of "Opciones avanzadas" and their command-line twins. The defaults leave every
 // table exactly as the three dialects have always written it.
 struct TableOptions {
@@ -33,11 +50,14 @@ struct TableOptions {
     std::string Name;
     // The characters of a font table, Windows-1252 codes in ascending order.
     CharacterSet Characters = DefaultCharacterSet();
+    // The display library or controller the table is for (display_target.h): it fixes the
+    // dialect, the layout, the swap and PROGMEM, and the table's head names it and its call.
+    DisplayTarget Target = DisplayTarget::None;
 
     bool operator==(const TableOptions&) const = default;
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
-               Characters == DefaultCharacterSet();
+               Characters == DefaultCharacterSet() && Target == DisplayTarget::None;
     }
 };
 

@@ -109,8 +109,8 @@ TEST(C99MonoTable, HeadDefinesAndProgmem) {
     const std::string head = "// pemblor: c99 kind=picture layout=pages\r\n" +
                              std::string(CCreditLinePlain) + "\r\n" + CPortalLine() +
                              "\r\n\r\n#include <stdint.h>\r\n\r\n#define logo_WIDTH 2\r\n"
-                             "#define logo_HEIGHT 2\r\n\r\nstatic const uint8_t logo[2] = {\r\n"
-                             "0x01,0x02\r\n};\r\n";
+                             "#define logo_HEIGHT 2\r\n#define logo_PAGES 1\r\n\r\n"
+                             "static const uint8_t logo[2] = {\r\n0x01,0x02\r\n};\r\n";
     EXPECT_EQ(plain, head);
 
     TableOptions progmem = StandardC();

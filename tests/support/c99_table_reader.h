@@ -26,6 +26,8 @@ struct C99Table {
     std::map<std::string, long> Defines;
     std::vector<std::string> ArrayOrder;
     std::map<std::string, C99Array> Arrays;
+    // Arrays of pointers to other arrays (the parts of a table cut for the AVR), by name.
+    std::map<std::string, std::vector<std::string>> Pointers;
     std::string Error;
 };
 
@@ -57,6 +59,9 @@ inline C99Table ReadC99Table(const std::string& text) {
     const std::regex open(
         R"(static const (uint8_t|uint16_t|uint32_t) ([A-Za-z_][A-Za-z0-9_]*)\[([0-9]+)\]( PROGMEM)? = \{)");
     const std::regex value(R"(0x([0-9A-F]{6}|[0-9A-F]{4}|[0-9A-F]{2}))");
+    const std::regex pointers(
+        R"(static const (uint8_t|uint16_t|uint32_t) \*const ([A-Za-z_][A-Za-z0-9_]*)\[([0-9]+)\] = \{([A-Za-z0-9_, ]*)\};)");
+    const std::regex pointed(R"([A-Za-z_][A-Za-z0-9_]*)");
     C99Array* current = nullptr;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -74,6 +79,12 @@ inline C99Table ReadC99Table(const std::string& text) {
         }
         if (std::regex_match(line, m, define)) {
             table.Defines[m[1]] = std::stol(m[2]);
+        } else if (std::regex_match(line, m, pointers)) {
+            std::vector<std::string>& to = table.Pointers[m[2]];
+            const std::string list = m[4];
+            for (std::sregex_iterator it(list.begin(), list.end(), pointed), end; it != end; ++it)
+                to.push_back(it->str());
+            if (long(to.size()) != std::stol(m[3])) table.Error = "pointer count of " + m[2].str();
         } else if (std::regex_match(line, m, open)) {
             table.ArrayOrder.push_back(m[2]);
             current = &table.Arrays[m[2]];

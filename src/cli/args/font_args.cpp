@@ -102,6 +102,9 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
     }
     if (!haveFamily) return Fail("font necesita --family NOMBRE");
     if (!haveSize) return Fail("font necesita --size PUNTOS");
+    if (Status targeted = ApplyFontTarget(table, haveDialect, out.Dialect, table.Options);
+        !targeted.Ok())
+        return targeted;
     if (Status checked = CheckTableOptions(table, out.Dialect, ColorResolution::Bits8);
         !checked.Ok())
         return checked;

@@ -4,6 +4,7 @@
 
 #include "cli/args/picture_option_args.h"
 #include "cli/args/table_option_args.h"
+#include "tables/display_target.h"
 
 namespace pemblor::cli {
 
@@ -95,6 +96,16 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
     if (out.Files.size() > 1 && (!out.Output || *out.Output == "-"))
         return Fail(std::string(command) +
                     " con varios ARCHIVOS necesita -o CARPETA; sobra: " + out.Files[1]);
+    if (Status targeted = ApplyPictureTarget(table, command, haveDialect, haveBits, out.Dialect,
+                                             out.Resolution, table.Options);
+        !targeted.Ok())
+        return targeted;
+    // A target's call draws ink and paper or 5-6-5 colours from C source: the panel forms and
+    // raw bytes are other tables, which its call cannot read.
+    if (table.Target && (panel.Gray || panel.Epaper || panel.Palette || panel.Mask || panel.Format))
+        return Fail(std::string("--target ") + DisplayTargetName(table.Options.Target) +
+                    " escribe la tabla que lee su llamada; --gray, --epaper, --palette, --mask y "
+                    "--format bin no valen con él");
     if (haveBits && out.Dialect != OutputDialect::AnsiCRgb)
         return Fail(
             "--bits solo vale con --dialect rgb o c99-rgb (las tablas monocromáticas no "

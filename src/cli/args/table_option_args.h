@@ -16,10 +16,12 @@ namespace pemblor::cli {
 //   --progmem          PROGMEM arrays, --dialect c99 or c99-rgb
 //   --chars SET        font characters as Windows-1252 codes (32-126,161-255), font only
 //   --chars-text TEXT  font characters of a UTF-8 text, font only
+//   --target NAME      the display library or controller (display_target.h), every command
 // Each at most once. "--dialect c99" and "c99-rgb" are read by the commands' own --dialect.
 struct TableOptionArgs {
     TableOptions Options;
-    bool Name = false, Layout = false, Swap16 = false, Progmem = false, Chars = false;
+    bool Name = false, Layout = false, Swap16 = false, Progmem = false, Chars = false,
+         Target = false;
 };
 
 enum class TableArgsFor { Picture, Font };
@@ -33,6 +35,21 @@ std::optional<Status> ParseTableOption(const Args& args, std::size_t& i, TableAr
 // never what the caller meant.
 Status CheckTableOptions(const TableOptionArgs& state, OutputDialect dialect,
                          ColorResolution resolution);
+
+// --target beside the other options: an option that agrees with the target, or that it leaves
+// free (PROGMEM, the name), refines it; one that contradicts it is refused with the reason. Then
+// the dialect, resolution and options become the target's form. Nothing happens without
+// --target. dialectGiven and bitsGiven say whether --dialect and --bits were given; a picture
+// command names itself ("image", "gif").
+Status ApplyPictureTarget(const TableOptionArgs& state, std::string_view command,
+                          bool dialectGiven, bool bitsGiven, OutputDialect& dialect,
+                          ColorResolution& resolution, TableOptions& options);
+// The same for font: a target whose font form is standard C makes the c99 font table.
+Status ApplyFontTarget(const TableOptionArgs& state, bool dialectGiven, OutputDialect& dialect,
+                       TableOptions& options);
+
+// "adafruit-gfx, u8g2, ... o xbm", for messages and the help.
+std::string TargetNameList();
 
 // The dialect names of --dialect beyond basic, c and rgb: c99 is "ANSI C" in standard C, c99-rgb
 // "ANSI C RGB" in standard C. False when the name is none of them.

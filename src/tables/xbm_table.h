@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "intake/raster.h"
+#include "tables/image_table.h"
+
+namespace pemblor {
+
+// An X11 bitmap (XBM): "#define NAME_width", "#define NAME_height" and
+// "static unsigned char NAME_bits[]", rows top to bottom, each row padded to whole bytes, the
+// leftmost pixel of each byte in its least significant bit, as X11 defines the format. Written
+// as X11's own tools write it (twelve lower-case values a line, LF line ends), so the X tools,
+// GIMP and u8g2's drawXBM read it unchanged. The name must already be a valid identifier.
+inline constexpr std::string_view XbmTableFilter = "XBM|*.xbm";
+ImageTable XbmTable(const Raster& raster, std::string_view name);
+
+}  // namespace pemblor
