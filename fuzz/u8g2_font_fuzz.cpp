@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The same bytes as text to draw, over the bytes as a font, decoded or not.
     pemblor::U8g2Screen screen(64, 32);
-    const std::string_view text(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 32));
+    const std::string_view text(reinterpret_cast<const char*>(data),
+                                std::min<std::size_t>(size, 32));
     pemblor::DrawU8g2String(screen, bytes, 8, 20, text, pemblor::U8g2StringKind::Utf8);
     pemblor::DrawU8g2String(screen, bytes, 8, 20, text, pemblor::U8g2StringKind::Bytes,
                             pemblor::U8g2FontMode::Transparent);

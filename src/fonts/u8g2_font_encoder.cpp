@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 
 #include "fonts/code_point_name.h"
+#include "fonts/u8g2_bitmap_runs.h"
 #include "fonts/u8g2_font.h"
 #include "tables/text_format.h"
 
@@ -18,23 +18,6 @@ constexpr std::size_t GlyphsPerUnicodeBlock = 100;
 // The library reads every bit field into a byte: no field is wider than 8 bits.
 constexpr int MaxFieldBits = 8;
 constexpr int MaxGlyphBytes = 255;  // the jump to the next glyph is one byte
-
-// Bits are filled from the least significant bit of each byte, as the library reads them.
-class BitWriter {
-  public:
-    explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-    void Put(unsigned value, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (bit_ == 0) out_.push_back(0);
-            if ((value >> i) & 1u) out_.back() |= std::uint8_t(1u << bit_);
-            bit_ = (bit_ + 1) % 8;
-        }
-    }
-
-  private:
-    std::vector<std::uint8_t>& out_;
-    int bit_ = 0;
-};
 
 int UnsignedBits(int max) {
     int n = 1;
@@ -51,66 +34,7 @@ bool IsEmpty(const GlyphBitmap& g) { return g.Width <= 0 || g.Height <= 0; }
 
 // The format measures a glyph's vertical place as BDF does: from the baseline up to the bottom
 // edge of its box.
-int BottomAboveBaseline(const GlyphBitmap& g) {
-    return -(g.YOffset + (IsEmpty(g) ? 0 : g.Height));
-}
-
-// A glyph's ink as the bitmap runs: a count of clear pixels, then of inked ones, taken row after
-// row across the whole box. Only the last run of ink may be empty (trailing clear pixels).
-struct Run {
-    int Clear = 0;
-    int Ink = 0;
-};
-std::vector<Run> NaturalRuns(const GlyphBitmap& g) {
-    std::vector<Run> runs;
-    if (IsEmpty(g)) return runs;
-    const std::size_t n = std::size_t(g.Width) * std::size_t(g.Height);
-    std::size_t i = 0;
-    while (i < n) {
-        Run run;
-        while (i < n && g.Pixels[i] == 0) ++run.Clear, ++i;
-        while (i < n && g.Pixels[i] != 0) ++run.Ink, ++i;
-        runs.push_back(run);
-    }
-    return runs;
-}
-
-// The runs cut to the field widths: a count too long for its field goes on in further pairs
-// that hold none of the other colour. Each pair is handed to emit in order.
-template <typename Emit>
-void CodedPairs(const std::vector<Run>& runs, int maxClear, int maxInk, Emit&& emit) {
-    for (Run run : runs) {
-        while (run.Clear > maxClear) {
-            emit(maxClear, 0);
-            run.Clear -= maxClear;
-        }
-        int ink = std::min(run.Ink, maxInk);
-        emit(run.Clear, ink);
-        run.Ink -= ink;
-        while (run.Ink > 0) {
-            ink = std::min(run.Ink, maxInk);
-            emit(0, ink);
-            run.Ink -= ink;
-        }
-    }
-}
-
-// Repeats of the same pair cost one bit each after the first: the pairs in groups of equal ones.
-template <typename Group>
-void PairGroups(const std::vector<Run>& runs, int maxClear, int maxInk, Group&& group) {
-    int lastClear = -1, lastInk = -1, count = 0;
-    CodedPairs(runs, maxClear, maxInk, [&](int clear, int ink) {
-        if (clear == lastClear && ink == lastInk) {
-            ++count;
-            return;
-        }
-        if (count > 0) group(lastClear, lastInk, count);
-        lastClear = clear;
-        lastInk = ink;
-        count = 1;
-    });
-    if (count > 0) group(lastClear, lastInk, count);
-}
+int BottomAboveBaseline(const GlyphBitmap& g) { return -(g.YOffset + (IsEmpty(g) ? 0 : g.Height)); }
 
 struct FieldBits {
     int Clear = 1, Ink = 1;                                // m0, m1: the run counts
@@ -143,33 +67,33 @@ FieldBits GlyphFieldBits(const GlyphFont& font) {
 int CodeBytes(char32_t code) { return code < 0x100 ? 1 : 2; }
 
 // The bytes one glyph takes with these widths: its code, its jump, then its bits.
-int GlyphBytes(const GlyphBitmap& g, const std::vector<Run>& runs, const FieldBits& bits) {
+int GlyphBytes(const GlyphBitmap& g, const std::vector<U8g2Run>& runs, const FieldBits& bits) {
     long long count = bits.GlyphFields();
-    PairGroups(runs, (1 << bits.Clear) - 1, (1 << bits.Ink) - 1,
-               [&](int, int, int repeats) { count += bits.Clear + bits.Ink + repeats; });
+    U8g2PairGroups(runs, (1 << bits.Clear) - 1, (1 << bits.Ink) - 1,
+                   [&](int, int, int repeats) { count += bits.Clear + bits.Ink + repeats; });
     return CodeBytes(g.Code) + 1 + int((count + 7) / 8);
 }
 
 void AppendGlyph(std::vector<std::uint8_t>& out, const GlyphBitmap& g,
-                 const std::vector<Run>& runs, const FieldBits& bits) {
+                 const std::vector<U8g2Run>& runs, const FieldBits& bits) {
     const std::size_t start = out.size();
     if (g.Code >= 0x100) out.push_back(std::uint8_t(g.Code >> 8));
     out.push_back(std::uint8_t(g.Code & 0xFF));
     out.push_back(0);  // the jump, known once the bits are written
-    BitWriter writer(out);
+    U8g2BitWriter writer(out);
     const bool empty = IsEmpty(g);
     writer.Put(unsigned(empty ? 0 : g.Width), bits.Width);
     writer.Put(unsigned(empty ? 0 : g.Height), bits.Height);
     writer.Put(unsigned(g.XOffset + (1 << (bits.X - 1))), bits.X);
     writer.Put(unsigned(BottomAboveBaseline(g) + (1 << (bits.Y - 1))), bits.Y);
     writer.Put(unsigned(g.Advance + (1 << (bits.Advance - 1))), bits.Advance);
-    PairGroups(runs, (1 << bits.Clear) - 1, (1 << bits.Ink) - 1,
-               [&](int clear, int ink, int repeats) {
-                   writer.Put(unsigned(clear), bits.Clear);
-                   writer.Put(unsigned(ink), bits.Ink);
-                   for (int r = 1; r < repeats; ++r) writer.Put(1, 1);
-                   writer.Put(0, 1);
-               });
+    U8g2PairGroups(runs, (1 << bits.Clear) - 1, (1 << bits.Ink) - 1,
+                   [&](int clear, int ink, int repeats) {
+                       writer.Put(unsigned(clear), bits.Clear);
+                       writer.Put(unsigned(ink), bits.Ink);
+                       for (int r = 1; r < repeats; ++r) writer.Put(1, 1);
+                       writer.Put(0, 1);
+                   });
     out[start + std::size_t(CodeBytes(g.Code))] = std::uint8_t(out.size() - start);
 }
 
@@ -177,8 +101,7 @@ void AppendGlyph(std::vector<std::uint8_t>& out, const GlyphBitmap& g,
 std::optional<std::string> GlyphProblem(const GlyphBitmap& g) {
     const std::string glyph = "el glifo " + CodePointName(g.Code);
     auto past = [&](std::string_view what, long long value, std::string_view limit) {
-        return glyph + ' ' + std::string(what) + ' ' + Decimal(value) + ' ' +
-               std::string(limit);
+        return glyph + ' ' + std::string(what) + ' ' + Decimal(value) + ' ' + std::string(limit);
     };
     constexpr std::string_view ByteRange = "píxeles; el formato u8g2 admite hasta 255";
     constexpr std::string_view SignedRange = "píxeles; el formato u8g2 admite de -128 a 127";
@@ -201,7 +124,7 @@ std::optional<std::string> GlyphProblem(const GlyphBitmap& g) {
 
 struct Plan {
     FieldBits Bits;
-    std::vector<std::vector<Run>> Runs;
+    std::vector<std::vector<U8g2Run>> Runs;
     std::string Problem;
 };
 
@@ -224,7 +147,7 @@ Plan MakePlan(const GlyphFont& font) {
     }
     plan.Bits = GlyphFieldBits(font);
     plan.Runs.reserve(font.Glyphs.size());
-    for (const GlyphBitmap& g : font.Glyphs) plan.Runs.push_back(NaturalRuns(g));
+    for (const GlyphBitmap& g : font.Glyphs) plan.Runs.push_back(U8g2BitmapRuns(g));
 
     long long best = std::numeric_limits<long long>::max();
     std::optional<FieldBits> chosen;
@@ -354,14 +277,15 @@ std::vector<std::uint8_t> EncodeU8g2Font(const GlyphFont& font) {
     PutWord(out, 21, out.size() - HeaderSize);
     const std::size_t first = i;
     const std::size_t unicodeCount = font.Glyphs.size() - first;
-    const std::size_t blocks =
-        std::max<std::size_t>(1, (unicodeCount + GlyphsPerUnicodeBlock - 1) / GlyphsPerUnicodeBlock);
+    const std::size_t blocks = std::max<std::size_t>(
+        1, (unicodeCount + GlyphsPerUnicodeBlock - 1) / GlyphsPerUnicodeBlock);
     const std::size_t table = out.size();
     out.resize(table + 4 * blocks, 0);
     std::size_t blockStart = table;
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t start = out.size();
-        const std::size_t end = std::min(font.Glyphs.size(), first + (b + 1) * GlyphsPerUnicodeBlock);
+        const std::size_t end =
+            std::min(font.Glyphs.size(), first + (b + 1) * GlyphsPerUnicodeBlock);
         for (std::size_t k = first + b * GlyphsPerUnicodeBlock; k < end; ++k)
             AppendGlyph(out, font.Glyphs[k], plan.Runs[k], bits);
         PutWord(out, table + 4 * b, start - blockStart);

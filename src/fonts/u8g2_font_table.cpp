@@ -14,7 +14,8 @@ constexpr std::size_t HeaderSize = 23;
 // The credit line of the C tables in UTF-8: these files carry characters past any 8-bit code
 // page in their comments (and the sketches that use them draw UTF-8 strings), so the whole file
 // is UTF-8, the encoding the Arduino IDE and every current editor read.
-constexpr std::string_view CreditLineUtf8 = "//Generado por Brenk 2005, Hecho 100% en M\xC3\xA9xico";
+constexpr std::string_view CreditLineUtf8 =
+    "//Generado por Brenk 2005, Hecho 100% en M\xC3\xA9xico";
 
 // The guard every u8g2 font source carries: the library's header defines U8G2_FONT_SECTION
 // (on AVR it puts the font in flash, where the library reads it with pgm_read_byte). A file
@@ -63,8 +64,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 bool Showable(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD) return false;
     if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-        (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF) ||
-        c >= 0xFFF0)
+        (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFF0)
         return false;
     return true;
 }
@@ -113,7 +113,9 @@ void AppendFontBytes(std::string& out, const GlyphFont& font,
         AppendBytes(out, bytes, at, at + bytes[at + 1]);
         at += bytes[at + 1];
     }
-    out += "// fin de los c\xC3\xB3" "digos hasta 0xFF";
+    out +=
+        "// fin de los c\xC3\xB3"
+        "digos hasta 0xFF";
     out += Crlf;
     AppendBytes(out, bytes, at, at + 2);
     at += 2;
@@ -155,7 +157,8 @@ U8g2FontTable WriteU8g2FontTable(const GlyphFont& font, std::string_view name,
     while (!headComment.empty()) {
         const std::size_t end = headComment.find('\n');
         AppendComment(out, headComment.substr(0, end));
-        headComment = end == std::string_view::npos ? std::string_view{} : headComment.substr(end + 1);
+        headComment =
+            end == std::string_view::npos ? std::string_view{} : headComment.substr(end + 1);
     }
     out += Crlf;
     out += SectionGuard;

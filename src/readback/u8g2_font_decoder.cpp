@@ -27,8 +27,8 @@ int Signed(std::uint8_t b) { return b < 128 ? int(b) : int(b) - 256; }
 
 std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.size() < HeaderSize) {
-        error = "la letra tiene " + std::to_string(bytes.size()) +
-                " bytes; su cabecera sola ocupa 23";
+        error =
+            "la letra tiene " + std::to_string(bytes.size()) + " bytes; su cabecera sola ocupa 23";
         return std::nullopt;
     }
     Header h;
@@ -131,8 +131,8 @@ std::optional<GlyphBitmap> DecodeFields(std::span<const std::uint8_t> bytes, con
         std::optional<unsigned> again;
         do {
             if (pos + *clear + *ink > total) {
-                error = where + " pinta más píxeles de los " + std::to_string(total) +
-                        " de su caja";
+                error =
+                    where + " pinta más píxeles de los " + std::to_string(total) + " de su caja";
                 return std::nullopt;
             }
             pos += *clear;
@@ -240,7 +240,8 @@ U8g2Decoding DecodeU8g2Font(std::span<const std::uint8_t> bytes) {
 
     std::size_t at = HeaderSize;
     while (true) {
-        if (at + 1 >= bytes.size()) return fail(At(at) + "faltan los dos ceros que cierran los códigos hasta 0xFF");
+        if (at + 1 >= bytes.size())
+            return fail(At(at) + "faltan los dos ceros que cierran los códigos hasta 0xFF");
         if (bytes[at + 1] == 0) break;
         if (!add(at, false)) return fail(error);
         at += bytes[at + 1];

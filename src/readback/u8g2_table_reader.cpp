@@ -74,8 +74,9 @@ U8g2TableRead ReadU8g2Table(std::string_view text) {
         if (!t.starts_with(Declaration)) continue;
         array = ReadDeclaration(t);
         if (!array) {
-            read.Error = OnLine(lines[i].Number,
-                                "se esperaba «const uint8_t NOMBRE[N] U8G2_FONT_SECTION(\"NOMBRE\") = {»");
+            read.Error =
+                OnLine(lines[i].Number,
+                       "se esperaba «const uint8_t NOMBRE[N] U8G2_FONT_SECTION(\"NOMBRE\") = {»");
             return read;
         }
         array->Line = lines[i].Number;
@@ -92,8 +93,8 @@ U8g2TableRead ReadU8g2Table(std::string_view text) {
         if (t.empty()) continue;
         if (t == "};") {
             if (lastEndedWithComma && !array->Bytes.empty()) {
-                read.Error = OnLine(lines[i].Number, "falta el último valor del arreglo " +
-                                                         QuoteName(array->Name));
+                read.Error = OnLine(lines[i].Number,
+                                    "falta el último valor del arreglo " + QuoteName(array->Name));
                 return read;
             }
             closed = true;

@@ -14,7 +14,7 @@ namespace pemblor {
 
 struct U8g2TableRead {
     GlyphFont Font;
-    std::string Name;   // the array's name, which the sketch passes to setFont
+    std::string Name;                 // the array's name, which the sketch passes to setFont
     std::vector<std::uint8_t> Bytes;  // the font as the array holds it
     std::string Error;  // Spanish, "línea N: ..." where a line is at fault; Font empty then
 };

@@ -24,12 +24,18 @@ std::vector<char32_t> U8g2StringCodes(std::string_view text, U8g2StringKind kind
             if (--remaining == 0) codes.push_back(pending);
             continue;
         }
-        if (b >= 0xFC) remaining = 5, pending = b & 0x01;
-        else if (b >= 0xF8) remaining = 4, pending = b & 0x03;
-        else if (b >= 0xF0) remaining = 3, pending = b & 0x07;
-        else if (b >= 0xE0) remaining = 2, pending = b & 0x0F;
-        else if (b >= 0xC0) remaining = 1, pending = b & 0x1F;
-        else codes.push_back(b);
+        if (b >= 0xFC)
+            remaining = 5, pending = b & 0x01;
+        else if (b >= 0xF8)
+            remaining = 4, pending = b & 0x03;
+        else if (b >= 0xF0)
+            remaining = 3, pending = b & 0x07;
+        else if (b >= 0xE0)
+            remaining = 2, pending = b & 0x0F;
+        else if (b >= 0xC0)
+            remaining = 1, pending = b & 0x1F;
+        else
+            codes.push_back(b);
     }
     return codes;
 }

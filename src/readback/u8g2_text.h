@@ -17,7 +17,9 @@ struct U8g2Screen {
     std::vector<std::uint8_t> Lit;  // row-major, 1 for a lit pixel
     U8g2Screen(int width, int height)
         : Width(width), Height(height), Lit(std::size_t(width) * std::size_t(height), 0) {}
-    bool IsLit(int x, int y) const { return Lit[std::size_t(y) * std::size_t(Width) + std::size_t(x)] != 0; }
+    bool IsLit(int x, int y) const {
+        return Lit[std::size_t(y) * std::size_t(Width) + std::size_t(x)] != 0;
+    }
 };
 
 // DrawStr takes every byte as a code (0x80 to 0xFF too); DrawUTF8 decodes UTF-8 into the

@@ -42,11 +42,12 @@ std::string Printer(bool libraryFirst) {
     return std::string(libraryFirst ? MinimalU8g2 : "") +
            "#include <stdio.h>\n#include \"font.h\"\n"
            "int main(void) {\n"
-           "    size_t i;\n"
-           + (libraryFirst ? "    u8g2_t u8g2;\n    u8g2_SetFont(&u8g2, sample);\n"
-                           : "    const uint8_t *font = sample;\n") +
+           "    size_t i;\n" +
+           (libraryFirst ? "    u8g2_t u8g2;\n    u8g2_SetFont(&u8g2, sample);\n"
+                         : "    const uint8_t *font = sample;\n") +
            "    for (i = 0; i < sizeof sample; ++i) printf(\"%u\\n\", (unsigned)" +
-           (libraryFirst ? "u8g2.font" : "font") + "[i]);\n"
+           (libraryFirst ? "u8g2.font" : "font") +
+           "[i]);\n"
            "    return 0;\n}\n";
 }
 
@@ -65,9 +66,9 @@ TEST(CompiledU8g2Font, TheHostCompilerTakesEveryByte) {
             CompileDir dir;
             dir.Write("font.h", table.Text);
             dir.Write("prog.c", Printer(libraryFirst));
-            const auto build = RunCommand(std::string(compiler) + " -Wall -Wextra -Werror -o " +
-                                          Quoted(dir.File("prog")) + " " +
-                                          Quoted(dir.File("prog.c")));
+            const auto build =
+                RunCommand(std::string(compiler) + " -Wall -Wextra -Werror -o " +
+                           Quoted(dir.File("prog")) + " " + Quoted(dir.File("prog.c")));
             ASSERT_EQ(build.ExitCode, 0) << build.Output;
             EXPECT_EQ(build.Output, "");
             EXPECT_EQ(test::Numbers(RunCommand(Quoted(dir.File("prog"))).Output), expected);

@@ -1,12 +1,13 @@
 // The u8g2 font format: the bytes written, read back by the decoder written from the format's
 // description, and the text the library's drawing calls would put on the screen.
+#include "fonts/u8g2_font.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "fonts/u8g2_font.h"
 #include "readback/u8g2_font_decoder.h"
 #include "readback/u8g2_table_reader.h"
 #include "readback/u8g2_text.h"
@@ -28,8 +29,8 @@ GlyphBitmap Filled(char32_t code, int width, int height, int x, int y, int advan
 }
 
 // Ink scattered by a fixed sequence: about `percent` of the pixels lit, short runs of both kinds.
-GlyphBitmap Speckled(char32_t code, int width, int height, int x, int y, int advance,
-                     unsigned seed, unsigned percent = 50) {
+GlyphBitmap Speckled(char32_t code, int width, int height, int x, int y, int advance, unsigned seed,
+                     unsigned percent = 50) {
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height));
     for (auto& p : pixels) {
         seed = seed * 1103515245u + 12345u;
@@ -65,15 +66,14 @@ TEST(U8g2Font, OneSmallGlyphGivesTheBytesTheFormatDescribes) {
         // 'A', 5 bytes to the next; width 3, height 3, x 0+1, y 0+1, advance 4+8; then the runs
         // (1 clear, 1 ink) three times and (0 clear, 1 ink) three times, bits from the lowest
         0x41, 0x05, 0x3F, 0x3F, 0x07,
-        0x00, 0x00,              // end of the codes up to 0xFF
-        0x00, 0x04, 0xFF, 0xFF,  // one block of Unicode glyphs, right after the table
-        0x00, 0x00};             // no Unicode glyphs
+        // the end of the codes up to 0xFF; one block of Unicode glyphs, right after the table;
+        // no Unicode glyph
+        0x00, 0x00, 0x00, 0x04, 0xFF, 0xFF, 0x00, 0x00};
     EXPECT_EQ(EncodeU8g2Font(font), expected);
     const U8g2Decoding decoded = DecodeU8g2Font(expected);
     ASSERT_EQ(decoded.Error, "");
     EXPECT_EQ(decoded.Font.Glyphs, font.Glyphs);
 }
-
 
 // The library draws no bitmap for a glyph of no width, whatever height it gives: such a glyph
 // reads as an empty one, which can be written again (its height once made it 200 pixels above
@@ -103,15 +103,15 @@ std::vector<RoundTripCase> RoundTripCases() {
         manyUnicode.push_back(Speckled(c, 1 + int(c % 7), 1 + int(c % 9), 0, -int(c % 9), 8, c));
     std::vector<GlyphBitmap> every8Bit;
     for (char32_t c = 0; c < 0x100; ++c)
-        every8Bit.push_back(Speckled(c, 1 + int(c % 5), 1 + int(c % 6), int(c % 3) - 1,
-                                     -int(c % 6), 6, c + 7));
+        every8Bit.push_back(
+            Speckled(c, 1 + int(c % 5), 1 + int(c % 6), int(c % 3) - 1, -int(c % 6), 6, c + 7));
     return {
         {"only empty glyphs", FontOf({Empty(' ', 4), Empty(0xA0, 4), Empty(0x3000, 12)})},
         {"no glyph at all", FontOf({})},
         {"one pixel", FontOf({Glyph('.', 1, 1, 1, -1, 3, {1})})},
         {"one clear pixel", FontOf({Glyph('.', 1, 1, 0, 0, 3, {0})})},
-        {"wide and tall", FontOf({Speckled('-', 255, 1, 0, -4, 127, 1),
-                                  Speckled('|', 1, 255, 0, -200, 2, 2)})},
+        {"wide and tall",
+         FontOf({Speckled('-', 255, 1, 0, -4, 127, 1), Speckled('|', 1, 255, 0, -200, 2, 2)})},
         {"negative offsets and advances",
          FontOf({Speckled('j', 4, 9, -3, -6, 2, 3), Speckled(0x300, 3, 2, -128, -12, -128, 4),
                  Speckled(0x301, 3, 2, 127, 120, -1, 5)})},
@@ -121,11 +121,12 @@ std::vector<RoundTripCase> RoundTripCases() {
                  Speckled(0xFFFF, 5, 5, 0, -5, 6, 10)})},
         // Thousands of equal pixels: the counts overflow every run width and the same pair
         // repeats, which only the repeat bit writes cheaply.
-        {"long runs", FontOf({Filled('#', 100, 100, 0, -100, 100, 1), Filled('_', 120, 90, 0, 0, 2, 0),
-                              Filled(0x2588, 8, 16, 0, -12, 8, 1)})},
-        {"runs of every length",
-         FontOf({Speckled('a', 60, 40, 0, -30, 61, 11, 5), Speckled('b', 60, 40, 0, -30, 61, 12, 95),
-                 Speckled('c', 12, 12, 0, -12, 13, 13, 50)})},
+        {"long runs",
+         FontOf({Filled('#', 100, 100, 0, -100, 100, 1), Filled('_', 120, 90, 0, 0, 2, 0),
+                 Filled(0x2588, 8, 16, 0, -12, 8, 1)})},
+        {"runs of every length", FontOf({Speckled('a', 60, 40, 0, -30, 61, 11, 5),
+                                         Speckled('b', 60, 40, 0, -30, 61, 12, 95),
+                                         Speckled('c', 12, 12, 0, -12, 13, 13, 50)})},
         {"every 8-bit code", FontOf(every8Bit)},
         {"many Unicode blocks", FontOf(manyUnicode)},
     };
@@ -155,8 +156,9 @@ TEST(U8g2Font, EveryGlyphReadsBackExactly) {
 // Each glyph field is as wide as the font's widest value needs, and the run widths are the pair
 // that makes the font smallest: one long run of ink wants the widest ink count.
 TEST(U8g2Font, FieldsAreAsNarrowAsTheFontAllows) {
-    const GlyphFont font = FontOf({Speckled('a', 8, 7, -2, -7, 9, 1), Speckled('b', 5, 3, 1, -1, 0, 2),
-                                   Filled('c', 60, 60, 0, -60, 60, 1)});
+    const GlyphFont font =
+        FontOf({Speckled('a', 8, 7, -2, -7, 9, 1), Speckled('b', 5, 3, 1, -1, 0, 2),
+                Filled('c', 60, 60, 0, -60, 60, 1)});
     const std::vector<std::uint8_t> bytes = EncodeU8g2Font(font);
     ASSERT_GE(bytes.size(), 23u);
     EXPECT_EQ(bytes[4], 6);  // width up to 60
@@ -193,8 +195,7 @@ TEST(U8g2Font, LimitsOfTheFormatAreRefusedWithTheirNumbers) {
         {"far above", FontOf({Filled('A', 1, 2, 0, -130, 2, 1)}), "línea base a 128"},
         {"advance", FontOf({Filled('A', 1, 1, 0, -1, 128, 1)}), "avanza 128 píxeles"},
         {"past 16 bits", FontOf({Filled(0x1F600, 1, 1, 0, -1, 2, 1)}), "U+1F600 pasa de U+FFFF"},
-        {"too many bytes", FontOf({Speckled(0x2603, 60, 60, 0, -60, 60, 5)}),
-         "U+2603 ocupa"},
+        {"too many bytes", FontOf({Speckled(0x2603, 60, 60, 0, -60, 60, 5)}), "U+2603 ocupa"},
         {"out of order", FontOf({Empty('b', 1), Empty('a', 1)}), "U+0061 tras U+0062"},
         {"repeated", FontOf({Empty('b', 1), Empty('b', 1)}), "U+0062 tras U+0062"},
     };

@@ -17,7 +17,8 @@ namespace {
 
 GlyphBitmap Glyph(char32_t code, int width, int height, int x, int y, int advance) {
     GlyphBitmap g{code, width, height, x, y, advance, {}};
-    for (int i = 0; i < width * height; ++i) g.Pixels.push_back(std::uint8_t((i * 7 + code) % 3 != 0));
+    for (int i = 0; i < width * height; ++i)
+        g.Pixels.push_back(std::uint8_t((i * 7 + code) % 3 != 0));
     return g;
 }
 
@@ -28,10 +29,14 @@ GlyphFont DrawingFont() {
     font.Ascent = 6;
     font.Descent = 2;
     const GlyphBitmap a{'a', 3, 3, 0, -3, 4, std::vector<std::uint8_t>(9, 1)};
-    const GlyphBitmap j{'j', 3, 7, -2, -5, 2, {0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1,
-                                                0, 0, 1, 0, 0, 1, 1, 1, 0}};
-    font.Glyphs = {GlyphBitmap{' ', 0, 0, 0, 0, 3, {}}, Glyph('A', 4, 5, 0, -5, 5), a,
-                   Glyph('g', 3, 5, 0, -3, 4), j, Glyph(0xF1, 3, 5, 0, -5, 4)};
+    const GlyphBitmap j{
+        'j', 3, 7, -2, -5, 2, {0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0}};
+    font.Glyphs = {GlyphBitmap{' ', 0, 0, 0, 0, 3, {}},
+                   Glyph('A', 4, 5, 0, -5, 5),
+                   a,
+                   Glyph('g', 3, 5, 0, -3, 4),
+                   j,
+                   Glyph(0xF1, 3, 5, 0, -5, 4)};
     for (char32_t c = 0x400; c < 0x400 + 150; ++c) font.Glyphs.push_back(Glyph(c, 2, 2, 0, -2, 3));
     font.Glyphs.push_back(Glyph(0x2190, 5, 3, 0, -4, 6));
     return font;
@@ -69,11 +74,17 @@ TEST(U8g2Text, DrawStrAndDrawUtf8DrawExactlyTheGlyphs) {
         U8g2FontMode Mode = U8g2FontMode::Solid;
     };
     const Case cases[] = {
-        {"A\xC3\xB1\xE2\x86\x90" "a g", U8g2StringKind::Utf8, {'A', 0xF1, 0x2190, 'a', ' ', 'g'}},
+        {"A\xC3\xB1\xE2\x86\x90"
+         "a g",
+         U8g2StringKind::Utf8,
+         {'A', 0xF1, 0x2190, 'a', ' ', 'g'}},
         // DrawStr takes each byte as its code: 0xF1 is the Latin-1 letter, and the two bytes of
         // its UTF-8 form are two codes the font lacks, drawn as nothing and moving nothing.
         {"A\xF1", U8g2StringKind::Bytes, {'A', 0xF1}},
-        {"\xC3\xB1" "A", U8g2StringKind::Bytes, {'A'}},
+        {"\xC3\xB1"
+         "A",
+         U8g2StringKind::Bytes,
+         {'A'}},
         {"AzA", U8g2StringKind::Utf8, {'A', 'A'}},
         // The 'j' reaches back over the 'a': solid mode clears its box there, transparent not.
         {"aj", U8g2StringKind::Utf8, {'a', 'j'}},
