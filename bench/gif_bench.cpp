@@ -88,8 +88,8 @@ void BM_AnimatedGifColor16(benchmark::State& state) {
 BENCHMARK(BM_AnimatedGifColor16)->Unit(benchmark::kMillisecond);
 
 // The click of "Procesar Gif Animado" with the GIF opened in the main window.
-void WindowClick(benchmark::State& state, QRadioButton* MainWindow::*dialect,
-                 QRadioButton* MainWindow::*resolution) {
+void WindowClick(benchmark::State& state, QRadioButton* OptionsPart::*dialect,
+                 QRadioButton* OptionsPart::*resolution) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("anim.gif"));
     {
@@ -102,9 +102,9 @@ void WindowClick(benchmark::State& state, QRadioButton* MainWindow::*dialect,
     RecordingLinkHandler links;
     MainWindow main(dialogs, links);
     dialogs.AnswerOpen(path);
-    main.openButton_->click();
-    (main.*dialect)->setChecked(true);
-    (main.*resolution)->setChecked(true);
+    main.Pictures.openButton_->click();
+    (main.Options.*dialect)->setChecked(true);
+    (main.Options.*resolution)->setChecked(true);
     GifWindow* gif = main.GifWindowOnce();
     for (auto _ : state) {
         gif->processButton_->click();
@@ -113,12 +113,12 @@ void WindowClick(benchmark::State& state, QRadioButton* MainWindow::*dialect,
 }
 
 void BM_WindowClickBasic(benchmark::State& state) {
-    WindowClick(state, &MainWindow::basicOption_, &MainWindow::bits8Option_);
+    WindowClick(state, &OptionsPart::basicOption_, &OptionsPart::bits8Option_);
 }
 BENCHMARK(BM_WindowClickBasic)->Unit(benchmark::kMillisecond);
 
 void BM_WindowClickColor16(benchmark::State& state) {
-    WindowClick(state, &MainWindow::ansiCRgbOption_, &MainWindow::bits16Option_);
+    WindowClick(state, &OptionsPart::ansiCRgbOption_, &OptionsPart::bits16Option_);
 }
 BENCHMARK(BM_WindowClickColor16)->Unit(benchmark::kMillisecond);
 

@@ -92,14 +92,14 @@ void BM_CrearClickColor16(benchmark::State& state) {
     MainWindow window(dialogs, links);
     window.show();
     dialogs.AnswerOpen(picture);
-    window.openButton_->click();
-    window.ansiCRgbOption_->click();
-    window.bits16Option_->click();
+    window.Pictures.openButton_->click();
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bits16Option_->click();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.createTableButton_->click();
+        window.Pictures.createTableButton_->click();
         QApplication::processEvents();
-        if (window.tablePane_->document()->blockCount() < Side)
+        if (window.Pane.tablePane_->document()->blockCount() < Side)
             state.SkipWithError("no colour table in the pane");
     }
 }

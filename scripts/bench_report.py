@@ -103,7 +103,86 @@ whole_process("cli gif 100 frames BASIC", ["gif", gif100, "-o", "{tmp}/g.inc"], 
 whole_process("cli eeprom 10 x 128x64", ["eeprom", "--kbits", "1024", "-o", "{tmp}/b.bin"] +
               ["{examples}/logo.png"] * 10, None, runs=7)
 
+# ---- Whole processes beside their floors: the least a program needs for the same job, built
+# in bench/floors. Runs alternate between the two, so a busy machine slows both alike.
+floors = os.path.join(build, "bench")
+ratios = []
+
+def run_once(command):
+    start = time.perf_counter()
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = (time.perf_counter() - start) * 1000.0
+    child.returncode = os.waitstatus_to_exitcode(status)
+    err = child.stderr.read().decode(errors="replace")
+    child.stderr.close()
+    return elapsed, usage.ru_maxrss / 1024.0, child.returncode, err
+
+def beside_floor(name, ours, floor, goal, runs=21, memory_goal=None):
+    ours_t, floor_t, peak = [], [], 0.0
+    for _ in range(runs):
+        t, mem, code, err = run_once(ours)
+        if code != 0:
+            ratios.append((name, None, None, None, goal, "falló: " + err.strip()[-200:]))
+            return
+        ours_t.append(t)
+        peak = max(peak, mem)
+        t, _, code, err = run_once(floor)
+        if code != 0:
+            ratios.append((name, None, None, None, goal, "suelo falló: " + err.strip()[-200:]))
+            return
+        floor_t.append(t)
+    o, f = statistics.median(ours_t), statistics.median(floor_t)
+    note = ""
+    if memory_goal is not None:
+        note = f"memoria {peak:.1f} MB (meta < {memory_goal:g} MB)"
+        if peak >= memory_goal:
+            note += " NO CUMPLE"
+    ratios.append((name, o, f, o / f, goal, note))
+
+tmp = tempfile.mkdtemp()
+photo = os.path.join(work, "foto.jpg")
+subprocess.run(["convert", "-size", "4000x3000", "plasma:fractal", "-quality", "90", photo], check=False)
+table255 = os.path.join(tmp, "t255.c")
+subprocess.run([cli, "image", os.path.join(work, "big.png"), "--dialect", "c99-rgb", "--bits", "16",
+                "-o", table255], check=False)
+F = lambda program: os.path.join(floors, program)
+logo = os.path.join(examples, "logo.png")
+beside_floor("image 128x64 pages (c99)", [cli, "image", logo, "--dialect", "c99", "--layout", "pages",
+             "-o", os.path.join(tmp, "a.c")], [F("floor_png_table"), logo, os.path.join(tmp, "fa.c")], 1.5)
+beside_floor("image 128x64 BASIC", [cli, "image", logo, "-o", os.path.join(tmp, "b.inc")],
+             [F("floor_png_table"), logo, os.path.join(tmp, "fb.inc")], 1.5)
+beside_floor("image 255x255 RGB565", [cli, "image", os.path.join(work, "big.png"), "--dialect", "rgb",
+             "--bits", "16", "-o", os.path.join(tmp, "c.c")],
+             [F("floor_png_table"), os.path.join(work, "big.png"), os.path.join(tmp, "fc.c"), "rgb565"], 1.5)
+beside_floor("--version", [cli, "--version"], [F("floor_empty")], 1.5)
+beside_floor("--help", [cli, "--help"], [F("floor_empty")], 1.5)
+beside_floor("image 4000x3000 JPEG --fit 128x64 --dither", [cli, "image", photo, "--fit", "128x64",
+             "--dither", "floyd-steinberg", "-o", os.path.join(tmp, "d.inc")],
+             [F("floor_jpeg"), photo], 1.3, runs=11, memory_goal=32)
+beside_floor("gif 100 frames", [cli, "gif", gif100, "-o", os.path.join(tmp, "g.inc")],
+             [F("floor_gif"), gif100, os.path.join(tmp, "fg.inc")], 1.5)
+beside_floor("eeprom 10 pictures", [cli, "eeprom", "--kbits", "1024", "-o", os.path.join(tmp, "e.bin")] +
+             [logo] * 10, [F("floor_eeprom"), os.path.join(tmp, "fe.bin")] + [logo] * 10, 1.5)
+beside_floor("show 255x255 table", [cli, "show", table255, "-o", os.path.join(tmp, "s.png")],
+             [F("floor_show"), table255, os.path.join(tmp, "fs.png"), "255", "255"], 1.5)
+beside_floor("font DejaVu Sans 10", [cli, "font", "--family", "DejaVu Sans", "--size", "10", "-o",
+             os.path.join(tmp, "f.fnt")], [F("floor_qt_gui")], 1.2, runs=11)
+shutil.rmtree(tmp, ignore_errors=True)
+
 missed = 0
+print(f"{'proceso entero':44} {'pemblor':>10} {'suelo':>10} {'razón':>7} {'meta':>6}  result")
+for name, ours, floor, ratio, goal, note in ratios:
+    if ratio is None:
+        missed += 1
+        print(f"{name:44} {'-':>10} {'-':>10} {'-':>7} {goal:>5g}x  {note}")
+        continue
+    verdict = "ok" if ratio <= goal else "NO CUMPLE"
+    if ratio > goal or "NO CUMPLE" in note:
+        missed += 1
+    print(f"{name:44} {ours:>7.2f} ms {floor:>7.2f} ms {ratio:>6.2f}x {goal:>5g}x  {verdict} {note}")
+print()
 print(f"{'case':44} {'median':>12} {'goal':>10}  result")
 for name, median, goal, note in rows:
     m = f"{median:.3f} ms" if median is not None else "-"

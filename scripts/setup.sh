@@ -11,7 +11,7 @@ packages=(
     qt6-translations-l10n libqt6svg6
     desktop-file-utils appstream dpkg-dev file groff-base
     gcc-avr avr-libc sdcc
-    libfreetype-dev libpng-dev libjpeg62-turbo-dev libtomlplusplus-dev xfonts-utils strace
+    libfreetype-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev libtomlplusplus-dev xfonts-utils strace
 )
 
 missing=()

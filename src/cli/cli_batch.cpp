@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <set>
 #include <system_error>
@@ -94,6 +95,12 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
     std::filesystem::create_directories(folder, why);
     if (why || !std::filesystem::is_directory(folder, why)) {
         std::error_code linkError;
+        struct stat target {};
+        // Links that lead back to themselves never reach a folder; the system says "too many
+        // links", which hides what the user made.
+        if (::stat(output->c_str(), &target) != 0 && errno == ELOOP)
+            return FileFailure(*output, "es un bucle de enlaces simbólicos: no lleva a ninguna carpeta",
+                               ExitCannotWrite);
         // A link whose folder is gone keeps its name taken: the folder cannot be made there.
         if (std::filesystem::is_symlink(folder, linkError) &&
             !std::filesystem::exists(folder, linkError))
@@ -107,10 +114,14 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
 
     const InputIdentities inputs(files);
     int failed = 0;
+    int unwritten = 0;  // of the failed, those converted but not written (a full disk)
     bool inputFailed = false;
     const auto report = [&](const Status& done) {
         ++failed;
-        if (done.Code() != ExitCannotWrite) inputFailed = true;
+        if (done.Code() != ExitCannotWrite)
+            inputFailed = true;
+        else
+            ++unwritten;
         Note("pemblor-cli: " + done.Reason());
     };
 
@@ -154,9 +165,17 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
         }
     }
     if (failed == 0) return Done();
-    return Fail(std::to_string(failed) + " de " + std::to_string(files.size()) +
-                    " archivos no se convirtieron",
-                inputFailed ? ExitBadInput : ExitCannotWrite);
+    // A table that was made but could not be written is no conversion failure: the user must
+    // free space or pick another folder, not look at the pictures.
+    const std::string of = " de " + std::to_string(files.size()) + " archivos ";
+    std::string summary;
+    if (failed > unwritten)
+        summary = std::to_string(failed - unwritten) + of + "no se convirtieron";
+    if (unwritten > 0)
+        summary += (summary.empty() ? std::to_string(unwritten) + of
+                                    : "; las tablas de " + std::to_string(unwritten) + " ") +
+                   "no se pudieron escribir";
+    return Fail(summary, inputFailed ? ExitBadInput : ExitCannotWrite);
 }
 
 }  // namespace pemblor::cli

@@ -25,7 +25,7 @@ struct BankPicture {
 // for this picture. Names the file and the reason when the picture cannot be used.
 Result<BankPicture> LoadBankPicture(const std::string& file, const PictureOptions& shape) {
     Result<OpenedPicture> opened =
-        OpenPicture(file, shape.Fit ? SizeRule::SkipForFitting : SizeRule::Apply);
+        OpenPicture(file, shape.Fit ? SizeRule::SkipForFitting : SizeRule::Apply, &shape);
     if (!opened.Ok()) return opened.Error();
     opened->Picture = PreparePicture(std::move(opened->Picture), shape);
     // The file title, less its detected kind's extension, as the window names the picture.

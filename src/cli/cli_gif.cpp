@@ -53,7 +53,8 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
     // dropped, so memory stays that of one frame however long the animation.
     const GifSplit split = SplitGif(input->Bytes);
     if (!split.IsGif) return FileFailure(file, std::string(NotAGifMessage), ExitBadInput);
-    if (split.Frames.size() + (split.BrokenFrame ? 1 : 0) < 2)
+    const bool cut = split.BrokenFrame || split.MissingTrailer;
+    if (split.Frames.size() + (cut ? 1 : 0) < 2)
         return FileFailure(file, "el GIF tiene un solo cuadro, no hay animación que separar",
                            ExitBadInput);
     // A frame that cannot be used ends the command before anything is written: a table set
@@ -65,6 +66,8 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
                            "el cuadro " + std::to_string(*split.BrokenFrame) +
                                " no se pudo decodificar (el archivo está cortado o dañado)",
                            ExitBadInput);
+    if (split.MissingTrailer)
+        return FileFailure(file, MissingTrailerMessage(split), ExitBadInput);
 
     FrameRunOptions run;
     run.Dialect = options.Dialect;

@@ -24,7 +24,7 @@ namespace {
 Result<MadeTable> MakeImageTable(const std::string& file, const ImageArgs& options) {
     const PictureOptions& picture = options.Picture;
     Result<OpenedPicture> opened =
-        OpenPicture(file, picture.Fit ? SizeRule::SkipForFitting : SizeRule::Apply);
+        OpenPicture(file, picture.Fit ? SizeRule::SkipForFitting : SizeRule::Apply, &picture);
     if (!opened.Ok()) return opened.Error();
     Raster preview = PreparePicture(std::move(opened->Picture), picture);
     const ImageKind kind = opened->Probe.Kind;

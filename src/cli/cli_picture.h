@@ -6,6 +6,7 @@
 
 #include "common/result.h"
 #include "intake/image_probe.h"
+#include "intake/picture_options.h"
 #include "intake/raster.h"
 #include "platform/file_io.h"
 
@@ -29,7 +30,9 @@ Result<InputFile> ReadInputFile(const std::string& argument);
 // end silently, the failure names the file and the reason. notRecognised replaces the generic
 // reason for a file the probe does not know. A picture that is to be fitted into a box skips
 // the size rule: fitting brings it within any display.
-enum class SizeRule { Apply, SkipForFitting };
+// ByDecodedSize checks nothing of the header's sizes, not even an overflow: the caller decodes
+// the picture and applies the rule to that.
+enum class SizeRule { Apply, SkipForFitting, ByDecodedSize };
 Result<ProbeResult> ProbeInput(const InputFile& input, const char* notRecognised = nullptr,
                                SizeRule sizeRule = SizeRule::Apply);
 
@@ -38,8 +41,11 @@ struct OpenedPicture {
     Raster Picture;
     InputFile Input;
 };
-// The read, the probe, then the decoding into the preview raster.
-Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule = SizeRule::Apply);
+// The read, the probe, then the decoding into the preview raster. With fitting (options with a
+// box), a picture larger than the box is scaled into it as its rows are decoded, never held
+// whole: the same pixels as decoding it whole and then fitting it.
+Result<OpenedPicture> OpenPicture(const std::string& file, SizeRule sizeRule = SizeRule::Apply,
+                                  const PictureOptions* fitting = nullptr);
 
 // A table must never be written over the picture it was made from: links and other spellings
 // of the same file are found by device and inode.
@@ -50,6 +56,11 @@ bool IsStandardOutput(const std::optional<std::string>& output);
 
 // "&Guardar" without the dialog: the bytes to the file atomically, or to standard output.
 Status WriteOutput(const std::optional<std::string>& output, const std::string& bytes);
+// A program started with a standard stream closed would get that descriptor back as the first
+// file it opens (Qt's event descriptor, a table it reads) and read or write the wrong file
+// through it. Each closed one gets /dev/null; a closed standard output is remembered, so output
+// meant for it is refused with "la salida estándar está cerrada" instead of being lost.
+void ReopenClosedStandardStreams();
 // Writes to standard output, saying why when it is closed or full.
 Status WriteStandardOutput(const std::string& bytes);
 

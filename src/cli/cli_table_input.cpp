@@ -17,8 +17,8 @@ namespace pemblor::cli {
 
 namespace {
 
-// An address log is one short line per picture; anything larger is not one.
-constexpr std::size_t MaxLogBytes = 1024 * 1024;
+// A raw picture's description is a few short lines; anything larger is not one.
+constexpr std::size_t MaxDescriptionBytes = 1024 * 1024;
 
 std::string AsString(const FileBytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -57,7 +57,9 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
     }
     std::vector<FoundLog> fitting;
     for (const FilePath& candidate : candidates) {
-        Result<FileBytes> read = ReadFileStart(candidate, MaxLogBytes);
+        // Read whole: a bank of many small pictures has a log of megabytes, and a log cut short
+        // would describe only the pictures before the cut.
+        Result<FileBytes> read = ReadWholeFile(candidate);
         if (!read.Ok()) continue;
         std::string log = AsString(*read);
         if (LogFitsBank(bin, log)) fitting.push_back(FoundLog{candidate, std::move(log)});
@@ -79,7 +81,8 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
 
 }  // namespace
 
-Result<TableInput> ReadTableInput(const std::string& file, const std::optional<std::string>& logFile) {
+Result<TableInput> ReadTableInput(const std::string& file, const std::optional<std::string>& logFile,
+                                  BankPictures pictures) {
     const bool fromStandardInput = file == "-";
     Result<FileBytes> bytes = fromStandardInput ? ReadStandardInput() : ReadWholeFile(FilePath(file));
     if (!bytes.Ok()) return FileFailure(file, bytes.Reason(), ExitBadInput);
@@ -93,7 +96,7 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
         const FilePath side(file + ".json");
         std::error_code ec;
         if (std::filesystem::is_regular_file(side, ec))
-            if (Result<FileBytes> json = ReadFileStart(side, MaxLogBytes);
+            if (Result<FileBytes> json = ReadFileStart(side, MaxDescriptionBytes);
                 json.Ok() && IsRawPictureJson(AsString(*json))) {
                 const RawTableText raw = RawPictureTableText(text, AsString(*json));
                 read = raw.Text ? ReadRawPicture(text, AsString(*json))
@@ -108,7 +111,7 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
     if (logFile || (!fromStandardInput && HasBinExtension(file))) {
         FoundLog log;
         if (logFile) {
-            Result<FileBytes> logBytes = ReadFileStart(FilePath(*logFile), MaxLogBytes);
+            Result<FileBytes> logBytes = ReadWholeFile(FilePath(*logFile));
             if (!logBytes.Ok()) return FileFailure(*logFile, logBytes.Reason(), ExitBadInput);
             log = FoundLog{FilePath(*logFile), AsString(*logBytes)};
         } else {
@@ -116,12 +119,19 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
             if (!found.Ok()) return FileFailure(file, found.Reason(), ExitBadInput);
             log = std::move(*found);
         }
-        read = ReadEepromBank(text, log.Text);
+        const BankLogReading bank = ReadBankLog(text, log.Text);
         // The line named is the log's: that is where a picture's place and size are written.
-        if (!read)
-            return FileFailure(PathForMessage(log.Path), DescribeReadError(read.Error),
+        if (bank.Error)
+            return FileFailure(PathForMessage(log.Path), DescribeReadError(*bank.Error),
                                ExitBadInput);
-        input.Table = std::move(*read.Table);
+        if (pictures.One && std::size_t(*pictures.One) > bank.Entries.size())
+            return Fail("--index " + std::to_string(*pictures.One) + ": el banco tiene " +
+                            std::to_string(bank.Entries.size()) +
+                            (bank.Entries.size() == 1 ? " imagen" : " imágenes"),
+                        ExitUsage);
+        input.Table = DecodeBankPictures(
+            text, bank.Entries,
+            pictures.One ? std::optional<std::size_t>(std::size_t(*pictures.One)) : std::nullopt);
         if (input.Table.Pictures.empty())
             return FileFailure(file, "el banco no tiene ninguna imagen", ExitBadInput);
         input.Form = FormOfBankPicture(input.Table.Pictures.front(), false);
@@ -135,7 +145,12 @@ Result<TableInput> ReadTableInput(const std::string& file, const std::optional<s
             reason +=
                 " (parece el registro de un banco: indique el .bin, con --log si hace "
                 "falta)";
-        return FileFailure(file, reason, ExitBadInput);
+        // A bank piped in has no name to find its log by.
+        else if (fromStandardInput && text.find('\0') != std::string::npos)
+            reason =
+                "un banco EEPROM leído de la entrada estándar necesita su registro: indíquelo "
+                "con --log (una tabla de texto no tiene bytes nulos)";
+        return FileFailure(fromStandardInput ? "entrada estándar" : file, reason, ExitBadInput);
     }
     input.Table = std::move(*read.Table);
     input.Form = FormOfTable(text, input.Table);

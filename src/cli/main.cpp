@@ -29,6 +29,7 @@ constexpr Command Commands[] = {
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
 int Main(int argc, char** argv) {
+    ReopenClosedStandardStreams();
     // A file-size limit (or a full quota) must fail the write, not kill the process halfway
     // and leave the unfinished sibling file behind: the atomic writer then cleans up.
     std::signal(SIGXFSZ, SIG_IGN);

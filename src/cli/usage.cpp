@@ -228,8 +228,8 @@ muestran de 8 x páginas de alto. Los colores 3-3-2 y 5-6-5 se amplían a 8 bits
 sus bits altos.
 
 Opciones:
-  --index N              la imagen N, desde 1: el cuadro N de un GIF (como lo numera su
-                         etiqueta) o la imagen N de un banco (en el orden del registro).
+  --index N              la imagen N, de 1 a 1000000: el cuadro N de un GIF (como lo numera
+                         su etiqueta) o la imagen N de un banco (en el orden del registro).
                          Por omisión: 1.
   --zoom Z               cada píxel de la tabla, un cuadrado de Z x Z, de 1 a 16. Por
                          omisión: 1.

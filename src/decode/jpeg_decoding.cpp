@@ -1,6 +1,7 @@
 #include "decode/jpeg_decoding.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
+#include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <csetjmp>
@@ -57,10 +58,10 @@ Step Run(Decompressor& d, std::span<const std::uint8_t> bytes, PictureRowSink& s
     row.assign(std::size_t(width), 0);
     while (d.Info.output_scanline < d.Info.output_height) {
         const int y = int(d.Info.output_scanline);
-        JSAMPROW out = buffer.data();
-        if (jpeg_read_scanlines(&d.Info, &out, 1) != 1) return Step::Failed;
-        const JSAMPLE* in = buffer.data();
         if (cmyk) {
+            JSAMPROW out = buffer.data();
+            if (jpeg_read_scanlines(&d.Info, &out, 1) != 1) return Step::Failed;
+            const JSAMPLE* in = buffer.data();
             for (long long x = 0; x < width; ++x, in += 4) {
                 const int k = in[3];
                 row[std::size_t(x)] = MakePixelColor(std::uint8_t(in[0] * k / 255),
@@ -68,8 +69,12 @@ Step Run(Decompressor& d, std::span<const std::uint8_t> bytes, PictureRowSink& s
                                                      std::uint8_t(in[2] * k / 255));
             }
         } else {
-            for (long long x = 0; x < width; ++x, in += 4)
-                row[std::size_t(x)] = MakePixelColor(in[0], in[1], in[2]);
+            // R, G, B and a filler byte in memory are a little-endian 0xXXBBGGRR: the row is
+            // decoded straight into the pixels, and only the filler is cleared.
+            static_assert(std::endian::native == std::endian::little);
+            JSAMPROW out = reinterpret_cast<JSAMPROW>(row.data());
+            if (jpeg_read_scanlines(&d.Info, &out, 1) != 1) return Step::Failed;
+            for (PixelColor& p : row) p &= 0x00FFFFFF;
         }
         sink.Row(y, row);
     }

@@ -123,8 +123,9 @@ Result<Raster> RasterToWrite(const DecodedPicture& picture, int height, const Ta
 
 }  // namespace
 
-DecodedPicture WithoutScanColumns(const DecodedPicture& frame, std::vector<std::string>& losses) {
-    if (frame.Pixels != DecodedPixels::Mono || frame.Width <= 2) return frame;
+DecodedPicture WithoutScanColumns(const DecodedPicture& frame, const TableForm& source,
+                                  std::vector<std::string>& losses) {
+    if (source.StandardC || frame.Pixels != DecodedPixels::Mono || frame.Width <= 2) return frame;
     DecodedPicture own = frame;
     own.Width = frame.Width - 2;
     own.Lit.assign(std::size_t(own.Width) * std::size_t(own.Height), 0);
@@ -170,7 +171,7 @@ Result<RewrittenTable> RewriteFrames(const DecodedTable& table, const TableForm&
     frames.reserve(table.Pictures.size());
     bool heightNoted = false;
     for (const DecodedPicture& decoded : table.Pictures) {
-        const DecodedPicture frame = WithoutScanColumns(decoded, losses);
+        const DecodedPicture frame = WithoutScanColumns(decoded, source, losses);
         std::vector<std::string> frameLosses;
         Result<int> height = HeightToWrite(frame, source, target, frameLosses);
         if (!height.Ok()) return height.Error();

@@ -32,9 +32,9 @@ Result<RewrittenTable> RewriteTable(const DecodedTable& table, const TableForm& 
     const DecodedPicture& picture = table.Pictures[std::size_t(index - 1)];
     if (table.Kind == DecodedKind::Frames && picture.Pixels == DecodedPixels::Mono) {
         // One frame alone: the table the main window would write of that picture, without the
-        // two scan columns every monochrome frame carries.
+        // two scan columns the legacy monochrome frames carry.
         std::vector<std::string> losses;
-        const DecodedPicture frame = WithoutScanColumns(picture, losses);
+        const DecodedPicture frame = WithoutScanColumns(picture, source, losses);
         Result<RewrittenTable> written = RewritePicture(frame, source, target);
         if (!written.Ok()) return written;
         for (std::string& loss : written->Losses) losses.push_back(std::move(loss));

@@ -55,10 +55,12 @@ Result<RewrittenTable> RewriteFrames(const DecodedTable& table, const TableForm&
 Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& source,
                                    const TableTarget& target);
 
-// A monochrome frame is scanned two columns wider than the animation's largest frame, so one
-// display loop fits them all; the frame's own pixels are the rest. Ink in those two columns
-// is listed as a loss.
-DecodedPicture WithoutScanColumns(const DecodedPicture& frame, std::vector<std::string>& losses);
+// A legacy monochrome frame (BASIC, ANSI C) is scanned two columns wider than the animation's
+// largest frame, so one display loop fits them all; the frame's own pixels are the rest. Ink in
+// those two columns is listed as a loss. The standard C frames are written at the animation's
+// own width and come back whole.
+DecodedPicture WithoutScanColumns(const DecodedPicture& frame, const TableForm& source,
+                                  std::vector<std::string>& losses);
 
 // Refuses when losses are not allowed; otherwise keeps them with the table.
 Result<RewrittenTable> AcceptLosses(RewrittenTable table, std::vector<std::string> losses,

@@ -31,6 +31,9 @@ struct GlyphFont {
     int Ascent = 0;       // pixels above the baseline, positive
     int Descent = 0;      // pixels below the baseline, positive
     int LineHeight = 0;   // yAdvance: baseline to baseline
+    // The space's advance: a format that must fill the codes between two chosen characters
+    // gives them this, so a stray code still moves the pen like a blank.
+    int SpaceAdvance = 0;
     std::vector<GlyphBitmap> Glyphs;  // ascending Code, no repeats
     bool operator==(const GlyphFont&) const = default;
 };

@@ -41,7 +41,9 @@ C99Shape C99ShapeOf(const FrameRunResult& result, const FrameRunOptions& options
     C99Shape shape;
     shape.Mono = options.Dialect != OutputDialect::AnsiCRgb;
     shape.Depth = DepthOf(options.Resolution);
-    shape.Columns = result.W + 2;
+    // The animation's own width: the legacy frames' two extra columns came from their scan, and
+    // a 128-column display wants 128-column frames.
+    shape.Columns = result.W;
     // Rows past the last page are not scanned, as in the "ANSI C" frames.
     shape.Rows = std::min(result.H, result.PageCount * PageRows);
     shape.PageLayout =
@@ -106,7 +108,7 @@ void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunO
         AppendC99ArrayOpen(out, "uint8_t", array, bytes.size(), table.Progmem);
         AppendC99Bytes(out, bytes, 16);
         result.LoopHint = pageLayout
-                              ? FrameLoopHint(result.W + 1, result.PageCount, result.FrameCount)
+                              ? FrameLoopHint(columns, result.PageCount, result.FrameCount)
                               : FrameLoopHint((columns + 7) / 8, rows, result.FrameCount);
     } else {
         result.WorkingRaster = frame;

@@ -88,9 +88,9 @@ class FrameTableWriter {
 
 // Turns every frame, in order, into a table of the chosen dialect. In the standard C dialects
 // the animation is one head with the size and frame count as constants, then one array per
-// frame, NAME_1 to NAME_N. Monochrome frames are all
-// scanned at the size of the largest one plus two columns, so that one display loop fits every
-// frame of the animation.
+// frame, NAME_1 to NAME_N. Monochrome frames are all scanned at the size of the largest one
+// (plus two columns in the legacy dialects), so that one display loop fits every frame of the
+// animation.
 FrameRunResult RunFrameTables(std::span<const Raster> frames, const FrameRunOptions& options);
 
 // The size labels after a run: "X= 64", "Y= 48".

@@ -62,8 +62,11 @@ GifSplit SplitGif(std::span<const std::uint8_t> b) {
     const auto broken = [&] { split.BrokenFrame = int(split.Frames.size()) + 1; };
     while (true) {
         if (at >= b.size()) {
-            // No trailer: harmless behind a whole frame, a cut inside one that has begun.
-            if (pending || split.HeaderLength < 13 + globalTable) broken();
+            // No trailer: a cut inside a frame that has begun, else behind a whole one.
+            if (pending || split.HeaderLength < 13 + globalTable)
+                broken();
+            else
+                split.MissingTrailer = true;
             break;
         }
         const std::uint8_t introducer = b[at];
@@ -126,7 +129,11 @@ GifSplit SplitGif(std::span<const std::uint8_t> b) {
         // there, leaving the stray bytes out of every frame.
         const std::optional<std::size_t> resume = FindControlExtension(b, at);
         if (!resume) {
-            if (pending) broken();
+            if (pending)
+                broken();
+            else
+                split.MissingTrailer =
+                    std::find(b.begin() + std::ptrdiff_t(at), b.end(), Trailer) == b.end();
             break;
         }
         at = frameBegin = *resume;
@@ -136,6 +143,7 @@ GifSplit SplitGif(std::span<const std::uint8_t> b) {
     if (!split.IsGif) {
         split.Frames.clear();
         split.BrokenFrame.reset();
+        split.MissingTrailer = false;
     }
     return split;
 }
@@ -159,6 +167,14 @@ std::optional<int> FirstFrameOutsideScreen(const GifSplit& split) {
             return int(k) + 1;
     }
     return std::nullopt;
+}
+
+std::string MissingTrailerMessage(const GifSplit& split) {
+    const std::size_t n = split.Frames.size();
+    return "al GIF le falta su byte final (0x3B, el terminador): el archivo está cortado "
+           "después de " +
+           (n == 1 ? std::string("el cuadro 1") : "los " + std::to_string(n) + " primeros cuadros") +
+           " y puede que falten los siguientes";
 }
 
 std::string FrameOutsideScreenMessage(const GifSplit& split, int frameNumber) {
@@ -209,6 +225,7 @@ DecodedFrames DecodeFrames(std::span<const std::uint8_t> b, const GifSplit& whol
     if (pastBudget) {
         split.Frames.resize(std::size_t(*pastBudget - 1));
         split.BrokenFrame.reset();
+        split.MissingTrailer = false;
     }
     DecodedFrames decoded;
     decoded.Pictures.reserve(split.Frames.size());

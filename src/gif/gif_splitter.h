@@ -51,6 +51,10 @@ struct GifSplit {
     // 1-based number of the frame inside which the file is cut short or damaged; the frames
     // before it are whole.
     std::optional<int> BrokenFrame;
+    // The file ends without its trailer (0x3B) although no frame is cut: an encoder always
+    // writes it, so a file without it was cut off, most often at a frame boundary by a download,
+    // and the frames after the cut are missing with nothing else to show it.
+    bool MissingTrailer = false;
 };
 
 // Reads the block structure without decoding any image. Reads nothing past the end of the
@@ -69,6 +73,9 @@ std::vector<std::uint8_t> FrameStream(std::span<const std::uint8_t> fileBytes,
 // file of a few hundred bytes). The 1-based number of the first such frame.
 std::optional<int> FirstFrameOutsideScreen(const GifSplit& split);
 std::string FrameOutsideScreenMessage(const GifSplit& split, int frameNumber);
+
+// Why a GIF without its trailer is refused: it names the trailer and the frames that are whole.
+std::string MissingTrailerMessage(const GifSplit& split);
 
 // Decodes the first image of a single-image GIF held in memory, at the image's own size, or
 // says why it cannot.

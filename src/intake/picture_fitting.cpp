@@ -25,15 +25,6 @@ PictureSize FittedSize(int width, int height, FitBox box) {
     return scale ? ScaledSize(width, height, *scale) : PictureSize{width, height};
 }
 
-namespace {
-
-struct Cover {
-    int Source;
-    std::int64_t Weight;
-};
-
-// For each of the n new pixels along one axis, the old pixels it covers and by how much. The
-// axis is measured in units of 1 / (old x new): an old pixel spans n units and a new one m.
 std::vector<std::vector<Cover>> Coverage(int m, int n) {
     std::vector<std::vector<Cover>> out(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j) {
@@ -47,8 +38,6 @@ std::vector<std::vector<Cover>> Coverage(int m, int n) {
     }
     return out;
 }
-
-}  // namespace
 
 Raster ScaledByAreaAverage(const Raster& picture, int width, int height) {
     const int w = picture.Width();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "intake/picture_options.h"
 #include "intake/raster.h"
@@ -31,6 +33,14 @@ PictureSize ScaledSize(int width, int height, FitScale scale);
 // else scaled down keeping the aspect ratio with the sizes rounded down (320 x 240 into
 // 128 x 64 is 85 x 64), never below one pixel.
 PictureSize FittedSize(int width, int height, FitBox box);
+
+// For each of the n new pixels along one axis, the old pixels it covers and by how much. The
+// axis is measured in units of 1 / (old x new): an old pixel spans n units and a new one m.
+struct Cover {
+    int Source;
+    std::int64_t Weight;
+};
+std::vector<std::vector<Cover>> Coverage(int m, int n);
 
 // The working pixels scaled to width x height by area averaging: each new pixel is the mean of
 // the source area it covers, weighted by how much of each source pixel it covers, so thin lines

@@ -9,6 +9,8 @@
 #include "readback/color_table_reader.h"
 #include "readback/font_table_reader.h"
 #include "readback/mono_table_reader.h"
+#include "readback/outside_text.h"
+#include "readback/shown_size.h"
 #include "readback/table_lines.h"
 
 namespace pemblor {
@@ -127,7 +129,11 @@ std::optional<TableReadError> JoinParts(const std::string& partsKey,
 
 }  // namespace
 
-bool IsC99FirstLine(std::string_view line) { return line.starts_with(FirstLineStart); }
+// A first line cut to its opening, blanks stripped, is still one: it is refused as a bad
+// description rather than as some other table.
+bool IsC99FirstLine(std::string_view line) {
+    return line.starts_with(FirstLineStart) || line == TrimBlanks(FirstLineStart);
+}
 
 TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     std::size_t i = 0;
@@ -273,7 +279,8 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     const std::optional<long long> width = define(base + "_WIDTH");
     const std::optional<long long> height = define(base + "_HEIGHT");
     if (!width || !height)
-        return TableReading::Fail(arrays.front().Line, "faltan " + base + "_WIDTH y " + base +
+        return TableReading::Fail(arrays.front().Line, "faltan " + EscapedOutsideText(base) + "_WIDTH y " +
+                                                           EscapedOutsideText(base) +
                                                            "_HEIGHT, el tamaño del arreglo " +
                                                            QuoteName(base));
     for (std::size_t k = 0; k < arrays.size(); ++k) {
@@ -288,6 +295,9 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
         if (w < 1 || h < 1 || w > 65535 || h > 65535)
             return TableReading::Fail(array.Line, "el cuadro de " + std::to_string(w) + " x " +
                                                       std::to_string(h) + " no es una imagen");
+        if (!FitsShownBound(w, h))
+            return TableReading::Fail(
+                array.Line, ShownBoundReason("el arreglo " + QuoteName(array.Name), w, h));
         const std::size_t needed =
             color ? std::size_t(w) * std::size_t(h) : MonoByteCount(int(w), int(h), *layout);
         if (array.Values.size() != needed)

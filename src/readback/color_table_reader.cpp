@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "readback/shown_size.h"
 #include "readback/table_lines.h"
 
 namespace pemblor {
@@ -179,6 +180,10 @@ TableReading ReadColorTable(const std::vector<TableLine>& lines) {
             return TableReading::Fail(line.Number, "la imagen de " + std::to_string(picture.Width) +
                                                        " x " + std::to_string(picture.Height) +
                                                        " no tiene píxeles");
+        if (!FitsShownBound(picture.Width, picture.Height))
+            return TableReading::Fail(line.Number,
+                                      ShownBoundReason("la imagen " + QuoteName(name),
+                                                       picture.Width, picture.Height));
         // One line per row of pixels; every value but the very last is followed by a comma.
         // A height the rest of the file cannot hold is refused before anything is allocated.
         if (std::size_t(picture.Height) > lines.size() - at)

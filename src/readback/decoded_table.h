@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/glyph_bitmap.h"
 #include "intake/pixel_color.h"
 
 namespace pemblor {
@@ -62,6 +63,9 @@ struct DecodedTable {
     std::vector<DecodedPicture> Pictures;
     std::vector<DecodedGlyph> Glyphs;
     long long ByteCount = 0;
+    // The proportional font formats (Adafruit GFX, u8g2) place each glyph's ink box against the
+    // baseline and the pen: the whole font as read, its Glyphs holding each box alone.
+    std::optional<GlyphFont> Proportional;
 };
 
 // Why a text is not a table this tool wrote: the line (from 1; 0 when the whole file is at

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "readback/proportional_sheet.h"
+
 namespace pemblor {
 
 namespace {
@@ -195,7 +197,51 @@ DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, Lcd
     return RenderSheet(items, PictureSheetColumns(shown), look, zoom);
 }
 
+ViewSize MeasureSheet(const std::vector<SheetCell>& cells, int columns) {
+    if (cells.empty()) return {};
+    const long long count = static_cast<long long>(cells.size());
+    const long long used = std::max<long long>(1, std::min<long long>(columns, count));
+    long long width = 0;
+    long long height = 0;
+    std::size_t digits = 1;
+    for (const SheetCell& cell : cells) {
+        width = std::max(width, cell.Width);
+        height = std::max(height, cell.Height);
+        digits = std::max(digits, std::to_string(cell.Label).size());
+    }
+    const long long cellWidth = std::max(width, static_cast<long long>(digits) * DigitAdvance - 1);
+    const long long cellHeight = SheetLayout::LabelHeight + 1 + height;
+    const long long rows = (count + used - 1) / used;
+    return {SheetLayout::Gap + used * (cellWidth + SheetLayout::Gap),
+            SheetLayout::Gap + rows * (cellHeight + SheetLayout::Gap)};
+}
+
+ViewSize GlyphSheetSize(const std::vector<DecodedGlyph>& glyphs) {
+    std::vector<SheetCell> cells;
+    cells.reserve(glyphs.size());
+    for (const DecodedGlyph& g : glyphs) cells.push_back({g.Code, g.Width, g.Height});
+    return MeasureSheet(cells, GlyphSheetColumns);
+}
+
+ViewSize PictureSheetSize(const std::vector<DecodedPicture>& pictures) {
+    const std::size_t shown = std::min(pictures.size(), MaxSheetPictures);
+    std::vector<SheetCell> cells;
+    cells.reserve(shown);
+    for (std::size_t i = 0; i < shown; ++i)
+        cells.push_back({pictures[i].Number, pictures[i].Width, pictures[i].Height});
+    return MeasureSheet(cells, PictureSheetColumns(shown));
+}
+
+ViewSize TableViewSize(const DecodedTable& table) {
+    if (table.Proportional) return ProportionalSheetSize(*table.Proportional);
+    if (table.Kind == DecodedKind::Font) return GlyphSheetSize(table.Glyphs);
+    if (table.Kind == DecodedKind::Picture && table.Pictures.size() == 1)
+        return {table.Pictures.front().Width, table.Pictures.front().Height};
+    return PictureSheetSize(table.Pictures);
+}
+
 DisplayImage RenderTable(const DecodedTable& table, LcdLook look) {
+    if (table.Proportional) return RenderProportionalSheet(*table.Proportional, look, 1);
     if (table.Kind == DecodedKind::Font) return RenderGlyphSheet(table.Glyphs, look, 1);
     if (table.Kind == DecodedKind::Picture && table.Pictures.size() == 1)
         return RenderPicture(table.Pictures.front(), look, 1);

@@ -90,6 +90,25 @@ int PictureSheetColumns(std::size_t count);
 DisplayImage RenderPictureSheet(const std::vector<DecodedPicture>& pictures, LcdLook look,
                                 int zoom);
 
+// The size of what would be drawn, worked out from the pictures' sizes alone, before a pixel
+// is held: a table of a few kilobytes can claim a sheet of gigabytes (one glyph very wide, one
+// very tall, thousands of empty ones), so a view is measured and refused before it is drawn.
+struct ViewSize {
+    long long Width = 0;
+    long long Height = 0;
+};
+struct SheetCell {
+    int Label = 0;
+    long long Width = 0;
+    long long Height = 0;
+};
+// LayOutSheet's arithmetic on sizes alone, in a width no item count or size can overflow.
+ViewSize MeasureSheet(const std::vector<SheetCell>& cells, int columns);
+ViewSize GlyphSheetSize(const std::vector<DecodedGlyph>& glyphs);
+ViewSize PictureSheetSize(const std::vector<DecodedPicture>& pictures);
+// What RenderTable draws of the table.
+ViewSize TableViewSize(const DecodedTable& table);
+
 // The whole table at zoom 1, as the display view shows it: one picture, the glyph sheet of a
 // font, or the sheet of an animation's frames or a bank's pictures.
 DisplayImage RenderTable(const DecodedTable& table, LcdLook look);

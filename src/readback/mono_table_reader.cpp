@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "readback/shown_size.h"
 #include "readback/table_lines.h"
 
 namespace pemblor {
@@ -82,6 +83,12 @@ TableReading Assemble(std::vector<MonoSection>& sections, std::string format) {
                                   " y se encontró " + QuoteName(section.Name));
         TableReadError error;
         if (!CheckPages(section, error)) return TableReading::Fail(error.Line, error.Reason);
+        const long long columns = static_cast<long long>(section.Pages.front().Bytes.size());
+        const long long rows = 8 * static_cast<long long>(section.Pages.size());
+        if (!FitsShownBound(columns, rows))
+            return TableReading::Fail(section.Line,
+                                      ShownBoundReason("la imagen " + QuoteName(section.Name),
+                                                       columns, rows));
         std::vector<std::uint8_t> bytes;
         for (const PageRun& page : section.Pages)
             bytes.insert(bytes.end(), page.Bytes.begin(), page.Bytes.end());

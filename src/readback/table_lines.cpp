@@ -1,5 +1,7 @@
 #include "readback/table_lines.h"
 
+#include "readback/outside_text.h"
+
 namespace pemblor {
 
 std::vector<TableLine> SplitTableLines(std::string_view text) {
@@ -72,7 +74,7 @@ std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits) {
     return ParseHexDigits(s.substr(2), maxDigits, HexCase::Either);
 }
 
-std::string QuoteName(std::string_view name) { return "«" + std::string(name) + "»"; }
+std::string QuoteName(std::string_view name) { return "«" + EscapedOutsideText(name) + "»"; }
 
 std::string BadValueReason(std::string_view piece) {
     return piece.empty() ? "falta un valor" : "valor no válido " + QuoteName(piece);

@@ -36,7 +36,8 @@ std::optional<unsigned> ParseHexDigits(std::string_view s, int maxDigits, HexCas
 // A C literal "0x" followed by 1 to maxDigits hexadecimal digits (either case).
 std::optional<unsigned> ParseHexValue(std::string_view s, int maxDigits);
 
-// A name as the readers' messages quote it: «name».
+// A name as the readers' messages quote it: «name», its control characters and invalid UTF-8
+// escaped.
 std::string QuoteName(std::string_view name);
 
 // Why a value of an array does not read: an empty piece ("1,,2") is a value gone missing,

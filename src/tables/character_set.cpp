@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "tables/code_point_set.h"
+
 namespace pemblor {
 
 namespace {
@@ -29,8 +31,15 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-// A decimal or 0x hexadecimal code, nothing else around it.
-bool ParseCode(std::string_view text, long long& code) {
+// A decimal or 0x hexadecimal code, nothing else around it, or a Unicode character as U+XXXX,
+// which stands for its Windows-1252 code. A character the code page cannot number has no place
+// in these tables: `why` then says so.
+bool ParseCode(std::string_view text, long long& code, std::string& why) {
+    if (char32_t point = 0; ParseUPlus(text, point)) {
+        code = Windows1252Code(point);
+        if (code < 0) why = CodePointName(point) + " no tiene código en Windows-1252";
+        return code >= 0;
+    }
     int base = 10;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         text.remove_prefix(2);
@@ -127,10 +136,15 @@ CharacterSetParse ParseCharacterSet(std::string_view text) {
         const std::string_view item = text.substr(start, comma - start);
         const std::size_t dash = item.find('-');
         long long first = 0, last = 0;
-        const bool ok =
-            dash == std::string_view::npos
-                ? ParseCode(item, first) && ((last = first), true)
-                : ParseCode(item.substr(0, dash), first) && ParseCode(item.substr(dash + 1), last);
+        std::string codeProblem;
+        const bool ok = dash == std::string_view::npos
+                            ? ParseCode(item, first, codeProblem) && ((last = first), true)
+                            : ParseCode(item.substr(0, dash), first, codeProblem) &&
+                                  ParseCode(item.substr(dash + 1), last, codeProblem);
+        if (!codeProblem.empty()) {
+            result.Error = codeProblem;
+            return result;
+        }
         if (!ok) {
             result.Error = Quoted(item) +
                            " no es un código ni un intervalo (por ejemplo 32-126 o "

@@ -29,7 +29,9 @@ struct CharacterSetParse {
 };
 
 // "32-126", "32-126,161-255", "0xF1": ranges and single codes, decimal or 0x hexadecimal, joined
-// by commas. Every code must lie in 32 to 255 and be one Windows-1252 has.
+// by commas. Every code must lie in 32 to 255 and be one Windows-1252 has. A Unicode character
+// written U+XXXX stands for its Windows-1252 code (U+20AC is 128) and is refused when the code
+// page has none.
 CharacterSetParse ParseCharacterSet(std::string_view text);
 
 // The distinct characters of a UTF-8 text, in code order. A character the code page lacks, or

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/character_set.h"
+#include "tables/code_point_set.h"
 
 namespace pemblor {
 
@@ -15,6 +16,15 @@ namespace pemblor {
 //            to whole bytes (the bitmap routines of most colour-display libraries);
 //   RowsLsb  horizontal bytes, the leftmost pixel in the least significant bit (the XBM order).
 enum class MonoLayout { Pages, PagesMsb, RowsMsb, RowsLsb };
+
+// The table "Procesar &Letra" writes ("Formato de letra"). At AsDialect the main window's
+// dialect buttons choose, as they always have; the others choose whatever those say. Gfx and
+// U8g2 are the proportional font formats of the two display libraries.
+enum class FontFormat { AsDialect, Basic, AnsiC, StandardC, Gfx, U8g2 };
+
+inline constexpr bool IsGlyphFontFormat(FontFormat format) {
+    return format == FontFormat::Gfx || format == FontFormat::U8g2;
+}
 
 // The display library or controller a table is made for. Users know their display by the call
 // that draws it ("drawBitmap", "drawXBMP", the SSD1306 page buffer), not by a bit order; each
@@ -50,6 +60,11 @@ struct TableOptions {
     std::string Name;
     // The characters of a font table, Windows-1252 codes in ascending order.
     CharacterSet Characters = DefaultCharacterSet();
+    // The font table's format, and the characters of the Gfx and U8g2 formats as code points.
+    FontFormat Font = FontFormat::AsDialect;
+    CodePointSet CodePoints = DefaultCodePointSet();
+    // The line height the Gfx and U8g2 formats are drawn at, in pixels; 0: the font's points.
+    int FontPixels = 0;
     // The display library or controller the table is for (display_target.h): it fixes the
     // dialect, the layout, the swap and PROGMEM, and the table's head names it and its call.
     DisplayTarget Target = DisplayTarget::None;
@@ -57,7 +72,9 @@ struct TableOptions {
     bool operator==(const TableOptions&) const = default;
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
-               Characters == DefaultCharacterSet() && Target == DisplayTarget::None;
+               Characters == DefaultCharacterSet() && Font == FontFormat::AsDialect &&
+               CodePoints == DefaultCodePointSet() && FontPixels == 0 &&
+               Target == DisplayTarget::None;
     }
 };
 

@@ -22,6 +22,12 @@ inline constexpr std::string_view CCreditLineSpaced =
 inline constexpr std::string_view CCreditLinePlain =
     "//Generado por Brenk 2005, Hecho 100% en M\xE9xico";
 
+// The plain C credit line in UTF-8, for the display libraries' font files: they carry
+// characters past any 8-bit code page in their comments, so the whole file is UTF-8, the
+// encoding the Arduino IDE and current editors read.
+inline constexpr std::string_view CCreditLineUtf8 =
+    "//Generado por Brenk 2005, Hecho 100% en M\xC3\xA9xico";
+
 inline constexpr std::string_view RoutinesLine =
     "//Optimizado para las rutinas y librerias creadas por R2K v0.5";
 

@@ -24,6 +24,19 @@ constexpr LayoutChoice LayoutChoices[] = {
     {MonoLayout::RowsLsb, "rows-lsb: filas, bit bajo a la izquierda (XBM)"},
 };
 
+struct FontFormatChoice {
+    FontFormat Format;
+    const char* Caption;
+};
+constexpr FontFormatChoice FontFormatChoices[] = {
+    {FontFormat::AsDialect, "el de la ventana principal"},
+    {FontFormat::Basic, "BASIC"},
+    {FontFormat::AnsiC, "ANSI C"},
+    {FontFormat::StandardC, "C estándar (C99)"},
+    {FontFormat::Gfx, "Adafruit GFX"},
+    {FontFormat::U8g2, "u8g2"},
+};
+
 }  // namespace
 
 AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -80,13 +93,41 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     charsKindBox_->setAccessibleName(QStringLiteral("Caracteres de la letra como códigos o texto"));
     charsBox_->setAccessibleName(QStringLiteral("Caracteres de la letra"));
 
+    fontFrame_ = Named(new QGroupBox(QStringLiteral("Letra")), "FontOptionsFrame");
+    auto* fontForm = new QFormLayout(fontFrame_);
+    fontFormatBox_ = Named(new QComboBox, "FontFormatBox");
+    for (const FontFormatChoice& choice : FontFormatChoices)
+        fontFormatBox_->addItem(QString::fromUtf8(choice.Caption));
+    fontFormatBox_->setToolTip(QStringLiteral(
+        "La tabla de \"Procesar Letra\": Adafruit GFX y u8g2 toman cada carácter en su caja, "
+        "con códigos Unicode (U+2190) en los caracteres"));
+    fontFormatBox_->setAccessibleName(QStringLiteral("Formato de letra"));
+    fontForm->addRow(QStringLiteral("Formato de letra:"), fontFormatBox_);
+    fontPixelsCheck_ =
+        Named(new QCheckBox(QStringLiteral("Alto de línea en píxeles:")), "FontPixelsCheck");
+    fontPixelsBox_ = Named(new QSpinBox, "FontPixelsBox");
+    fontPixelsBox_->setRange(4, 255);
+    fontPixelsBox_->setValue(16);
+    fontPixelsCheck_->setAccessibleName(QStringLiteral("Alto de línea en píxeles"));
+    fontPixelsBox_->setAccessibleName(QStringLiteral("Alto de línea en píxeles: valor"));
+    fontForm->addRow(fontPixelsCheck_, fontPixelsBox_);
+    fontFileButton_ =
+        Named(new QPushButton(QStringLiteral("Archivo de letra...")), "FontFileButton");
+    fontFileButton_->setToolTip(QStringLiteral(
+        "Una letra de un archivo TTF, OTF, TTC, BDF o PCF en lugar de una instalada; "
+        "\"&Tipo de Letra\" vuelve a las instaladas"));
+    fontForm->addRow(fontFileButton_);
+
     groups_->addWidget(tableFrame_);
+    groups_->addWidget(fontFrame_);
     groups_->addStretch(1);
     setMinimumWidth(420);
 
     for (QCheckBox* box : {standardCCheck_, swap16Check_, progmemCheck_})
         connect(box, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
-    for (QComboBox* box : {layoutBox_, charsKindBox_})
+    connect(fontPixelsCheck_, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
+    connect(fontPixelsBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
+    for (QComboBox* box : {layoutBox_, charsKindBox_, fontFormatBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &AdvancedOptionsWindow::Refresh);
     for (QLineEdit* box : {nameBox_, charsBox_})
         connect(box, &QLineEdit::textChanged, this, &AdvancedOptionsWindow::Refresh);
@@ -118,15 +159,29 @@ void AdvancedOptionsWindow::Refresh() {
             problems << QStringLiteral("Nombre de la tabla: ") + reason;
         }
     }
+    next.Font = FontFormatChoices[std::max(0, fontFormatBox_->currentIndex())].Format;
+    // The display libraries' formats are drawn in pixels and number characters by Unicode code
+    // point; the older tables keep points and Windows-1252.
+    const bool glyphs = IsGlyphFontFormat(next.Font);
+    fontPixelsCheck_->setEnabled(glyphs);
+    fontPixelsBox_->setEnabled(glyphs && fontPixelsCheck_->isChecked());
+    if (glyphs && fontPixelsCheck_->isChecked()) next.FontPixels = fontPixelsBox_->value();
     const std::string charsText = charsBox_->text().toStdString();
-    const CharacterSetParse set = charsKindBox_->currentIndex() == 0
-                                      ? ParseCharacterSet(charsText)
-                                      : CharacterSetOfText(charsText);
-    if (set.Error.empty()) {
-        next.Characters = set.Characters;
+    const bool asCodes = charsKindBox_->currentIndex() == 0;
+    std::string charsError;
+    if (glyphs) {
+        const CodePointSetParse set =
+            asCodes ? ParseCodePointSet(charsText) : CodePointSetOfText(charsText);
+        charsError = set.Error;
+        if (set.Error.empty()) next.CodePoints = set.Points;
     } else {
-        problems << QStringLiteral("Caracteres: ") + QString::fromStdString(set.Error);
+        const CharacterSetParse set =
+            asCodes ? ParseCharacterSet(charsText) : CharacterSetOfText(charsText);
+        charsError = set.Error;
+        if (set.Error.empty()) next.Characters = set.Characters;
     }
+    if (!charsError.empty())
+        problems << QStringLiteral("Caracteres: ") + QString::fromStdString(charsError);
     problemLabel_->setText(problems.join(QLatin1Char('\n')));
 
     const bool changed = next != options_;
@@ -145,9 +200,17 @@ QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& p
     }
     if (!options.Name.empty())
         parts << QStringLiteral("nombre ") + QString::fromStdString(options.Name);
+    if (options.Font != FontFormat::AsDialect)
+        parts << QStringLiteral("letra ") +
+                     QString::fromUtf8(FontFormatChoices[int(options.Font)].Caption);
+    if (options.FontPixels != 0)
+        parts << QStringLiteral("%1 píxeles").arg(options.FontPixels);
     if (options.Characters != DefaultCharacterSet())
         parts << QStringLiteral("caracteres ") +
                      QString::fromStdString(CharacterSetText(options.Characters));
+    if (options.CodePoints != DefaultCodePointSet())
+        parts << QStringLiteral("caracteres ") +
+                     QString::fromStdString(CodePointSetText(options.CodePoints));
     parts << pictureParts;
     return QStringLiteral("Opciones avanzadas: ") + parts.join(QStringLiteral(", "));
 }

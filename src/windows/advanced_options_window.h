@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -37,6 +39,13 @@ class AdvancedOptionsWindow : public QWidget {
     QComboBox* charsKindBox_;    // CharsKindBox: "Códigos" or "Texto"
     QLineEdit* charsBox_;        // CharsBox: the character set, "32-126" at start
     QLabel* problemLabel_;       // ProblemLabel: why an entry is not in force
+    // the font table's format and source ("Letra")
+    QGroupBox* fontFrame_;          // FontOptionsFrame: "Letra"
+    QComboBox* fontFormatBox_;      // FontFormatBox: "Formato de letra", the main window's first
+    QCheckBox* fontPixelsCheck_;    // FontPixelsCheck: "Alto de línea en píxeles"
+    QSpinBox* fontPixelsBox_;       // FontPixelsBox: 4 to 255, 16 at start
+    QPushButton* fontFileButton_;   // FontFileButton: "Archivo de letra..." (the main window
+                                    // connects it: the file becomes its current font)
 
   signals:
     void OptionsChanged();

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
+#include <optional>
 
 #include "fonts/font_selection.h"
 #include "platform/qt_text_canvas.h"
+#include "windows/current_options.h"
 #include "windows/main_window_part_host.h"
 #include "windows/picture_box.h"
 
@@ -35,6 +37,15 @@ class FontPart : public QObject {
     QLabel* currentFontLabel_;    // Label14: the chosen font's name
 
     FontSelection CurrentFont;  // the font dialog's choice (CommonDialog2)
+    // A font file chosen with "Archivo de letra..." in the options window, in force until the
+    // font dialog chooses an installed family again.
+    struct FontFileChoice {
+        QString Path;
+        bool Scalable = true;  // drawn at the dialog's points or the pixels chosen; else its own
+        QString Name;          // family and style, for "Letra Actual:"
+    };
+    std::optional<FontFileChoice> CurrentFontFile;
+    void OnFontFileClicked();  // "Archivo de letra..."
     QtTextCanvas FontPreview;   // what fontPreviewBox_ shows, and what the glyph scans read
     void OnFontClicked();       // "&Tipo de Letra"
     void OnFontJobPressed();    // "Procesar &Letra" pressed: the working status
@@ -45,6 +56,8 @@ class FontPart : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The display libraries' formats (Adafruit GFX, u8g2), drawn with FreeType.
+    void RunGlyphFontJob(const ChosenOptions& options);
     PartHost& host_;
     BankPart& bank_;
     OptionsPart& options_;

@@ -77,6 +77,14 @@ int GifWindow::SplitGif(const QString& path) {
             QStringLiteral("El cuadro %1 del GIF no se pudo decodificar: el archivo está "
                            "cortado o dañado. La separación se detiene en ese cuadro.")
                 .arg(*decoded.UndecodableFrame));
+    } else if (split.MissingTrailer) {
+        // Cut at a frame boundary: every frame is whole, and only the missing trailer shows
+        // that the animation may go on past them.
+        host_.DialogsInUse().Message(
+            QString::fromLatin1(MessageTitle),
+            QStringLiteral("Al GIF le falta su byte final (0x3B): el archivo está cortado y "
+                           "puede que falten cuadros. Se conservan los %1 cuadros que tiene.")
+                .arg(decoded.Pictures.size()));
     }
     const QPoint origin = frameViews_[0]->pos();
     for (std::size_t k = 0; k < decoded.Pictures.size(); ++k) {

@@ -1,5 +1,7 @@
 #include "windows/main_window.h"
 
+#include "windows/advanced_options_window.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -56,6 +58,7 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     View.OpensFrom(Fonts.fontPreviewBox_);
     Options.OnAdvancedWindowMade = [this](AdvancedOptionsWindow& window) {
         Pictures.AddPictureOptions(window);
+        connect(window.fontFileButton_, &QPushButton::clicked, &Fonts, &FontPart::OnFontFileClicked);
     };
     // Standard C on or off decides whether a panel form shows in the preview.
     Options.OnStandardCChanged = [this] {

@@ -34,7 +34,13 @@ void TablePanePart::SetStatus(const QString& caption, std::uint32_t pixelColor) 
 }
 
 void TablePanePart::SetGeneratedText(const std::string& cp1252) {
+    GeneratedUtf8 = false;
     tablePane_->setPlainText(DecodeWindows1252(cp1252));
+}
+
+void TablePanePart::SetGeneratedUtf8Text(const std::string& utf8) {
+    tablePane_->setPlainText(QString::fromStdString(utf8));
+    GeneratedUtf8 = true;
 }
 
 void TablePanePart::PresetSave(const QString& filter, const QString& fileName) {
@@ -89,6 +95,11 @@ QString TablePanePart::SaveTextTo(const QString& path, const QString& text) {
 
 void TablePanePart::OnSaveClicked() {
     const QString text = PaneTextWithCrlf(tablePane_);
+    // The display libraries' font files are UTF-8, as the editors of their sketches read them.
+    if (GeneratedUtf8) {
+        if (const std::optional<QString> path = AskSavePath()) WriteOrReport(*path, text.toStdString());
+        return;
+    }
     if (SaveDialog.Filter.endsWith(QLatin1String(RawSaveFilterEntry))) return SaveTableOrRaw(text);
     SaveWithDialog(text);
 }

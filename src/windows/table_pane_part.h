@@ -39,6 +39,9 @@ class TablePanePart : public QObject {
     void SetStatus(const QString& caption, std::uint32_t pixelColor);
     // The text pane holds Windows-1252 generated text as a QString.
     void SetGeneratedText(const std::string& cp1252);
+    // The display libraries' font files are UTF-8, and "&Guardar" then writes UTF-8 too.
+    void SetGeneratedUtf8Text(const std::string& utf8);
+    bool GeneratedUtf8 = false;
 
     // The shared save flow: asks for a file with the dialog's presets, checks that the bytes
     // are what the user sees, writes atomically and tells the user when it fails. Returns the

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "gif/gif_splitter.h"
 #include "intake/image_probe.h"
 #include "support/bad_inputs.h"
 #include "support/cli_process.h"
@@ -42,6 +43,10 @@ TEST(BadInputCliTest, EveryBrokenPictureIsNamedRefusedAndWritesNothing) {
             EXPECT_TRUE(run.Out.empty()) << what;
             EXPECT_TRUE(FilesIn(out).isEmpty())
                 << what << ": " << FilesIn(out).join(' ').toStdString();
+            // Only the tool's own Spanish lines: no decoder library speaks in between.
+            for (const QString& line : QString::fromStdString(run.Err).split('\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(line.startsWith(QStringLiteral("pemblor-cli: "))) << what << "\n"
+                                                                             << run.Err;
         }
     }
 }
@@ -169,6 +174,20 @@ TEST(BadInputCliTest, GifFramesComeFromTheBlockStructureAndStayInsideTheScreen) 
         ASSERT_FALSE(tableOf(3).empty());
         EXPECT_NE(tableOf(1), tableOf(2));  // frame 2 is white, frame 1 black
     }
+
+    // Four frames cut right behind the second one's data: two whole frames and no trailer
+    // byte, which is all that shows the cut.
+    const std::vector<std::uint8_t> four = test::BuildGif(Frames(4, 0));
+    const QString cut = dir.Path(QStringLiteral("cortado.gif"));
+    test::WriteBytes(cut, std::vector<std::uint8_t>(
+                              four.begin(), four.begin() + std::ptrdiff_t(SplitGif(four).Frames[1].End)));
+    const QString out = dir.Path(QStringLiteral("cortado.inc"));
+    const auto run = RunCli({QStringLiteral("gif"), cut, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_NE(run.Err.find(cut.toStdString() + ": al GIF le falta su byte final (0x3B"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 // Memory is measured on the child process: the peak resident set it reached.

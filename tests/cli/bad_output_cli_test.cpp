@@ -64,13 +64,24 @@ TEST_F(OutputTest, NonRegularOutputsAreWrittenInPlaceNeverReplaced) {
     const std::string table = Table();
     ASSERT_FALSE(table.empty());
 
-    // A FIFO with a reader: the reader gets the table and the FIFO stays a FIFO.
+    // A FIFO with a reader: the reader gets the table and the FIFO stays a FIFO. The reader is
+    // there before the command starts (a command that starts in a few milliseconds would
+    // otherwise find nobody yet), and a writer of the test's own keeps it from reading an end
+    // before the command has written; the table fits in the pipe's buffer.
     const std::string fifo = Path("tuberia");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [&] { return Slurp(fifo); });
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    const int keepOpen = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(keepOpen, 0);
     auto run = RunCliBytes({"image", Logo, "-o", fifo});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(reader.get(), table);
+    ::close(keepOpen);
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;) received.append(buffer, std::size_t(n));
+    ::close(readEnd);
+    EXPECT_EQ(received, table);
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
 
     // A FIFO nobody reads: refused at once instead of hanging, still a FIFO.
@@ -290,9 +301,24 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
             how.StdoutFile = c.File;
             const auto run = RunCliBytes(how);
             EXPECT_EQ(run.ExitCode, 4) << run.Err;
-            EXPECT_NE(run.Err.find("salida estándar"), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find(c.File.empty() ? "salida estándar: la salida estándar está cerrada"
+                                                  : "salida estándar: no se puede escribir"),
+                      std::string::npos)
+                << run.Err;
         }
     }
+}
+
+// Started with standard input closed, the first file the program opens would take its place:
+// "show -" must read an empty input, not whatever was opened on descriptor 0.
+TEST_F(OutputTest, AClosedStandardInputReadsAsEmpty) {
+    ByteCli how;
+    how.Args = {"show", "-", "-o", Path("x.png")};
+    how.StdinClosed = true;
+    const auto run = RunCliBytes(how);
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    EXPECT_NE(run.Err.find("el archivo está vacío"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
 }
 
 // Several tables need a folder; a name that cannot be one is named, in Spanish, and nothing is
@@ -300,6 +326,9 @@ TEST_F(OutputTest, AClosedOrFullStandardOutputIsNamed) {
 TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
     Put(Path("archivo"), "x");
     ASSERT_EQ(::symlink("desaparecida", Path("roto").c_str()), 0);
+    ASSERT_EQ(::symlink("bucle", Path("bucle").c_str()), 0);
+    ASSERT_EQ(::symlink("ida", Path("vuelta").c_str()), 0);
+    ASSERT_EQ(::symlink("vuelta", Path("ida").c_str()), 0);
     struct Case {
         std::string Folder;
         std::string Reason;
@@ -308,6 +337,8 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         {Path("archivo"), "no es una carpeta ni se puede crear"},
         {Path("archivo/sub"), "no es una carpeta ni se puede crear: una parte de la ruta"},
         {Path("roto"), "es un enlace a una carpeta que no existe"},
+        {Path("bucle"), "es un bucle de enlaces simbólicos"},
+        {Path("ida"), "es un bucle de enlaces simbólicos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Folder);
@@ -316,7 +347,7 @@ TEST_F(OutputTest, ABatchFolderThatCannotBeOneIsNamed) {
         EXPECT_NE(run.Err.find(c.Folder + ": " + c.Reason), std::string::npos) << run.Err;
         EXPECT_EQ(run.Err.find("error del sistema"), std::string::npos) << run.Err;
     }
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "roto"}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"archivo", "bucle", "ida", "roto", "vuelta"}));
     EXPECT_EQ(Slurp(Path("archivo")), "x");
 }
 

@@ -49,6 +49,28 @@ TEST_F(CliGif, WritesTheTablesToTheOutputOrToStandardOutput) {
     EXPECT_EQ(toStdout.Out, bytes);
 }
 
+// An SSD1306 animation: 128 x 64 frames of 1,024 bytes each, at the animation's own width in
+// every c99 layout. (The legacy dialects keep their two scan columns more.)
+TEST_F(CliGif, StandardCFramesAreTheAnimationsOwnWidth) {
+    const QString gif = dir.Path(QStringLiteral("oled.gif"));
+    test::WriteBytes(gif, test::MakeAnimatedGif(2, 128, 64));
+    for (const char* layout : {"pages", "rows-msb"}) {
+        SCOPED_TRACE(layout);
+        const auto run = RunCli({QStringLiteral("gif"), gif, QStringLiteral("--dialect"),
+                                 QStringLiteral("c99"), QStringLiteral("--layout"),
+                                 QString::fromUtf8(layout)});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_NE(run.Out.find("#define oled_WIDTH 128\r\n"), std::string::npos);
+        EXPECT_NE(run.Out.find("#define oled_HEIGHT 64\r\n"), std::string::npos);
+        EXPECT_NE(run.Out.find("oled_1[1024] = {"), std::string::npos);
+        EXPECT_NE(run.Out.find("oled_2[1024] = {"), std::string::npos);
+    }
+    const auto legacy = RunCli({QStringLiteral("gif"), gif, QStringLiteral("--dialect"),
+                                QStringLiteral("c")});
+    ASSERT_EQ(legacy.ExitCode, 0) << legacy.Err;
+    EXPECT_NE(legacy.Err.find("x = 129 ,"), std::string::npos) << legacy.Err;
+}
+
 TEST_F(CliGif, RefusalsExitWithTheirTexts) {
     test::GifLayout gif87 = ThreeFrames();
     gif87.Gif87a = true;

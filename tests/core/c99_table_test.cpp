@@ -229,22 +229,27 @@ TEST(C99Frames, OneArrayPerFrameWithTheAnimationsSizeAndCount) {
     ASSERT_EQ(read.Error, "");
     EXPECT_EQ(read.Keys.at("kind"), "frames");
     EXPECT_EQ(read.ArrayOrder, (std::vector<std::string>{"anim_1", "anim_2", "anim_3"}));
-    // The "ANSI C" frames are scanned two columns wider than the widest frame.
-    EXPECT_EQ(read.Defines.at("anim_WIDTH"), 12);
+    // The "ANSI C" frames are scanned two columns wider than the widest frame; the standard C
+    // frames are the animation's own width, the same pages less those two columns.
+    EXPECT_EQ(read.Defines.at("anim_WIDTH"), 10);
     EXPECT_EQ(read.Defines.at("anim_HEIGHT"), 12);
     EXPECT_EQ(read.Defines.at("anim_FRAMES"), 3);
     std::vector<long> all;
     for (const std::string& name : read.ArrayOrder)
         all.insert(all.end(), read.Arrays.at(name).Values.begin(),
                    read.Arrays.at(name).Values.end());
-    EXPECT_EQ(all, ansiBytes);
+    std::vector<long> ansiWithoutExtraColumns;
+    for (std::size_t i = 0; i < ansiBytes.size(); ++i)
+        if (i % 12 < 10) ansiWithoutExtraColumns.push_back(ansiBytes[i]);
+    EXPECT_EQ(all, ansiWithoutExtraColumns);
     EXPECT_EQ(c99.FrameCount, 3);
-    EXPECT_EQ(c99.LoopHint, ansi.LoopHint);
+    EXPECT_EQ(c99.LoopHint, "EL bucle necesita un formato: x = 10 ,               Y = 2\r\n"
+                            "Son 3 Frames en total");
 
     const test::C99Table rows = ReadC99Table(
         RunFrameTables(frames, Frames(OutputDialect::AnsiC, StandardC(MonoLayout::RowsLsb))).Text);
     ASSERT_EQ(rows.Error, "");
-    EXPECT_EQ(rows.Arrays.at("anim_2").Values.size(), 24u);     // 2 bytes for 12 columns, 12 rows
+    EXPECT_EQ(rows.Arrays.at("anim_2").Values.size(), 24u);     // 2 bytes for 10 columns, 12 rows
     EXPECT_EQ(rows.Arrays.at("anim_2").Values[3 * 2], 1 << 5);  // the one dark pixel
 }
 

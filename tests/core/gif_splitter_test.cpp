@@ -154,14 +154,17 @@ TEST(SplitGif, ACutFileNamesTheFrameItEndsIn) {
         std::size_t Length;
         std::size_t Frames;
         std::optional<int> Broken;
+        bool MissingTrailer = false;
     };
+    // A cut at a frame boundary leaves whole frames: only the missing trailer tells it.
     const Case cases[] = {
-        {whole.size() - 1, 3, std::nullopt},  // no trailer: harmless
-        {whole.size() - 6, 2, 3},             // inside the last image's data
-        {images[2] + 5, 2, 3},                // inside the last image descriptor
-        {gce[2] + 4, 2, 3},                   // inside the last control extension
-        {gce[1], 1, std::nullopt},            // right behind a whole frame
-        {gce[1] + 1, 1, 2},                   // an introducer and nothing more
+        {whole.size(), 3, std::nullopt},            // whole
+        {whole.size() - 1, 3, std::nullopt, true},  // no trailer
+        {whole.size() - 6, 2, 3},                   // inside the last image's data
+        {images[2] + 5, 2, 3},                      // inside the last image descriptor
+        {gce[2] + 4, 2, 3},                         // inside the last control extension
+        {gce[1], 1, std::nullopt, true},            // right behind a whole frame
+        {gce[1] + 1, 1, 2},                         // an introducer and nothing more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Length);
@@ -169,6 +172,7 @@ TEST(SplitGif, ACutFileNamesTheFrameItEndsIn) {
         ASSERT_TRUE(split.IsGif);
         EXPECT_EQ(split.Frames.size(), c.Frames);
         EXPECT_EQ(split.BrokenFrame, c.Broken);
+        EXPECT_EQ(split.MissingTrailer, c.MissingTrailer);
     }
 }
 

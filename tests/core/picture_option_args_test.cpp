@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/args/eeprom_args.h"
 #include "cli/args/gif_args.h"
+#include "cli/args/font_args.h"
 #include "cli/args/image_args.h"
+#include "cli/args/show_args.h"
 
 namespace pemblor::cli {
 namespace {
@@ -85,6 +89,64 @@ TEST(PictureOptionArgs, OptionsThatWouldChangeNothingAreRefused) {
         EXPECT_FALSE(parsed.Ok()) << testing::PrintToString(args);
         EXPECT_FALSE(parsed.Reason().empty());
     }
+}
+
+// A number out of range is refused with the range it must lie in, so the user need not guess.
+TEST(PictureOptionArgs, EveryNumberOptionStatesItsRange) {
+    struct Case {
+        Args args;
+        const char* range;
+    };
+    const Case cases[] = {
+        {{"image", "a.png", "--threshold", "32768"}, "de 0 a 32767"},
+        {{"image", "a.png", "--tone", "brightness", "--level", "256"}, "de 0 a 255"},
+        {{"image", "a.png", "--fit", "0x64"}, "desde 1"},
+        {{"gif", "a.gif", "--fit", "64"}, "se toma como 255x255"},
+        {{"show", "t.inc", "--zoom", "17", "-o", "x.png"}, "de 1 a 16"},
+        {{"show", "t.inc", "--index", "0", "-o", "x.png"}, "de 1 a 1000000"},
+        {{"show", "t.inc", "--index", "1000001", "-o", "x.png"}, "de 1 a 1000000"},
+        {{"font", "--family", "F", "--size", "513"}, "de 1 a 512"},
+        {{"eeprom", "--kbits", "0", "-o", "b.bin", "a.png"}, "al menos un byte"},
+        {{"eeprom", "--kbits", "99999999999", "-o", "b.bin", "a.png"}, "2147483647 bytes"},
+    };
+    for (const Case& c : cases) {
+        const Args args(c.args.begin() + 1, c.args.end());
+        Status parsed = Done();
+        if (c.args[0] == "image") {
+            ImageArgs a;
+            parsed = ParseImageArgs(args, a);
+        } else if (c.args[0] == "gif") {
+            GifArgs a;
+            parsed = ParseGifArgs(args, a);
+        } else if (c.args[0] == "show") {
+            ShowArgs a;
+            parsed = ParseShowArgs(args, a);
+        } else if (c.args[0] == "font") {
+            FontArgs a;
+            parsed = ParseFontArgs(args, a);
+        } else {
+            EepromArgs a;
+            parsed = ParseEepromArgs(args, a);
+        }
+        ASSERT_FALSE(parsed.Ok()) << testing::PrintToString(c.args);
+        EXPECT_NE(parsed.Reason().find(c.range), std::string::npos) << parsed.Reason();
+    }
+}
+
+// The help says a box past 255 x 255 counts as 255 x 255: so it does, however long its numbers.
+TEST(PictureOptionArgs, ABoxPast255IsTakenNotRefused) {
+    for (const char* box : {"99999x1", "256x99999", "99999999999999999999x3"}) {
+        ImageArgs a;
+        ASSERT_TRUE(ParseImageArgs({"a.png", "--fit", box}, a).Ok()) << box;
+        ASSERT_TRUE(a.Picture.Fit.has_value());
+        EXPECT_GE(std::min(a.Picture.Fit->Width, a.Picture.Fit->Height), 1) << box;
+    }
+    ImageArgs a;
+    ASSERT_TRUE(ParseImageArgs({"a.png", "--fit", "007x008"}, a).Ok());
+    EXPECT_EQ(a.Picture.Fit, (FitBox{7, 8}));
+    ASSERT_TRUE(ParseImageArgs({"a.png", "--fit", "99999999999999999999x3"}, a).Ok());
+    EXPECT_GE(a.Picture.Fit->Width, 255);
+    EXPECT_EQ(a.Picture.Fit->Height, 3);
 }
 
 TEST(PictureOptionArgs, TheBankFitsAndTurnsThePicturesAfterTheOption) {

@@ -274,12 +274,13 @@ TEST(CompiledStandardTables, TheHostCompilerSeesThePaintedPixelsAndTheColours) {
     EXPECT_EQ(compiled.at("fixed10").size(), 2 + 190 * (2 + 8 * 2));
     EXPECT_EQ(compiled.at("variable10").size(), 190 * (2 + 8 * 3));
 
-    // The first frame is the painted picture itself, in pages, two columns wider.
+    // The first frame is the painted picture itself, in pages, as wide as the animation.
     const std::vector<long>& frame = compiled.at("mono_anim_1");
+    ASSERT_EQ(frame.size(), 13u * 2);
     for (int y = 0; y < 11; ++y)
-        for (int x = 0; x < 15; ++x)
-            ASSERT_EQ(test::MonoPixel(frame, 15, "pages", x, y),
-                      x < 13 && tables.Painted.Get(x, y) == InkColor)
+        for (int x = 0; x < 13; ++x)
+            ASSERT_EQ(test::MonoPixel(frame, 13, "pages", x, y),
+                      tables.Painted.Get(x, y) == InkColor)
                 << x << "," << y;
     EXPECT_EQ(compiled.at("rgb_anim_3"), std::vector<long>(16, 0xFFFF));
 }

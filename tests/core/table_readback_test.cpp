@@ -264,13 +264,15 @@ TEST_P(FrameRoundTrip, EveryFrameInOrderAtItsNumber) {
             PaintBlackAndWhite(painted, options.Threshold, c.Negative);
             // The standard C frames keep their exact height, the others whole pages.
             ASSERT_EQ(picture.Height, c.StandardC ? run.H : 8 * run.PageCount);
-            Raster padded(run.W + 2, run.H, PaperColor);
+            // The standard C frames are as wide as the animation, the others two columns wider.
+            const int columns = c.StandardC ? run.W : run.W + 2;
+            Raster padded(columns, run.H, PaperColor);
             for (int y = 0; y < painted.Height(); ++y)
                 for (int x = 0; x < painted.Width(); ++x) padded.Set(x, y, painted.Get(x, y));
             if (c.StandardC)
-                ExpectShowsExactInk(picture, padded, run.W + 2);
+                ExpectShowsExactInk(picture, padded, columns);
             else
-                ExpectShowsInk(picture, padded, run.W + 2);
+                ExpectShowsInk(picture, padded, columns);
         }
     }
 }

@@ -97,15 +97,28 @@ TEST(TargetArgs, FormsATargetHasNotAreRefusedByName) {
     ASSERT_FALSE(xbm.Ok());
     EXPECT_NE(xbm.Reason().find("un GIF animado no cabe en un XBM"), std::string::npos);
 
-    for (auto [target, reason] :
-         {std::pair{"adafruit-gfx", "forma gfx"}, {"tft-espi", "forma gfx"},
-          {"u8g2", "forma de u8g2"}, {"xbm", "no tiene forma de letra"}}) {
+    FontArgs xbmFont;
+    const Status noFont =
+        ParseFontArgs({"--family", "F", "--size", "8", "--target", "xbm"}, xbmFont);
+    ASSERT_FALSE(noFont.Ok());
+    EXPECT_NE(noFont.Reason().find("no tiene forma de letra"), std::string::npos);
+
+    // The libraries with a font format of their own get their fonts in it.
+    for (auto [target, format] : {std::pair{"adafruit-gfx", FontFormat::Gfx},
+                                  {"tft-espi", FontFormat::Gfx}, {"u8g2", FontFormat::U8g2}}) {
         FontArgs font;
         const Status parsed =
             ParseFontArgs({"--family", "F", "--size", "8", "--target", target}, font);
-        ASSERT_FALSE(parsed.Ok()) << target;
-        EXPECT_NE(parsed.Reason().find(reason), std::string::npos) << parsed.Reason();
+        ASSERT_TRUE(parsed.Ok()) << target << parsed.Reason();
+        EXPECT_EQ(font.Table.Font, format) << target;
     }
+    FontArgs other;
+    const Status contradicted = ParseFontArgs(
+        {"--family", "F", "--size", "8", "--target", "u8g2", "--dialect", "gfx"}, other);
+    ASSERT_FALSE(contradicted.Ok());
+    EXPECT_NE(contradicted.Reason().find("la letra en u8g2; --dialect gfx lo contradice"),
+              std::string::npos)
+        << contradicted.Reason();
     FontArgs font;
     const Status basic =
         ParseFontArgs({"--family", "F", "--size", "8", "--target", "st7920", "--dialect", "basic"},

@@ -321,7 +321,10 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "Swap16Check=Intercambiar los bytes de 16 bits (swap16)|ProgmemCheck=PROGMEM (AVR)|"
               "TableNameBox=Nombre de la tabla|"
               "CharsKindBox=Caracteres de la letra como códigos o texto|"
-              "CharsBox=Caracteres de la letra|BrightnessCheck=Umbral por brillo|"
+              "CharsBox=Caracteres de la letra|FontFormatBox=Formato de letra|"
+              "FontPixelsCheck=Alto de línea en píxeles|"
+              "FontPixelsBox=Alto de línea en píxeles: valor|FontFileButton=Archivo de letra...|"
+              "BrightnessCheck=Umbral por brillo|"
               "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
               "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo|GrayBox=Grises|"
               "EpaperBox=Tinta electrónica|PaletteBox=Paleta|"
@@ -329,14 +332,14 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
 
     options->standardCCheck_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 19; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox CharsKindBox "
-              "CharsBox BrightnessCheck DitherBox FitCheck RotateBox FlipBox GrayBox EpaperBox "
-              "PaletteBox MaskCheck StandardCCheck");
+              "CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox FitCheck RotateBox "
+              "FlipBox GrayBox EpaperBox PaletteBox MaskCheck StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 
 #include "gif/frame_tables.h"
+#include "gif/gif_splitter.h"
 #include "platform/windows1252.h"
 #include "support/gif_builder.h"
 #include "support/recording_link_handler.h"
@@ -206,22 +207,32 @@ TEST_F(GifWindowTest, RefusalsAndWhatStaysOfTheEarlierSplit) {
     EXPECT_EQ(dialogs.Messages.size(), 3u);
 }
 
-// A file cut inside its last frame: the frames before it are converted, and the user is told
-// that the animation lost its end instead of seeing "OK" over a shorter table set.
-TEST_F(GifWindowTest, UndecodableFrameIsReportedAndTheFramesBeforeItConverted) {
-    std::vector<std::uint8_t> bytes = Animation();
-    bytes.resize(bytes.size() - 6);  // into the last frame's image data
-    const QString cut = dir.Path(QStringLiteral("cortado.gif"));
-    test::WriteBytes(cut, bytes);
-    GifWindow* gif = Open(cut);
-    Process(gif);
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("cuadro 3"))) << Message(0).toStdString();
-    EXPECT_EQ(gif->LastFrameIndex, 1);
-    const QString text = gif->tablePane_->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("\ncortado2:\n")));
-    EXPECT_FALSE(text.contains(QStringLiteral("cortado3:")));
-    EXPECT_TRUE(gif->loopHintLabel_->text().endsWith(QStringLiteral("Son 2 Frames en total")));
+// A file cut inside its last frame, or right behind the second one (no trailer byte, every
+// frame whole): the frames it has are converted, and the user is told that the animation lost
+// its end instead of seeing "OK" over a shorter table set.
+TEST_F(GifWindowTest, ACutFileIsReportedAndTheFramesItHasConverted) {
+    const std::vector<std::uint8_t> whole = Animation();
+    const std::size_t secondEnd = pemblor::SplitGif(whole).Frames.at(1).End;
+    const struct {
+        std::size_t Length;
+        const char* Said;
+    } cases[] = {{whole.size() - 6, "cuadro 3"}, {secondEnd, "0x3B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Said);
+        dialogs.Messages.clear();
+        const QString cut = dir.Path(QStringLiteral("cortado.gif"));
+        test::WriteBytes(cut, std::vector<std::uint8_t>(whole.begin(),
+                                                        whole.begin() + std::ptrdiff_t(c.Length)));
+        GifWindow* gif = Open(cut);
+        Process(gif);
+        ASSERT_EQ(dialogs.Messages.size(), 1u);
+        EXPECT_TRUE(Message(0).contains(QString::fromUtf8(c.Said))) << Message(0).toStdString();
+        EXPECT_EQ(gif->LastFrameIndex, 1);
+        const QString text = gif->tablePane_->toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("\ncortado2:\n")));
+        EXPECT_FALSE(text.contains(QStringLiteral("cortado3:")));
+        EXPECT_TRUE(gif->loopHintLabel_->text().endsWith(QStringLiteral("Son 2 Frames en total")));
+    }
 }
 
 TEST_F(GifWindowTest, ProcessingInBasicShowsTablesHintSizesAndPresets) {

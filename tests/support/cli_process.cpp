@@ -40,6 +40,16 @@ ByteRun RunCliBytes(const ByteCli& how) {
     if (child == 0) {
         if (!how.WorkingDir.empty() && ::chdir(how.WorkingDir.c_str()) != 0) ::_exit(126);
         ::dup2(errPipe[1], STDERR_FILENO);
+        // Standard input first: a descriptor opened after standard output was closed would
+        // take its place.
+        if (how.StdinClosed) {
+            ::close(STDIN_FILENO);
+        } else {
+            const int input = ::open(how.StdinFile.c_str(), O_RDONLY);
+            if (input < 0) ::_exit(126);
+            ::dup2(input, STDIN_FILENO);
+            if (input != STDIN_FILENO) ::close(input);
+        }
         switch (how.Stdout) {
             case ByteCli::Out::Capture:
                 ::dup2(outPipe[1], STDOUT_FILENO);
@@ -51,12 +61,10 @@ ByteRun RunCliBytes(const ByteCli& how) {
                 const int fd = ::open(how.StdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd < 0) ::_exit(126);
                 ::dup2(fd, STDOUT_FILENO);
+                if (fd != STDOUT_FILENO) ::close(fd);
                 break;
             }
         }
-        const int input = ::open(how.StdinFile.c_str(), O_RDONLY);
-        if (input < 0) ::_exit(126);
-        ::dup2(input, STDIN_FILENO);
         if (how.AddressSpaceLimit != 0) {
             struct rlimit limit {
                 how.AddressSpaceLimit, how.AddressSpaceLimit

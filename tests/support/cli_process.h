@@ -17,6 +17,7 @@ struct ByteCli {
     enum class Out { Capture, Closed, ToFile } Stdout = Out::Capture;
     std::string StdoutFile;               // with Out::ToFile, e.g. "/dev/full"
     std::string StdinFile = "/dev/null";  // what standard input reads
+    bool StdinClosed = false;             // started with descriptor 0 closed
     rlim_t AddressSpaceLimit = 0;         // bytes; 0 means none
     int TimeoutSeconds = 60;
 };

@@ -37,6 +37,7 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
     out = FontArgs{};
     bool haveFamily = false, haveSize = false, haveDialect = false, haveDeep = false;
     bool haveBold = false, haveItalic = false, haveUnderline = false, haveStrikeout = false;
+    bool haveFace = false, haveStrict = false;
     TableOptionArgs table;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -53,6 +54,30 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             if (!v || v->empty()) return Fail("--family necesita el NOMBRE de la letra");
             out.Font.Name = *v;
             haveFamily = true;
+        } else if (a == "--file") {
+            if (out.File) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            if (!v || v->empty()) return Fail("--file necesita el ARCHIVO de la letra");
+            out.File = *v;
+        } else if (a == "--face") {
+            if (haveFace) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 65535) : std::nullopt;
+            if (!n) return Fail("--face necesita el NÚMERO de la cara, desde 0");
+            out.Face = int(*n);
+            haveFace = true;
+        } else if (a == "--pixels") {
+            if (out.Pixels) return Twice(a);
+            const std::optional<std::string> v = TakeValue(args, i);
+            const std::optional<long long> n =
+                v ? ParseIntInRange(*v, MinFontPixels, MaxFontPixels) : std::nullopt;
+            if (!n)
+                return Fail("--pixels necesita la altura de línea en PÍXELES, de " +
+                            std::to_string(MinFontPixels) + " a " + std::to_string(MaxFontPixels));
+            out.Pixels = int(*n);
+        } else if (a == "--strict") {
+            if (haveStrict) return Twice(a);
+            haveStrict = out.Strict = true;
         } else if (a == "--size") {
             if (haveSize) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);
@@ -70,8 +95,10 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
                 out.Dialect = OutputDialect::Basic;
             } else if (v && *v == "c") {
                 out.Dialect = OutputDialect::AnsiC;
+            } else if (v && (*v == "gfx" || *v == "u8g2")) {
+                table.Options.Font = *v == "gfx" ? FontFormat::Gfx : FontFormat::U8g2;
             } else if (!v || *v != "c99" || !ParseStandardDialect(*v, out.Dialect, table.Options)) {
-                return Fail("--dialect admite basic, c o c99");
+                return Fail("--dialect admite basic, c, c99, gfx o u8g2");
             }
             haveDialect = true;
         } else if (a == "--bold") {
@@ -100,11 +127,33 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
         }
         if (!wrong.Ok()) return wrong;
     }
-    if (!haveFamily) return Fail("font necesita --family NOMBRE");
-    if (!haveSize) return Fail("font necesita --size PUNTOS");
     if (Status targeted = ApplyFontTarget(table, haveDialect, out.Dialect, table.Options);
         !targeted.Ok())
         return targeted;
+    const bool glyphs = IsGlyphFontFormat(table.Options.Font);
+    if (haveFamily && out.File) return Fail("--family o --file, no los dos");
+    if (!haveFamily && !out.File) return Fail("font necesita --family NOMBRE");
+    if (haveSize && out.Pixels) return Fail("--size o --pixels, no los dos");
+    if (haveFamily && !haveSize && !out.Pixels)
+        return Fail(glyphs ? "font necesita --size PUNTOS o --pixels N" : "font necesita --size PUNTOS");
+    out.SizeGiven = haveSize;
+    if (haveFace && !out.File) return Fail("--face solo vale con --file");
+    if (out.File && (haveBold || haveItalic))
+        return Fail("--bold e --italic no valen con --file: elija el archivo de esa cara");
+    if (!glyphs) {
+        const char* only = out.File     ? "--file"
+                           : out.Pixels ? "--pixels"
+                           : haveStrict ? "--strict"
+                                        : nullptr;
+        if (only) return Fail(std::string(only) + " solo vale con --dialect gfx o u8g2");
+    } else {
+        if (haveDeep)
+            return Fail(
+                "--deep no vale con --dialect gfx o u8g2: cada carácter lleva su propia caja");
+        if (haveUnderline || haveStrikeout)
+            return Fail("--underline y --strikeout no valen con --dialect gfx o u8g2");
+    }
+    if (Status chars = ResolveFontCharacters(table, table.Options.Font); !chars.Ok()) return chars;
     if (Status checked = CheckTableOptions(table, out.Dialect, ColorResolution::Bits8);
         !checked.Ok())
         return checked;

@@ -1,5 +1,6 @@
 #include "cli/args/picture_option_args.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pemblor::cli {
@@ -32,14 +33,28 @@ constexpr Named Turns[] = {{"0", int(Rotation::None)},
 constexpr Named Flips[] = {
     {"none", int(Mirror::None)}, {"h", int(Mirror::Horizontal)}, {"v", int(Mirror::Vertical)}};
 
+// One side of the box: a whole number from 1, of any number of digits. Fitting takes a side
+// past 255 as 255 (no table holds a larger picture), so a side too long for an int is kept as
+// the largest the box holds.
+std::optional<int> ParseFitSide(std::string_view text) {
+    constexpr int Largest = 32767;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t first = text.find_first_not_of('0');
+    if (first == std::string_view::npos) return std::nullopt;  // 0
+    text.remove_prefix(first);
+    if (text.size() > 5) return Largest;
+    return std::min(int(*ParseIntInRange(text, 1, 99999)), Largest);
+}
+
 // "128x64": two whole numbers of pixels joined by an x.
 std::optional<FitBox> ParseFitBox(std::string_view text) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;
-    const auto w = ParseIntInRange(text.substr(0, x), 1, 32767);
-    const auto h = ParseIntInRange(text.substr(x + 1), 1, 32767);
+    const auto w = ParseFitSide(text.substr(0, x));
+    const auto h = ParseFitSide(text.substr(x + 1));
     if (!w || !h) return std::nullopt;
-    return FitBox{int(*w), int(*h)};
+    return FitBox{*w, *h};
 }
 
 }  // namespace
@@ -90,7 +105,10 @@ std::optional<Status> TakePictureOption(const Args& args, std::size_t& i, Pictur
             return done;
         }
         const auto box = v ? ParseFitBox(*v) : std::nullopt;
-        if (!box) return refuse("--fit necesita ANCHOxALTO en píxeles (por ejemplo 128x64) o none");
+        if (!box)
+            return refuse(
+                "--fit necesita ANCHOxALTO, dos números enteros de píxeles desde 1 (por ejemplo "
+                "128x64; una caja mayor de 255x255 se toma como 255x255), o none");
         out.Fit = box;
         return done;
     }

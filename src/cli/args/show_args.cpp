@@ -20,15 +20,18 @@ Status ParseShowArgs(const Args& args, ShowArgs& out) {
             continue;
         }
         const bool known =
-            a == "--index" || a == "--zoom" || a == "--look" || a == "--log" || a == "-o";
+            a == "--index" || a == "--zoom" || a == "--look" || a == "--log" || a == "-o" ||
+            a == "--text";
         if (!known) return Fail("opción desconocida: " + a);
         if ((a == "--index" && out.Index) || (a == "--zoom" && haveZoom) ||
-            (a == "--look" && haveLook) || (a == "--log" && out.Log) || (a == "-o" && haveOutput))
+            (a == "--look" && haveLook) || (a == "--log" && out.Log) || (a == "-o" && haveOutput) ||
+            (a == "--text" && out.Text))
             return Fail(a + " dado más de una vez");
         const std::optional<std::string> v = TakeValue(args, i);
         if (a == "--index") {
-            const std::optional<long long> n = v ? ParseIntInRange(*v, 1, 1000000) : std::nullopt;
-            if (!n) return Fail("--index necesita un número entero desde 1");
+            const std::optional<long long> n =
+                v ? ParseIntInRange(*v, 1, MaxShowIndex) : std::nullopt;
+            if (!n) return Fail("--index necesita un número entero de 1 a 1000000");
             out.Index = int(*n);
         } else if (a == "--zoom") {
             const std::optional<long long> n =
@@ -44,6 +47,9 @@ Status ParseShowArgs(const Args& args, ShowArgs& out) {
         } else if (a == "--log") {
             if (!v || v->empty()) return Fail("--log necesita el registro .log del banco");
             out.Log = *v;
+        } else if (a == "--text") {
+            if (!v || v->empty()) return Fail("--text necesita el TEXTO que dibujar");
+            out.Text = *v;
         } else {
             if (!v || v->empty()) return Fail("-o necesita el archivo PNG de SALIDA");
             out.Output = *v;
@@ -52,6 +58,8 @@ Status ParseShowArgs(const Args& args, ShowArgs& out) {
     }
     if (!haveFile) return Fail("show necesita un ARCHIVO");
     if (!haveOutput) return Fail("show necesita -o IMAGEN.png");
+    if (out.Text && out.Index) return Fail("--text o --index, no los dos");
+    if (out.Text && out.Log) return Fail("--text solo vale con una tabla de letra, no con --log");
     return Done();
 }
 

@@ -81,13 +81,27 @@ std::optional<Status> ParseTableOption(const Args& args, std::size_t& i, TableAr
         if (!v)
             return Fail(a == "--chars" ? "--chars necesita un JUEGO como 32-126,161-255"
                                        : "--chars-text necesita un TEXTO");
-        const CharacterSetParse set =
-            a == "--chars" ? ParseCharacterSet(*v) : CharacterSetOfText(*v);
-        if (!set.Error.empty()) return Fail(a + ": " + set.Error);
-        options.Characters = set.Characters;
+        state.CharsOption = a;
+        state.CharsValue = *v;
     } else {
         return std::nullopt;
     }
+    return Done();
+}
+
+Status ResolveFontCharacters(TableOptionArgs& state, FontFormat format) {
+    if (!state.Chars) return Done();
+    const std::string& a = state.CharsOption;
+    const std::string& v = state.CharsValue;
+    if (IsGlyphFontFormat(format)) {
+        const CodePointSetParse set = a == "--chars" ? ParseCodePointSet(v) : CodePointSetOfText(v);
+        if (!set.Error.empty()) return Fail(a + ": " + set.Error);
+        state.Options.CodePoints = set.Points;
+        return Done();
+    }
+    const CharacterSetParse set = a == "--chars" ? ParseCharacterSet(v) : CharacterSetOfText(v);
+    if (!set.Error.empty()) return Fail(a + ": " + set.Error);
+    state.Options.Characters = set.Characters;
     return Done();
 }
 
@@ -180,12 +194,20 @@ Status ApplyFontTarget(const TableOptionArgs& state, bool dialectGiven, OutputDi
         case TargetFontForm::C99:
             break;
         case TargetFontForm::Gfx:
-            return Fail("--target " + name +
-                        " escribe la letra en la forma gfx de Adafruit GFX, que esta versión aún "
-                        "no escribe; usa --dialect c99");
-        case TargetFontForm::U8g2:
-            return Fail("--target u8g2 escribe la letra en la forma de u8g2, que esta versión aún "
-                        "no escribe; usa --dialect c99");
+        case TargetFontForm::U8g2: {
+            // The library's own font format, as --dialect gfx or u8g2 writes it.
+            const bool gfx = TargetFontFormOf(options.Target) == TargetFontForm::Gfx;
+            const FontFormat format = gfx ? FontFormat::Gfx : FontFormat::U8g2;
+            if (dialectGiven && options.Font != format) {
+                const std::string given =
+                    IsGlyphFontFormat(options.Font) ? (options.Font == FontFormat::Gfx ? "gfx" : "u8g2")
+                                                    : DialectName(dialect, options.StandardC);
+                return Contradicts(options.Target, gfx ? "la letra en gfx" : "la letra en u8g2",
+                                   "--dialect " + given);
+            }
+            options.Font = format;
+            return Done();
+        }
         case TargetFontForm::None:
             return Fail("--target " + name + " no tiene forma de letra: solo escribe imágenes");
     }

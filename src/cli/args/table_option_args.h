@@ -22,6 +22,10 @@ struct TableOptionArgs {
     TableOptions Options;
     bool Name = false, Layout = false, Swap16 = false, Progmem = false, Chars = false,
          Target = false;
+    // A font's characters are read once the format is known: the older tables number them in
+    // Windows-1252, the proportional formats by Unicode code point.
+    std::string CharsOption;  // "--chars" or "--chars-text"
+    std::string CharsValue;
 };
 
 enum class TableArgsFor { Picture, Font };
@@ -30,6 +34,10 @@ enum class TableArgsFor { Picture, Font };
 // or why the option is wrong.
 std::optional<Status> ParseTableOption(const Args& args, std::size_t& i, TableArgsFor command,
                                        TableOptionArgs& state);
+
+// The characters of --chars or --chars-text for a font table of this format, into the options'
+// Characters (older tables) or CodePoints (Gfx, U8g2). Nothing to do when neither was given.
+Status ResolveFontCharacters(TableOptionArgs& state, FontFormat format);
 
 // After all arguments: an option that the chosen dialect would ignore is refused, since it is
 // never what the caller meant.
