@@ -24,13 +24,16 @@ std::string Padded(long long value, std::size_t width) {
     return digits;
 }
 
-// The head comment's "\n" lines with the table's own line ends.
+// The head comment's "\n" lines with the table's own line ends. A comment line never ends in
+// a backslash (or its trigraph): the compiler would join the next line to it.
 void AppendLines(std::string& out, std::string_view lines) {
     std::size_t start = 0;
     while (start <= lines.size()) {
         std::size_t end = lines.find('\n', start);
         if (end == std::string_view::npos) end = lines.size();
-        out += lines.substr(start, end - start);
+        const std::string_view line = lines.substr(start, end - start);
+        out += line;
+        if (line.ends_with('\\') || line.ends_with("?\?/")) out += " .";
         out += Crlf;
         start = end + 1;
     }
@@ -85,8 +88,11 @@ namespace {
 bool ShownAsItself(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return true;
     if (c < 0xA1 || c == 0xAD) return false;
-    if ((c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || c == 0x205F ||
-        c == 0x3000 || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF))
+    // Blanks, joiners and the marks that turn the direction of text: a bidirectional mark in
+    // a comment also makes gcc warn that the code may not read as it runs.
+    if ((c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+        (c >= 0x205F && c <= 0x206F) || c == 0x061C || c == 0x180E || c == 0x3000 ||
+        c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF))
         return false;
     return true;
 }
@@ -152,6 +158,13 @@ GfxFontTable WriteGfxFontTable(const GlyphFont& font, std::string_view name,
     out += CPortalLine();
     out += Crlf;
     AppendLines(out, headComment);
+    // An AVR's pointers and sizes are 16 bits: no object there may pass 32767 bytes.
+    constexpr std::size_t AvrLargestObject = 32767;
+    const std::size_t glyphBytes = codes * 7;
+    if (glyphBytes > AvrLargestObject || bitmap.size() > AvrLargestObject)
+        AppendLines(out, "// " + std::to_string(bitmap.size()) + " bytes de mapa de bits y " +
+                             std::to_string(glyphBytes) +
+                             " de GFXglyph: un AVR no admite arreglos de más de 32767 bytes.");
     if (last > 0xFF)
         AppendLines(out,
                     "// Los códigos por encima de 0xFF piden el first y el last de 16 bits de "
