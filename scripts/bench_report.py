@@ -30,6 +30,7 @@ GOALS = [
     (r"^BM_ReadColorTable16$", 5.0),
     (r"^BM_DisplayViewRepaint16x", 16.0),
     (r"^BM_U8g2(Write|Read)Table95$", 5.0),
+    (r"^BM_Panel(Gray4FloydSteinberg|Palette16|EpaperFloydSteinberg)$", 2.0),
 ]
 
 def goal_for(name):
