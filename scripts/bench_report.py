@@ -30,6 +30,8 @@ GOALS = [
     (r"^BM_ReadColorTable16$", 5.0),
     (r"^BM_DisplayViewRepaint16x", 16.0),
     (r"^BM_U8g2(Write|Read)Table95$", 5.0),
+    (r"^BM_GlyphFontJob95/", 30.0),
+    (r"^BM_ReadGfxTable95$", 5.0),
 ]
 
 def goal_for(name):
@@ -169,6 +171,11 @@ beside_floor("show 255x255 table", [cli, "show", table255, "-o", os.path.join(tm
              [F("floor_show"), table255, os.path.join(tmp, "fs.png"), "255", "255"], 1.5)
 beside_floor("font DejaVu Sans 10", [cli, "font", "--family", "DejaVu Sans", "--size", "10", "-o",
              os.path.join(tmp, "f.fnt")], [F("floor_qt_gui")], 1.2, runs=11)
+# A font file drawn with FreeType against the installed family of the same face drawn by Qt.
+beside_floor("font --file DejaVuSans.ttf gfx / --family", [cli, "font", "--file",
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "--size", "10", "--dialect", "gfx",
+             "-o", os.path.join(tmp, "g.h")], [cli, "font", "--family", "DejaVu Sans", "--size", "10",
+             "-o", os.path.join(tmp, "g.fnt")], 1.5, runs=11)
 shutil.rmtree(tmp, ignore_errors=True)
 
 missed = 0
