@@ -32,6 +32,7 @@ GOALS = [
     (r"^BM_U8g2(Write|Read)Table95$", 5.0),
     (r"^BM_GlyphFontJob95/", 30.0),
     (r"^BM_ReadGfxTable95$", 5.0),
+    (r"^BM_Panel(Gray4FloydSteinberg|Palette16|EpaperFloydSteinberg)$", 2.0),
 ]
 
 def goal_for(name):

@@ -15,6 +15,7 @@ Status RunFont(const Args& args);
 Status RunGif(const Args& args);
 Status RunShow(const Args& args);
 Status RunConvert(const Args& args);
+Status RunBuild(const Args& args);
 
 // "<file>: <reason>", the form every message about a file takes.
 Failure FileFailure(const std::string& file, const std::string& reason, int exitCode);
@@ -23,5 +24,7 @@ Failure UsageFailure(const Status& parsed);
 
 // Notes that do not stop the command (the loop hint) go to standard error as they are.
 void Note(const std::string& text);
+// Notes off while a build runs many commands: its log says what was written, not how to loop.
+void QuietNotes(bool quiet);
 
 }  // namespace pemblor::cli

@@ -33,6 +33,14 @@ Failure FileFailure(const std::string& file, const std::string& reason, int exit
 
 Failure UsageFailure(const Status& parsed) { return Fail(parsed.Reason(), ExitUsage); }
 
-void Note(const std::string& text) { std::cerr << text << "\n"; }
+namespace {
+bool notesQuiet = false;
+}  // namespace
+
+void Note(const std::string& text) {
+    if (!notesQuiet) std::cerr << text << "\n";
+}
+
+void QuietNotes(bool quiet) { notesQuiet = quiet; }
 
 }  // namespace pemblor::cli

@@ -1,5 +1,6 @@
 #include "cli/font_command.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,32 @@ Status RunFontProgram(int argc, char** argv) {
     return Fail("no se puede iniciar pemblor-font, el programa que dibuja las letras: " +
                     SystemErrorText(lastError) + "; reinstale Pemblor",
                 ExitBadInput);
+}
+
+Status RunFontChild(const Args& args) {
+    std::vector<std::string> words = {"pemblor-font", "font"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::vector<std::filesystem::path> places = FontProgramPlaces();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return Fail("no se puede iniciar pemblor-font: " + SystemErrorText(errno), ExitBadInput);
+    if (child == 0) {
+        for (const std::filesystem::path& place : places) ::execv(place.c_str(), arguments.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return Fail("pemblor-font: " + SystemErrorText(errno), ExitBadInput);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Done();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+        return Fail("no se puede iniciar pemblor-font, el programa que dibuja las letras; "
+                    "reinstale Pemblor",
+                    ExitBadInput);
+    // The child said why on standard error already.
+    return Fail("la letra no se pudo hacer", WIFEXITED(status) ? WEXITSTATUS(status) : ExitBadInput);
 }
 
 }  // namespace pemblor::cli

@@ -9,4 +9,8 @@ namespace pemblor::cli {
 // Qt library: "font" replaces this process with that program, arguments and streams unchanged.
 Status RunFontProgram(int argc, char** argv);
 
+// The same in a child process, for a command that goes on afterwards (build): its messages go
+// to this process's standard error, and its exit code comes back as the Status's code.
+Status RunFontChild(const Args& args);
+
 }  // namespace pemblor::cli

@@ -24,7 +24,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"probe", RunProbe}, {"image", RunImage}, {"eeprom", RunEeprom},
     {"gif", RunGif},     {"show", RunShow},
-    {"convert", RunConvert},
+    {"convert", RunConvert}, {"build", RunBuild},
 };
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }

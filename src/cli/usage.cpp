@@ -318,6 +318,25 @@ TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
 )";
 
+constexpr std::string_view BuildUsage = R"(Uso: pemblor-cli build [MANIFIESTO] [OPCIONES]
+
+Hace cada tabla que lista el manifiesto (por omisión pemblor.toml, en la carpeta actual),
+cada una con sus opciones, pero solo las que cambiaron: sus entradas, sus opciones o la
+versión del programa (lo recuerda .pemblor-cache, junto a las tablas). Escribe una línea por
+tabla escrita. Cada [[table]] lleva input, output, kind (image, gif, font o eeprom) y las
+opciones de esa orden con su nombre sin "--" (target = "u8g2", dither = "atkinson",
+invert = true). Los errores del manifiesto se dicen todos, con su línea, antes de escribir
+nada.
+
+Opciones:
+  --depfile ARCHIVO      además, las dependencias de cada tabla en la forma de make
+                         (salida.c: entrada.png pemblor.toml), para make y ninja.
+  --output-dir CARPETA   carpeta de las tablas y de .pemblor-cache. Por omisión: la del
+                         manifiesto.
+  --table SALIDA         solo la tabla que escribe SALIDA.
+  --outputs              muestra la salida de cada tabla, una por línea, y no escribe nada.
+)";
+
 constexpr std::string_view Overview = R"(Uso: pemblor-cli ORDEN [OPCIONES]
      pemblor-cli ORDEN --help
      pemblor-cli --version
@@ -334,6 +353,7 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG
   convert TABLA [OPCIONES] [-o SALIDA] una tabla en otra forma
+  build [MANIFIESTO] [OPCIONES]        las tablas de un manifiesto que cambiaron
 
 "pemblor-cli ORDEN --help" muestra las opciones de una orden, con sus valores por omisión.
 Sin -o, la tabla se escribe en la salida estándar.
@@ -349,7 +369,7 @@ struct CommandText {
 constexpr CommandText Commands[] = {
     {"probe", ProbeUsage}, {"image", ImageUsage}, {"eeprom", EepromUsage},
     {"font", FontUsage},   {"gif", GifUsage},     {"show", ShowUsage},
-    {"convert", ConvertUsage},
+    {"convert", ConvertUsage}, {"build", BuildUsage},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ bin/pemblor-cli
 libexec/pemblor/pemblor-font
 share/applications/$app.desktop
 share/bash-completion/completions/pemblor-cli
+share/cmake/Pemblor/PemblorConfig.cmake
+share/cmake/Pemblor/PemblorConfigVersion.cmake
 share/icons/hicolor/scalable/apps/$app.svg
 share/man/man1/pemblor-cli.1.gz
 share/man/man1/pemblor.1.gz
