@@ -6,8 +6,8 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
-#include "platform/qt_font_family_lookup.h"
 #include "platform/font_job_input.h"
+#include "platform/qt_font_family_lookup.h"
 #include "platform/qt_text_canvas.h"
 
 namespace pemblor::cli {
@@ -16,9 +16,16 @@ namespace pemblor::cli {
 // dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
 // which writes the pane's text as it stands.
 Status RunFont(const Args& args) {
+    // For the shell's completion of --family: the names this command takes, one a line.
+    if (args.size() == 1 && args.front() == "--list-families") {
+        std::string names;
+        for (const QString& family : AcceptedFontFamilies()) names += family.toStdString() + "\n";
+        return WriteStandardOutput(names);
+    }
     FontArgs options;
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefuseFontOutputOverFiles(options); !clash.Ok()) return clash;
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.

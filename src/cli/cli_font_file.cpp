@@ -54,6 +54,7 @@ std::optional<Status> RunFontFileWithoutQt(const Args& args) {
     FontArgs options;
     if (!ParseFontArgs(args, options).Ok() || !options.File || !options.GlyphFormat())
         return std::nullopt;
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefuseFontOutputOverFiles(options); !clash.Ok()) return clash;
     return RunGlyphFont(options);
 }
