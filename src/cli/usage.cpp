@@ -140,9 +140,11 @@ Opciones:
                          cortar nada. Sin él, la celda fija de las tablas C guarda solo
                          páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
                          de errores dice qué filas quedan fuera. Por omisión: sin él.
-  --target ssd1306|sh1106|st7565|ks0108|st7920
-                         el controlador del display ("Destino"): la tabla c99, que nombra el
-                         destino en su primera línea. Por omisión: ninguno.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la biblioteca o el controlador del display ("Destino"): adafruit-gfx
+                         y tft-espi escriben la letra como --dialect gfx, u8g2 como --dialect
+                         u8g2, los controladores la tabla c99, que nombra el destino en su
+                         primera línea. Por omisión: ninguno.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
                          intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
                          omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
