@@ -18,7 +18,7 @@ TIPO es PNG, GIF, JPEG o BMP.
 constexpr std::string_view ImageUsage = R"(Uso: pemblor-cli image ARCHIVO... [OPCIONES]
 
 Tabla monocromática (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen, la misma que
-"Crea&r" y "&Guardar" de la ventana.
+"Crear" y "Guardar" de la ventana.
 
 Opciones:
   --dialect basic|c|rgb|c99|c99-rgb
@@ -34,10 +34,12 @@ Opciones:
   --bits 8|16|24         bits por píxel de la tabla a color. Por omisión: 8. Solo con
                          --dialect rgb o c99-rgb; 24 (0xRRGGBB en uint32_t) solo con c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
-                         bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
-                         bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
-                         a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
-                         omisión: pages. Solo con --dialect c99.
+                         bytes de la tabla monocromática; necesita --dialect c99. pages:
+                         páginas de 8 filas, bit bajo arriba (SSD1306, SH1106, KS0108,
+                         ST7565). pages-msb: las mismas páginas, bit alto arriba. rows-msb:
+                         filas, bit alto a la izquierda (Adafruit GFX drawBitmap, ST7920).
+                         rows-lsb: filas, bit bajo a la izquierda (XBM, u8g2 drawXBM). Por
+                         omisión: pages.
   --gray 2|4|8           niveles de gris del brillo, 2, 4 u 8 bits por píxel en filas, el
                          píxel de la izquierda en los bits altos ("Grises"). Solo con
                          --dialect c99; --dither reparte el error entre niveles.
@@ -62,7 +64,7 @@ Opciones:
                          y "_", sin empezar por dígito.
   --invert               invierte la imagen ("Invertir Imagen"). Por omisión: sin invertir.
   --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084 (donde lo
-                         deja "&Abrir"). No vale con --dialect rgb.
+                         deja "Abrir"). No vale con --dialect rgb.
   --tone bgr|brightness  regla del umbral: bgr compara el color entero 0x00BBGGRR con
                          --threshold; brightness compara el brillo Y = (299 R + 587 G +
                          114 B + 500) / 1000 con --level ("Umbral por brillo"). Por omisión:
@@ -80,16 +82,30 @@ Opciones:
                          ("Espejo"). Por omisión: none.
   -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
                          salida estándar. Con varios ARCHIVOS, la carpeta de las tablas (se
-                         crea si falta), cada una con el nombre que ofrece "&Guardar" y la
+                         crea si falta), cada una con el nombre que ofrece "Guardar" y la
                          extensión .inc o .c.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
+  -q, --quiet            nada en la salida de errores salvo los errores (ni la indicación
+                         del bucle ni los avisos).
   --                     fin de las opciones: lo que sigue son ARCHIVOS.
 
 ARCHIVO "-" es la imagen leída de la entrada estándar; su tabla se llama stdin. Con varios
 ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
 
-La indicación del bucle de una tabla monocromática va a la salida de errores.
+La indicación del bucle de una tabla monocromática va a la salida de errores; con varios
+ARCHIVOS, cada una empieza por el nombre de su archivo.
+
+Ejemplos:
+  pemblor-cli image logo.png --dialect c99 --progmem -o logo.h
+SSD1306 (y SH1106, KS0108, ST7565): páginas de 8 filas que se copian tal cual a la memoria
+del display, 128 bytes por página.
+
+  pemblor-cli image logo.png --dialect c99 --layout rows-msb --progmem -o logo.h
+Adafruit GFX: display.drawBitmap(0, 0, logo, logo_WIDTH, logo_HEIGHT, SSD1306_WHITE);
+
+  pemblor-cli image logo.png --dialect c99 --layout rows-lsb --progmem -o logo.h
+u8g2: u8g2.drawXBM(0, 0, logo_WIDTH, logo_HEIGHT, logo);
 )";
 
 constexpr std::string_view EepromUsage =
@@ -125,12 +141,14 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
 constexpr std::string_view FontUsage =
     R"(Uso: pemblor-cli font --family NOMBRE --size PUNTOS [OPCIONES]
 
-Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar &Letra"
-y "&Guardar" de la ventana. Funciona sin pantalla.
+Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar Letra"
+y "Guardar" de la ventana. Funciona sin pantalla.
 
 Opciones:
-  --family NOMBRE        familia de la letra, instalada (no se sustituye por otra).
-                         Obligatoria.
+  --family NOMBRE        familia de la letra, instalada (no se sustituye por otra; un nombre
+                         genérico como monospace o serif se rechaza). Obligatoria.
+  --list-families        solo escribe las familias que acepta --family, una por línea, con
+                         todos los nombres que fontconfig da a cada una.
   --size PUNTOS          tamaño en puntos, con "." decimal (8.25), de 1 a 512. Obligatoria.
   --bold, --italic, --underline, --strikeout
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
@@ -157,11 +175,13 @@ Opciones:
                          salida estándar.
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión).
+  -q, --quiet            nada en la salida de errores salvo los errores (ni las filas que
+                         la celda deja fuera ni los avisos del nombre).
 )";
 
 constexpr std::string_view GifUsage = R"(Uso: pemblor-cli gif ARCHIVO... [OPCIONES]
 
-Una tabla por cuadro de un GIF animado, las mismas que "Procesar Gif Animado" y "&Guardar"
+Una tabla por cuadro de un GIF animado, las mismas que "Procesar Gif Animado" y "Guardar"
 de la ventana del GIF.
 
 Opciones:
@@ -177,10 +197,12 @@ Opciones:
   --bits 8|16            bits por píxel de las tablas a color. Por omisión: 8. Solo con
                          --dialect rgb o c99-rgb.
   --layout pages|pages-msb|rows-msb|rows-lsb
-                         bytes de la tabla monocromática c99: pages (páginas de 8 filas, bit
-                         bajo arriba), pages-msb (bit alto arriba), rows-msb (filas, bit alto
-                         a la izquierda), rows-lsb (filas, bit bajo a la izquierda, XBM). Por
-                         omisión: pages. Solo con --dialect c99.
+                         bytes de la tabla monocromática; necesita --dialect c99. pages:
+                         páginas de 8 filas, bit bajo arriba (SSD1306, SH1106, KS0108,
+                         ST7565). pages-msb: las mismas páginas, bit alto arriba. rows-msb:
+                         filas, bit alto a la izquierda (Adafruit GFX drawBitmap, ST7920).
+                         rows-lsb: filas, bit bajo a la izquierda (XBM, u8g2 drawXBM). Por
+                         omisión: pages.
   --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
                          c99-rgb --bits 16.
   --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
@@ -211,12 +233,15 @@ Opciones:
                          crea si falta).
   --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
                          PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
+  -q, --quiet            nada en la salida de errores salvo los errores (ni la indicación
+                         del bucle ni los avisos).
   --                     fin de las opciones: lo que sigue son ARCHIVOS.
 
 ARCHIVO "-" es el GIF leído de la entrada estándar; sus tablas se llaman stdin. Con varios
 ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
 
-La indicación del bucle de las tablas monocromáticas va a la salida de errores.
+La indicación del bucle de las tablas monocromáticas va a la salida de errores; con varios
+ARCHIVOS, cada una empieza por el nombre de su archivo.
 )";
 
 constexpr std::string_view ShowUsage =

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -120,6 +122,19 @@ void QtDialogs::Message(const QString& title, const QString& text) {
 bool QtDialogs::Confirm(const QString& title, const QString& text) {
     return QMessageBox::question(Owner(), title, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<int> QtDialogs::Choose(const QString& title, const QString& text,
+                                     const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+    if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return int(i);
+    return std::nullopt;
 }
 
 }  // namespace pemblor

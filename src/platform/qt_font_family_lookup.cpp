@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -91,6 +93,18 @@ FontFamilyLookup LookUpFontFamily(const QString& name) {
     lookup.Problem = Sentence({"la letra ", asked, " no es una familia instalada", instead,
                                "; dé el nombre de una familia instalada"});
     return lookup;
+}
+
+QStringList AcceptedFontFamilies() {
+    QStringList accepted;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family)) continue;
+        const FontFamilyLookup lookup = LookUpFontFamily(family);
+        if (lookup.Family) accepted << *lookup.Family;
+    }
+    accepted.removeDuplicates();
+    accepted.sort(Qt::CaseInsensitive);
+    return accepted;
 }
 
 }  // namespace pemblor

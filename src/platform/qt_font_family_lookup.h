@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 namespace pemblor {
 
@@ -18,5 +19,9 @@ struct FontFamilyLookup {
 // "serif") or any name fontconfig answers with another family would give a table of another
 // font's glyphs under the asked-for name; both are refused, naming the family it would become.
 FontFamilyLookup LookUpFontFamily(const QString& name);
+
+// Every family LookUpFontFamily takes, as fontconfig names them (a face's other names, such as
+// "DejaVu Sans Condensed", included), sorted: what the completion of --family offers.
+QStringList AcceptedFontFamilies();
 
 }  // namespace pemblor

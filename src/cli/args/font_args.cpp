@@ -111,6 +111,9 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             wrong = flag(haveStrikeout, out.Font.Strikeout);
         } else if (a == "--deep") {
             wrong = flag(haveDeep, out.DeepScan);
+        } else if (a == "-q" || a == "--quiet") {
+            if (out.Quiet) return Twice(a);
+            out.Quiet = true;
         } else if (a == "--preview") {
             if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
         } else if (a == "-o") {
