@@ -63,7 +63,7 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             if (haveFace) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);
             const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 65535) : std::nullopt;
-            if (!n) return Fail("--face necesita el NÚMERO de la cara, desde 0");
+            if (!n) return Fail("--face necesita el NÚMERO de la cara, de 0 a 65535");
             out.Face = int(*n);
             haveFace = true;
         } else if (a == "--pixels") {
