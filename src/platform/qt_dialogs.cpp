@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "platform/qt_file_dialog.h"
+
 namespace pemblor {
 
 QString QtFilterFromPairs(const QString& pairs) {
@@ -30,10 +32,10 @@ QWidget* QtDialogs::Owner() const {
 }
 
 std::optional<OpenChoice> QtDialogs::OpenFile(const QString& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(Owner(), QString(), QString(), QtFilterFromPairs(filter));
-    if (path.isEmpty()) return std::nullopt;
-    return OpenChoice{path, QFileInfo(path).fileName()};
+    const std::optional<QString> path =
+        AskForFile(Owner(), QFileDialog::AcceptOpen, QString(), QtFilterFromPairs(filter));
+    if (!path) return std::nullopt;
+    return OpenChoice{*path, QFileInfo(*path).fileName()};
 }
 
 std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString& fileName,
@@ -41,11 +43,7 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
     QString start = fileName;
     if (!initialFolder.isEmpty() && QFileInfo(fileName).isRelative())
         start = QDir(initialFolder).filePath(fileName);
-    // The chosen name is used as typed: no extension is added behind the user's back.
-    const QString path =
-        QFileDialog::getSaveFileName(Owner(), QString(), start, QtFilterFromPairs(filter));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return AskForFile(Owner(), QFileDialog::AcceptSave, start, QtFilterFromPairs(filter));
 }
 
 namespace {

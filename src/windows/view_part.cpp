@@ -9,6 +9,7 @@
 #include "windows/display_view.h"
 #include "windows/main_window_part_host.h"
 #include "windows/window_kit.h"
+#include "windows/window_placement.h"
 
 namespace pemblor {
 
@@ -60,10 +61,7 @@ void ViewPart::OpenDisplayView() {
     else
         view->ShowTable(LastTableText);
     view->SetFrameDelays(LastFrameDelays);
-    if (!view->isVisible()) view->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-    view->show();
-    view->raise();
-    view->activateWindow();
+    ShowNewWindow(view, &window_);
     // The picture takes the keys, so + and - zoom at once (the zoom box would take them as
     // typing).
     view->scrollArea_->setFocus();
