@@ -1,6 +1,7 @@
 // The table readers take whatever a user points "show" at: a hand-edited table, a table cut
 // short, any file at all. Every text is either read into pictures that agree with themselves or
-// refused with a reason; the halves of the input also stand for an EEPROM bank and its log.
+// refused with a reason; the halves of the input also stand for an EEPROM bank and its log, and
+// for a raw picture and its description.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "readback/display_render.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/raw_picture.h"
 #include "readback/table_reader.h"
 
 namespace {
@@ -25,6 +27,7 @@ void Check(const pemblor::TableReading& read, std::size_t inputSize) {
         const std::size_t held =
             p.Pixels == pemblor::DecodedPixels::Mono ? p.Lit.size() : p.Colors.size();
         if (held != pixels) std::abort();
+        if (!p.Opaque.empty() && p.Opaque.size() != pixels) std::abort();
         // Every pixel comes from the input's bytes: eight at most from one byte.
         if (pixels > 8 * inputSize + 64) std::abort();
     }
@@ -46,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t half = size / 2;
     Check(pemblor::ReadEepromBank(text.substr(0, half), text.substr(half)), size);
     (void)pemblor::LogFitsBank(text.substr(0, half), text.substr(half));
+    // And for a raw picture and its .json, the JSON last.
+    Check(pemblor::ReadRawPicture(text.substr(0, half), text.substr(half)), size);
     return 0;
 }
