@@ -78,9 +78,11 @@ _pemblor_cli() {
                 [[ $word =~ ^[a-z0-9][a-z0-9-]*$ ]] && words+=" $word"
             done
             mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
-        elif [[ $prev == --family ]] && command -v fc-list >/dev/null; then
+        elif [[ $prev == --family ]]; then
+            # The families "font" takes, every name fontconfig gives a face ("DejaVu Sans
+            # Condensed" too), and none it would refuse.
             local IFS=$'\n'
-            mapfile -t COMPREPLY < <(compgen -W "$(fc-list : family | cut -d, -f1 | sort -u)" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "$("$program" font --list-families 2>/dev/null)" -- "$cur")
             local k
             for k in "${!COMPREPLY[@]}"; do COMPREPLY[k]=$(printf '%q' "${COMPREPLY[k]}"); done
         elif [[ $value == SALIDA || $value == ARCHIVO || $value == *.* ]]; then

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libgif-dev libfontconfig-dev
+    qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra xvfb xauth
     qt6-translations-l10n libqt6svg6

@@ -122,7 +122,7 @@ Status WriteTables(const std::vector<std::string>& files, const std::optional<st
             inputFailed = true;
         else
             ++unwritten;
-        Note("pemblor-cli: " + done.Reason());
+        ReportError("pemblor-cli: " + done.Reason());
     };
 
     // Every table first, a bad file reported by name as it turns up; then all are written in

@@ -6,9 +6,9 @@
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
 #include "fonts/glyph_font_job.h"
-#include "platform/qt_font_family_lookup.h"
 #include "platform/font_job_input.h"
 #include "platform/glyph_font_source.h"
+#include "platform/qt_font_family_lookup.h"
 #include "platform/qt_text_canvas.h"
 
 namespace pemblor::cli {
@@ -53,9 +53,16 @@ Status RunGlyphFont(const FontArgs& options) {
 // dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
 // which writes the pane's text as it stands.
 Status RunFont(const Args& args) {
+    // For the shell's completion of --family: the names this command takes, one a line.
+    if (args.size() == 1 && args.front() == "--list-families") {
+        std::string names;
+        for (const QString& family : AcceptedFontFamilies()) names += family.toStdString() + "\n";
+        return WriteStandardOutput(names);
+    }
     FontArgs options;
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output,
                                               options.File ? std::vector<std::string>{*options.File}
                                                            : std::vector<std::string>{});

@@ -102,8 +102,10 @@ Result<MadeTable> MakeGifTables(const std::string& file, const GifArgs& options)
     table.Bytes += "\r\n";
     table.FolderFileName = DeriveTableName(input->FileName, probe->Kind) +
                            (result.SaveFilter ? FilterExtension(*result.SaveFilter) : "");
-    table.Notes = [tableName, &options, hint = result.LoopHint] {
-        if (hint) Note(WithNewlines(*hint));
+    // In a run of several files each hint says which file it belongs to.
+    const std::string owner = options.Files.size() > 1 ? file + ": " : std::string();
+    table.Notes = [tableName, &options, owner, hint = result.LoopHint] {
+        if (hint) Note(owner + WithNewlines(*hint));
         NoteDerivedName(tableName, options.Dialect, options.Table);
     };
     return table;
@@ -116,6 +118,7 @@ Status RunGif(const Args& args) {
     GifArgs options;
     if (const Status parsed = ParseGifArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (options.Quiet) QuietNotes(true);
     if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output, options.Files);
         !clash.Ok())
         return clash;

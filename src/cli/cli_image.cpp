@@ -56,12 +56,15 @@ Result<MadeTable> MakeImageTable(const std::string& file, const ImageArgs& optio
     made.FolderFileName =
         DeriveTableName(opened->Input.FileName, kind) + FilterExtension(table->SaveFilter);
     const bool opaqueMask = form.Mask && !preview.HasTransparency();
-    made.Notes = [tableName, &options, opaqueMask, file, hint = std::move(table->LoopHint)] {
+    // In a run of several files each hint says which file it belongs to.
+    const std::string owner = options.Files.size() > 1 ? file + ": " : std::string();
+    made.Notes = [tableName, &options, opaqueMask, file, owner,
+                  hint = std::move(table->LoopHint)] {
         // Not an error: a sprite drawn through an all-set mask is drawn whole.
         if (opaqueMask)
             Note("pemblor-cli: " + file +
                  ": la imagen no tiene transparencia; --mask escribe una máscara toda puesta");
-        if (hint) Note(*hint);
+        if (hint) Note(owner + *hint);
         NoteDerivedName(tableName, options.Dialect, options.Table);
     };
     return made;
@@ -75,6 +78,7 @@ Status RunImage(const Args& args) {
     ImageArgs options;
     if (const Status parsed = ParseImageArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
+    if (options.Quiet) QuietNotes(true);
     if (options.PaletteFile) {
         Result<std::vector<PixelColor>> palette = ReadPaletteFile(*options.PaletteFile);
         if (!palette.Ok()) return palette.Error();

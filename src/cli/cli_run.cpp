@@ -43,4 +43,6 @@ void Note(const std::string& text) {
 
 void QuietNotes(bool quiet) { notesQuiet = quiet; }
 
+void ReportError(const std::string& text) { std::cerr << text << "\n"; }
+
 }  // namespace pemblor::cli

@@ -114,8 +114,11 @@ void Invert(DecodedPicture& picture, std::optional<PixelBox> box) {
                 picture.Lit[i] = picture.Lit[i] ? 0 : 1;
             } else if (picture.Pixels == DecodedPixels::Color332) {
                 picture.Colors[i] = Widen332(255u - Encode332(picture.Colors[i]));
-            } else {
+            } else if (picture.Pixels == DecodedPixels::Color565) {
                 picture.Colors[i] = Widen565(0xFFFFu - Encode565(picture.Colors[i]));
+            } else {
+                // Shown in 8-bit channels: each channel's complement.
+                picture.Colors[i] = picture.Colors[i] ^ 0xFFFFFFu;
             }
         }
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "fonts/u8g2_font.h"
+#include "tables/code_point_set.h"
 #include "tables/table_identifier.h"
 #include "tables/text_format.h"
 
@@ -41,23 +42,7 @@ void AppendComment(std::string& out, std::string_view comment) {
     out += Crlf;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(char(c));
-    } else if (c < 0x800) {
-        out.push_back(char(0xC0 | (c >> 6)));
-        out.push_back(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(char(0xE0 | (c >> 12)));
-        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (c >> 18)));
-        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (c & 0x3F)));
-    }
-}
+void AppendUtf8(std::string& out, char32_t c) { out += Utf8Of(c); }
 
 // Characters an editor shows as themselves: not the controls, and not the invisible format and
 // direction marks, which would make the comment lie about what follows it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "fonts/font_selection.h"
@@ -26,6 +27,10 @@ class Dialogs {
     virtual void Message(const QString& title, const QString& text) = 0;
     // A yes/no question; true means go ahead.
     virtual bool Confirm(const QString& title, const QString& text) = 0;
+    // A question answered by one of its buttons (the first is the default); the index of the
+    // one chosen, or nothing when the question is closed without an answer.
+    virtual std::optional<int> Choose(const QString& title, const QString& text,
+                                      const QStringList& buttons) = 0;
 };
 
 // Turns "BMP|*.bmp|JPG|*.jpg" into Qt's "BMP (*.bmp);;JPG (*.jpg)".

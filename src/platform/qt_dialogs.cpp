@@ -8,9 +8,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStringList>
+
+#include "platform/qt_file_dialog.h"
 
 namespace pemblor {
 
@@ -28,10 +32,10 @@ QWidget* QtDialogs::Owner() const {
 }
 
 std::optional<OpenChoice> QtDialogs::OpenFile(const QString& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(Owner(), QString(), QString(), QtFilterFromPairs(filter));
-    if (path.isEmpty()) return std::nullopt;
-    return OpenChoice{path, QFileInfo(path).fileName()};
+    const std::optional<QString> path =
+        AskForFile(Owner(), QFileDialog::AcceptOpen, QString(), QtFilterFromPairs(filter));
+    if (!path) return std::nullopt;
+    return OpenChoice{*path, QFileInfo(*path).fileName()};
 }
 
 std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString& fileName,
@@ -39,11 +43,7 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
     QString start = fileName;
     if (!initialFolder.isEmpty() && QFileInfo(fileName).isRelative())
         start = QDir(initialFolder).filePath(fileName);
-    // The chosen name is used as typed: no extension is added behind the user's back.
-    const QString path =
-        QFileDialog::getSaveFileName(Owner(), QString(), start, QtFilterFromPairs(filter));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return AskForFile(Owner(), QFileDialog::AcceptSave, start, QtFilterFromPairs(filter));
 }
 
 namespace {
@@ -120,6 +120,19 @@ void QtDialogs::Message(const QString& title, const QString& text) {
 bool QtDialogs::Confirm(const QString& title, const QString& text) {
     return QMessageBox::question(Owner(), title, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<int> QtDialogs::Choose(const QString& title, const QString& text,
+                                     const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+    if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return int(i);
+    return std::nullopt;
 }
 
 }  // namespace pemblor

@@ -16,6 +16,8 @@ class QtDialogs : public Dialogs {
     std::optional<FontSelection> ChooseFont(const FontSelection& current) override;
     void Message(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
+    std::optional<int> Choose(const QString& title, const QString& text,
+                              const QStringList& buttons) override;
 
   private:
     // The window a dialog belongs to: the one the user is working in, which gets the focus

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -16,8 +17,8 @@ namespace {
 // The names CSS and fontconfig use for "some font of this kind": whichever font the machine
 // prefers today, not a family a firmware table can be made from twice alike.
 constexpr std::array<const char*, 12> GenericNames = {
-    "monospace", "sans-serif", "serif",   "sans",    "mono",  "sans serif",
-    "system-ui", "cursive",    "fantasy", "emoji",   "math",  "ui-monospace",
+    "monospace", "sans-serif", "serif",   "sans",  "mono", "sans serif",
+    "system-ui", "cursive",    "fantasy", "emoji", "math", "ui-monospace",
 };
 
 bool IsGeneric(const QString& name) {
@@ -91,6 +92,18 @@ FontFamilyLookup LookUpFontFamily(const QString& name) {
     lookup.Problem = Sentence({"la letra ", asked, " no es una familia instalada", instead,
                                "; dé el nombre de una familia instalada"});
     return lookup;
+}
+
+QStringList AcceptedFontFamilies() {
+    QStringList accepted;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family)) continue;
+        const FontFamilyLookup lookup = LookUpFontFamily(family);
+        if (lookup.Family) accepted << *lookup.Family;
+    }
+    accepted.removeDuplicates();
+    accepted.sort(Qt::CaseInsensitive);
+    return accepted;
 }
 
 }  // namespace pemblor

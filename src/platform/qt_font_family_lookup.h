@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
-
-#include <QString>
 
 namespace pemblor {
 
@@ -18,5 +18,9 @@ struct FontFamilyLookup {
 // "serif") or any name fontconfig answers with another family would give a table of another
 // font's glyphs under the asked-for name; both are refused, naming the family it would become.
 FontFamilyLookup LookUpFontFamily(const QString& name);
+
+// Every family LookUpFontFamily takes, as fontconfig names them (a face's other names, such as
+// "DejaVu Sans Condensed", included), sorted: what the completion of --family offers.
+QStringList AcceptedFontFamilies();
 
 }  // namespace pemblor

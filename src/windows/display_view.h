@@ -2,57 +2,44 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "editing/pixel_edits.h"
+#include "editing/table_form.h"
+#include "platform/dialogs.h"
 #include "readback/decoded_table.h"
 #include "readback/display_render.h"
+#include "windows/display_canvas.h"
+#include "windows/display_edit_bar.h"
 #include "windows/frame_clock.h"
+#include "windows/picture_editor.h"
 
 namespace pemblor {
-
-// The pixels of the display view: the decoded table at zoom 1, drawn zoom x zoom per table
-// pixel, with an optional grid between the pixels.
-class DisplayCanvas : public QWidget {
-    Q_OBJECT
-  public:
-    explicit DisplayCanvas(QWidget* parent = nullptr);
-    void SetImage(const QImage& image);
-    void SetZoom(int zoom);
-    void SetGrid(bool grid);
-    const QImage& Image() const { return image_; }
-    int Zoom() const { return zoom_; }
-    bool Grid() const { return grid_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    void Resize();
-    QImage image_;
-    int zoom_ = 1;
-    bool grid_ = false;
-};
 
 // "Vista del GLCD": the last table generated, decoded from its bytes, as the display will show
 // it: zoomed 1x to 16x (the default fits the window), monochrome tables in one of three LCD
 // looks, colour tables in their quantised colours, a font as its glyph sheet, an animation as
-// its frames in order; the table's name, size and byte count below.
+// its frames in order; the table's name, size and byte count below. "Editar" turns it into a
+// pixel editor of a copy of the table, which "&Guardar" writes as a PNG or as a table.
 class DisplayView : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int MaxZoom = 16;
+    static constexpr int MaxZoom = DisplayCanvas::MaxZoom;
 
-    explicit DisplayView(QWidget* parent = nullptr);
+    // The dialogs ask where to open and save and whether to drop unsaved edits; none: Qt's.
+    explicit DisplayView(QWidget* parent = nullptr, Dialogs* dialogs = nullptr);
+    ~DisplayView() override;
 
     // Decodes the table text (Windows-1252) and shows it; a text that is not a table is said
-    // so in the information line, and the view shows nothing.
+    // so in the information line, and the view shows nothing. While the edited copy has
+    // unsaved changes the view keeps it and does not follow.
     void ShowTable(const std::string& text);
     // An EEPROM bank as "Crear" wrote it: its pictures in the order of the log, each read at the
     // address its log line gives.
@@ -61,21 +48,15 @@ class DisplayView : public QWidget {
     void ShowNothing();
 
     // ---- an animation's frame tables ----
-    // Shown one at a time, as the display shows them in turn, or all at once on a sheet.
-    // How long each frame of the table on show stays, in milliseconds (the GIF's delays);
-    // without them every frame stays a tenth of a second.
     void SetFrameDelays(std::vector<int> milliseconds);
-    // The frame (from 0) the animated-GIF window's playback shows: the view follows it.
     void FollowFrame(int index);
     bool ShowsFrames() const { return table_ && table_->Kind == DecodedKind::Frames; }
     int Frame() const { return frame_; }
     bool Playing() const { return playing_; }
     void OnPlayClicked();
-    // Tests drive playback with a clock of their own.
     void UseFrameClock(FrameClock& clock) { clock_ = &clock; }
 
     const std::optional<DecodedTable>& Table() const { return table_; }
-    // What the view shows at zoom 1, before the zoom and the grid.
     const QImage& ShownImage() const { return canvas_->Image(); }
     int Zoom() const { return canvas_->Zoom(); }
     bool FitsWindow() const { return fit_; }
@@ -85,6 +66,33 @@ class DisplayView : public QWidget {
     void ZoomOut() { SetZoom(Zoom() - 1); }
     void FitToWindow();
 
+    // ---- the editor (display_view_editing.cpp) ----
+    void SetEditing(bool editing);
+    bool Editing() const { return editor_.Active() && editBar_->editButton_->isChecked(); }
+    PictureEditor& Editor() { return editor_; }
+    // The mouse on the canvas, in table pixels, as the canvas reports it.
+    void Press(QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void Drag(QPoint pixel, Qt::KeyboardModifiers modifiers = {});
+    void Release(QPoint pixel);
+    // The keyboard's pixel cursor, and the selection the tools and "Invertir" work inside.
+    std::optional<QPoint> CursorPixel() const { return cursor_; }
+    std::optional<PixelBox> Selection() const { return selection_; }
+    PaintValue BrushValue() const;
+    void ResizeCanvas(int width, int height, CanvasAnchor anchor);
+    // Keys while editing; true when taken.
+    bool EditKey(QKeyEvent* event);
+
+    // ---- files (display_view_files.cpp) ----
+    // "Abrir tabla...": any table file into the view, ready to edit (a ".bin" with its log).
+    void OnOpenTableClicked();
+    bool OpenTableFile(const QString& path);
+    void OnSaveClicked();
+    // Writes the edited copy (or the table on show) to path: a PNG, or a table in the form of
+    // FormBox. False, with the reason told, when nothing was written.
+    bool SaveTo(const QString& path);
+    // Unsaved edits: "Guardar", "Descartar" or "Cancelar". True when the view may go on.
+    bool AskAboutUnsavedEdits();
+
     // ---- controls ----
     QSpinBox* zoomBox_;        // ZoomBox: the zoom, 1x to 16x
     QPushButton* fitButton_;   // FitButton: "Ajustar", the zoom that fits the window
@@ -92,6 +100,7 @@ class DisplayView : public QWidget {
     QCheckBox* gridCheck_;     // GridCheck: "Cuadrícula"
     QPushButton* playButton_;  // PlayButton: "Reproducir" / "Pausa", an animation's frames
     QCheckBox* sheetCheck_;    // SheetCheck: "Todos los cuadros", the frames side by side
+    DisplayEditBar* editBar_;  // EditBar: "Editar", "Abrir tabla...", "&Guardar" and the tools
     QScrollArea* scrollArea_;  // ScrollArea: holds the canvas
     DisplayCanvas* canvas_;    // Canvas: the pixels
     QLabel* infoLabel_;        // InfoLabel: name, size and byte count
@@ -100,16 +109,28 @@ class DisplayView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Show(TableReading read);
+    void Show(TableReading read, std::string text, std::optional<TableForm> form = {});
     void Redraw();
     int FittingZoom() const;
     void StopPlayback();
     void ShowNextFrame();
     int FrameMilliseconds() const;
+    // display_view_editing.cpp
+    void ConnectEditing();
+    void StartEditor();
+    void RedrawEdited();
+    void RefreshEditBar();
+    void UpdateTitle();
+    void Paint(QPoint pixel, PaintValue value, bool filled);
+    void PickColour(QPoint pixel);
+    void FillForms();
 
     std::optional<DecodedTable> table_;
+    std::string tableText_;           // the text it was read from: its form
+    std::optional<TableForm> form_;   // when not told by the text (a bank)
     std::vector<int> delays_;
     int frame_ = 0;
     bool playing_ = false;
@@ -117,6 +138,16 @@ class DisplayView : public QWidget {
     FrameClock* clock_ = &ownClock_;
     LcdLook look_ = LcdLook::Green;
     bool fit_ = true;
+
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    PictureEditor editor_;
+    std::optional<QPoint> cursor_;
+    std::optional<PixelBox> selection_;
+    std::optional<QPoint> dragStart_;
+    Qt::MouseButton dragButton_ = Qt::NoButton;
+    bool draggingAdvance_ = false;
+    QString openedPath_;
 };
 
 }  // namespace pemblor

@@ -38,7 +38,7 @@ QString DroppedFile(const QMimeData* data) {
 MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     : QWidget(parent),
       Pane(*this, dialogs),
-      View(*this),
+      View(*this, *this),
       Options(*this),
       Pictures(
           *this, *this, Options, Pane, View,

@@ -5,6 +5,7 @@
 
 #include "windows/advanced_options_window.h"
 #include "windows/window_kit.h"
+#include "windows/window_placement.h"
 
 namespace pemblor {
 
@@ -160,13 +161,7 @@ void OptionsPart::ShowAdvancedOptionsSummary() {
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
 }
 
-void OptionsPart::OnAdvancedOptionsClicked() {
-    AdvancedOptionsWindow* options = AdvancedOptions();
-    if (!options->isVisible()) options->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-    options->show();
-    options->raise();
-    options->activateWindow();
-}
+void OptionsPart::OnAdvancedOptionsClicked() { ShowNewWindow(AdvancedOptions(), &window_); }
 
 void OptionsPart::ShowNameWarning(const std::string& warning) {
     QString text = QString::fromStdString(warning);

@@ -6,14 +6,18 @@
 #include <algorithm>
 
 #include "windows/display_view.h"
+#include "windows/main_window_part_host.h"
 #include "windows/window_kit.h"
+#include "windows/window_placement.h"
 
 namespace pemblor {
 
-ViewPart::ViewPart(QWidget& window) : window_(window) {
+ViewPart::ViewPart(QWidget& window, PartHost& host) : window_(window), host_(host) {
     // The shortcut reaches the view from anywhere in the window.
     QShortcut* open = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &window);
     connect(open, &QShortcut::activated, this, &ViewPart::OpenDisplayView);
+    auto* table = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &window);
+    connect(table, &QShortcut::activated, this, &ViewPart::OpenTableFile);
 }
 
 ViewPart::~ViewPart() { delete displayView_; }
@@ -34,7 +38,7 @@ bool ViewPart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DisplayView* ViewPart::DisplayViewWindow() {
-    if (displayView_ == nullptr) displayView_ = new DisplayView();
+    if (displayView_ == nullptr) displayView_ = new DisplayView(nullptr, &host_.DialogsInUse());
     return displayView_;
 }
 
@@ -51,12 +55,19 @@ void ViewPart::OpenDisplayView() {
     else
         view->ShowTable(LastTableText);
     view->SetFrameDelays(LastFrameDelays);
-    if (!view->isVisible()) view->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-    view->show();
-    view->raise();
-    view->activateWindow();
+    ShowNewWindow(view, &window_);
     // The picture takes the keys, so + and - zoom at once (the zoom box would take them as
     // typing).
+    view->scrollArea_->setFocus();
+}
+
+void ViewPart::OpenTableFile() {
+    DisplayView* view = DisplayViewWindow();
+    const bool wasVisible = view->isVisible();
+    view->OnOpenTableClicked();
+    if (!view->isVisible()) return;
+    if (!wasVisible) view->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+    view->activateWindow();
     view->scrollArea_->setFocus();
 }
 

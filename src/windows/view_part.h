@@ -9,13 +9,14 @@
 namespace pemblor {
 
 class DisplayView;
+class PartHost;
 
 // "Vista del GLCD" as the main window opens it: by a double click on either preview or
 // Ctrl+G, showing the last table generated here or in the GIF window, decoded from its bytes.
 // It follows every new table while it is open. It needs the window to sit beside.
 class ViewPart : public QObject {
   public:
-    explicit ViewPart(QWidget& window);
+    ViewPart(QWidget& window, PartHost& host);
     // A double click on preview opens the view.
     void OpensFrom(QWidget* preview);
     ~ViewPart() override;
@@ -24,6 +25,8 @@ class ViewPart : public QObject {
     bool HasDisplayView() const { return displayView_ != nullptr; }
     void OpenDisplayView();
     void CloseDisplayView();
+    // "Abrir tabla..." (Ctrl+T): a table file into the view, ready to edit.
+    void OpenTableFile();
 
     void TableGenerated(const std::string& text);
     void FramesTimed(std::vector<int> milliseconds);
@@ -46,6 +49,7 @@ class ViewPart : public QObject {
     bool Following() const;
 
     QWidget& window_;
+    PartHost& host_;
     std::vector<QWidget*> previews_;
     DisplayView* displayView_ = nullptr;
 };

@@ -96,7 +96,14 @@ TEST_F(CliPictureOptions, ManyFilesGoToAFolderAndABadOneDoesNotStopTheOthers) {
                 QStringLiteral("c"), QStringLiteral("-o"), folder});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_NE(run.Err.find(broken.toStdString() + ": "), std::string::npos) << run.Err;
-    EXPECT_EQ(run.Err.find(whiteBlue.toStdString()), std::string::npos) << run.Err;
+    // A good file is named only where its loop hint starts, each hint by its own file.
+    const std::string hinted = whiteBlue.toStdString() + ": ";
+    const std::size_t named = run.Err.find(hinted);
+    ASSERT_NE(named, std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.substr(named, hinted.size() + 13), hinted + "EL bucle nece") << run.Err;
+    EXPECT_EQ(run.Err.find(hinted, named + 1), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(second.toStdString() + ": EL bucle necesita"), std::string::npos)
+        << run.Err;
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList{QStringLiteral("azul.c"), QStringLiteral("dos.c")}));
     EXPECT_EQ(test::ReadBytes(folder + QStringLiteral("/azul.c")),

@@ -112,6 +112,80 @@ TEST(CliUsage, TheLoopHintOnlyFollowsASuccessfulWrite) {
     }
 }
 
+// In a Makefile: -q leaves only errors on standard error; in a run of several files each hint
+// starts with its file's name.
+TEST(CliUsage, AQuietRunSaysOnlyItsErrors) {
+    test::ScratchDir dir;
+    const QString picture = dir.Path(QStringLiteral("mi logo.png"));
+    const QString anim = dir.Path(QStringLiteral("a.gif"));
+    const QString broken = dir.Path(QStringLiteral("rota.png"));
+    test::SaveImage(test::Sample(), picture, "PNG");
+    test::WriteBytes(anim, test::MakeAnimatedGif(2, 8, 4));
+    test::WriteText(broken, "no es una imagen");
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("image"), picture, QStringLiteral("-q")},
+          QStringList{QStringLiteral("image"), QStringLiteral("--quiet"), picture,
+                      QStringLiteral("--dialect"), QStringLiteral("c99")},
+          QStringList{QStringLiteral("gif"), anim, QStringLiteral("-q")},
+          QStringList{QStringLiteral("font"), QStringLiteral("--family"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("--size"),
+                      QStringLiteral("8.25"), QStringLiteral("--dialect"), QStringLiteral("c"),
+                      QStringLiteral("-q")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        EXPECT_FALSE(run.Out.empty());
+        // Without -q the same run has something to say.
+        QStringList loud = args;
+        loud.removeAll(QStringLiteral("-q"));
+        loud.removeAll(QStringLiteral("--quiet"));
+        EXPECT_NE(RunCli(loud).Err, "");
+    }
+    // Errors stay, and the files that convert are still written.
+    const QString folder = dir.Path(QStringLiteral("tablas"));
+    const auto some = RunCli({QStringLiteral("image"), picture, broken, QStringLiteral("-q"),
+                              QStringLiteral("-o"), folder});
+    EXPECT_EQ(some.ExitCode, 2);
+    EXPECT_NE(some.Err.find(broken.toStdString() + ": "), std::string::npos) << some.Err;
+    EXPECT_EQ(some.Err.find("bucle"), std::string::npos) << some.Err;
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/mi logo.inc")));
+    const auto twice = RunCli({QStringLiteral("image"), picture, QStringLiteral("-q"),
+                               QStringLiteral("--quiet")});
+    EXPECT_EQ(twice.ExitCode, 1);
+
+    const auto loud = RunCli({QStringLiteral("gif"), anim, anim, QStringLiteral("-o"), folder});
+    EXPECT_NE(loud.Err.find(anim.toStdString() + ": EL bucle necesita un formato"),
+              std::string::npos)
+        << loud.Err;
+}
+
+// The help speaks as the window reads (no mnemonics), says which displays each byte layout is
+// for, and ends image's help with examples for the common libraries.
+TEST(CliUsage, TheHelpTeachesTheLayouts) {
+    for (const char* command : {"image", "gif", "font", "eeprom", "show"}) {
+        const std::string help = RunCli({QString::fromLatin1(command), QStringLiteral("--help")}).Out;
+        for (const char* mnemonic : {"Crea&r", "&Guardar", "&Abrir", "&Letra", "GI&F"})
+            EXPECT_EQ(help.find(mnemonic), std::string::npos) << command << ": " << mnemonic;
+    }
+    for (const char* command : {"image", "gif"}) {
+        const std::string help = RunCli({QString::fromLatin1(command), QStringLiteral("--help")}).Out;
+        const std::size_t layout = help.find("  --layout ");
+        ASSERT_NE(layout, std::string::npos);
+        const std::string text = help.substr(layout, help.find("\n  --", layout + 3) - layout);
+        for (const char* named : {"SSD1306", "SH1106", "KS0108", "ST7565", "Adafruit GFX",
+                                  "drawBitmap", "ST7920", "XBM", "u8g2", "--dialect c99"})
+            EXPECT_NE(text.find(named), std::string::npos) << command << ": " << named;
+    }
+    const std::string image = RunCli({QStringLiteral("image"), QStringLiteral("--help")}).Out;
+    const std::size_t examples = image.rfind("Ejemplos:\n");
+    ASSERT_NE(examples, std::string::npos);
+    const std::string tail = image.substr(examples);
+    EXPECT_EQ(std::count(tail.begin(), tail.end(), '\n') > 5, true);
+    for (const char* shown : {"SSD1306", "drawBitmap(", "drawXBM("})
+        EXPECT_NE(tail.find(shown), std::string::npos) << shown;
+}
+
 // Qt's own notes (run as root without a session, XDG_RUNTIME_DIR is unset) are not for the user
 // of a build script: a font run that works prints nothing on standard error.
 TEST(CliUsage, QtsOwnMessagesDoNotReachTheUser) {

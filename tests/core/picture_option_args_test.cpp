@@ -106,6 +106,8 @@ TEST(PictureOptionArgs, EveryNumberOptionStatesItsRange) {
         {{"show", "t.inc", "--index", "0", "-o", "x.png"}, "de 1 a 1000000"},
         {{"show", "t.inc", "--index", "1000001", "-o", "x.png"}, "de 1 a 1000000"},
         {{"font", "--family", "F", "--size", "513"}, "de 1 a 512"},
+        {{"font", "--file", "f.ttf", "--face", "-1", "--size", "9"}, "de 0 a 65535"},
+        {{"font", "--family", "F", "--pixels", "3"}, "de 4 a 255"},
         {{"eeprom", "--kbits", "0", "-o", "b.bin", "a.png"}, "al menos un byte"},
         {{"eeprom", "--kbits", "99999999999", "-o", "b.bin", "a.png"}, "2147483647 bytes"},
     };

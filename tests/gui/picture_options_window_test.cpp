@@ -176,7 +176,8 @@ TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
     main.show();
     // Clear of the controls drawn around it.
     for (QWidget* other : main.findChildren<QWidget*>()) {
-        if (other == label || other->parentWidget() != &main || !other->isVisibleTo(&main))
+        if (other == label || other->parentWidget() != &main || !other->isVisibleTo(&main) ||
+            other->isWindow())  // the options window is a window of its own, placed on screen
             continue;
         EXPECT_FALSE(other->geometry().intersects(label->geometry()))
             << other->objectName().toStdString();

@@ -61,6 +61,13 @@ refuse x.png "valores" image x.png --threshold ""
 expect none "valores" eeprom --kbits 256 -o b.bin --fit ""
 refuse ANCHOxALTO "valores" eeprom --kbits 256 -o b.bin --fit ""
 
+# The families font takes, with every name fontconfig gives a face, and none it refuses.
+expect 'DejaVu\ Sans\ Condensed' "familias" font --family "DejaVu"
+expect 'DejaVu\ Sans' "familias" font --family "DejaVu"
+refuse 'DejaVu\ Sans\ Light' "familias" font --family "DejaVu"
+refuse Monospace "familias" font --family "Mono"
+refuse 'Sans\ Serif' "familias" font --family "Sans"
+
 # Files where a file goes: the picture, the output, anything after "--".
 touch "$scratch/logo.png" "$scratch/-raro.png"
 cd "$scratch"

@@ -27,6 +27,8 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<QString>> SaveAnswers;
     std::deque<std::optional<FontSelection>> FontAnswers;
     std::deque<bool> ConfirmAnswers;
+    std::deque<std::optional<int>> ChooseAnswers;  // empty: closed without an answer
+    std::vector<MessageShown> Questions;
 
     QStringList OpenFilters;
     std::vector<SaveRequest> SaveRequests;
@@ -58,6 +60,11 @@ class ScriptedDialogs : public Dialogs {
     }
     void Message(const QString& title, const QString& text) override {
         Messages.push_back({title, text});
+    }
+    std::optional<int> Choose(const QString& title, const QString& text,
+                              const QStringList&) override {
+        Questions.push_back({title, text});
+        return TakeFront(ChooseAnswers);
     }
     bool Confirm(const QString& title, const QString& text) override {
         Confirms.push_back({title, text});

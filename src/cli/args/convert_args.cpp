@@ -70,7 +70,7 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
             if (a == "--index") {
                 if (out.Index) return Repeated(a);
                 const std::optional<long long> n = v ? ParseIntInRange(*v, 1, 1000000) : std::nullopt;
-                if (!n) return Fail("--index necesita un número entero desde 1");
+                if (!n) return Fail("--index necesita un número entero de 1 a 1000000");
                 out.Index = int(*n);
             } else if (a == "--log") {
                 if (out.Log) return Repeated(a);

@@ -63,7 +63,7 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             if (haveFace) return Twice(a);
             const std::optional<std::string> v = TakeValue(args, i);
             const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 65535) : std::nullopt;
-            if (!n) return Fail("--face necesita el NÚMERO de la cara, desde 0");
+            if (!n) return Fail("--face necesita el NÚMERO de la cara, de 0 a 65535");
             out.Face = int(*n);
             haveFace = true;
         } else if (a == "--pixels") {
@@ -111,6 +111,9 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
             wrong = flag(haveStrikeout, out.Font.Strikeout);
         } else if (a == "--deep") {
             wrong = flag(haveDeep, out.DeepScan);
+        } else if (a == "-q" || a == "--quiet") {
+            if (out.Quiet) return Twice(a);
+            out.Quiet = true;
         } else if (a == "--preview") {
             if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
         } else if (a == "-o") {

@@ -23,6 +23,7 @@ struct FontArgs {
     std::optional<int> Pixels;        // --pixels N: the line height instead of --size
     bool SizeGiven = false;           // --size, else a bitmap font's own size
     bool Strict = false;              // --strict: a character the font lacks is an error
+    bool Quiet = false;               // -q, --quiet: nothing on standard error but errors
 
     bool GlyphFormat() const { return IsGlyphFontFormat(Table.Font); }
 };

@@ -76,6 +76,9 @@ Status ParsePictureTableArgs(const Args& args, std::string_view command, std::st
             out.Threshold = int(*n);
         } else if (a == "--preview") {
             if (Status taken = TakePreview(args, i, out.Preview); !taken.Ok()) return taken;
+        } else if (a == "-q" || a == "--quiet") {
+            if (out.Quiet) return Repeated(a);
+            out.Quiet = true;
         } else if (a == "-o") {
             if (out.Output) return Repeated(a);
             const std::optional<std::string> v = TakeValue(args, i);

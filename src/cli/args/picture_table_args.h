@@ -38,6 +38,7 @@ struct PictureTableCommon {
     PictureOptions Picture;                               // brightness, dithering, fitting, turning
     std::optional<std::string> PaletteFile;               // --palette-file, read by the command
     bool RawFormat = false;                               // --format bin
+    bool Quiet = false;  // -q, --quiet: nothing on standard error but errors
 };
 
 struct PictureTableArgs : PictureTableCommon {
