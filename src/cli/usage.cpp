@@ -49,32 +49,53 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
 
 constexpr std::string_view FontUsage =
     R"(Uso: pemblor-cli font --family NOMBRE --size PUNTOS [OPCIONES]
+     pemblor-cli font --file ARCHIVO [--pixels N] --dialect gfx|u8g2 [OPCIONES]
 
 Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar Letra"
-y "Guardar" de la ventana. Funciona sin pantalla.
+y "Guardar" de la ventana. Funciona sin pantalla. Con --dialect gfx o u8g2, la letra en el
+formato de Adafruit GFX o de u8g2, cada carácter en la caja de su tinta, de una letra
+instalada o de un archivo.
 
 Opciones:
   --family NOMBRE        familia de la letra, instalada (no se sustituye por otra; un nombre
-                         genérico como monospace o serif se rechaza). Obligatoria.
+                         genérico como monospace o serif se rechaza). Obligatoria, o --file.
   --list-families        solo escribe las familias que acepta --family, una por línea, con
                          todos los nombres que fontconfig da a cada una.
-  --size PUNTOS          tamaño en puntos, con "." decimal (8.25), de 1 a 512. Obligatoria.
+  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family.
+                         Solo con --dialect gfx o u8g2.
+  --face N               la cara N de una colección TTC, desde 0. Por omisión: 0.
+  --size PUNTOS          tamaño en puntos a 96 ppp, con "." decimal (8.25), de 1 a 512.
+                         Obligatoria con --family, o --pixels.
+  --pixels N             alto de la línea (ascenso + descenso de la letra) en píxeles, de 4
+                         a 255, en lugar de --size. Solo con --dialect gfx o u8g2. Una letra
+                         de mapa de bits (BDF, PCF) se dibuja a su propio tamaño: sin --size
+                         ni --pixels, o con uno que tenga.
   --bold, --italic, --underline, --strikeout
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
-  --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
-                         registros en C estándar). Por omisión: basic.
+  --dialect basic|c|c99|gfx|u8g2
+                         lenguaje de la tabla: basic (BASIC), c (ANSI C), c99 (los mismos
+                         registros en C estándar), gfx (GFXfont de Adafruit GFX) o u8g2 (una
+                         letra de u8g2). Por omisión: basic.
   --deep                 "Escaneo Profundo": cada carácter con su propio ancho y alto, sin
                          cortar nada. Sin él, la celda fija de las tablas C guarda solo
                          páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
                          de errores dice qué filas quedan fuera. Por omisión: sin él.
-  --target ssd1306|sh1106|st7565|ks0108|st7920
-                         el controlador del display ("Destino"): la tabla c99, que nombra el
-                         destino en su primera línea. Por omisión: ninguno.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la biblioteca o el controlador del display ("Destino"): adafruit-gfx y
+                         tft-espi escriben gfx, u8g2 escribe u8g2, los controladores la tabla
+                         c99, que nombra el destino en su primera línea. Por omisión: ninguno.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
-                         intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
-                         omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
+                         intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1), o
+                         caracteres Unicode U+ con 4 a 6 cifras (U+00E9, que es su código
+                         Windows-1252). Con gfx y u8g2, cualquier carácter Unicode
+                         (U+0020-U+007E,U+00A0-U+00FF,U+2190-U+2193; un decimal es su código
+                         Unicode). Por omisión: 32-126. 129, 141, 143, 144 y 157 no tienen
+                         carácter en Windows-1252.
   --chars-text TEXTO     los caracteres de un texto (por ejemplo "ñá¿°"), en orden de código.
-                         En lugar de --chars.
+                         En lugar de --chars. Con gfx y u8g2, cualquier texto UTF-8.
+  --strict               un carácter que la letra no tiene es un error (código 2); sin él se
+                         escribe vacío, con el avance por omisión de la letra, y la salida de
+                         errores lo nombra ("U+2603 no está en la letra"). Solo con gfx y u8g2.
   --name NOMBRE          nombre de la tabla en lugar del de la letra: letras, dígitos y "_",
                          sin empezar por dígito.
   --progmem              tabla en la flash del AVR. Solo con --dialect c99.
@@ -92,7 +113,8 @@ constexpr std::string_view ShowUsage =
 Lee una tabla escrita por pemblor (BASIC, ANSI C, ANSI C RGB, letras, cuadros de un GIF, o
 un banco .bin de EEPROM con su registro .log) y escribe en un PNG lo que mostrará el GLCD,
 a partir de los bytes de la tabla. Una letra se muestra como hoja de caracteres, cada uno
-bajo su código. Las tablas monocromáticas BASIC y ANSI C no guardan el alto de la imagen: se
+bajo su código; las de Adafruit GFX y u8g2, cada uno en su caja, con la línea base y el
+avance marcados. Las tablas monocromáticas BASIC y ANSI C no guardan el alto de la imagen: se
 muestran de 8 x páginas de alto. Los colores 3-3-2 y 5-6-5 se amplían a 8 bits repitiendo
 sus bits altos.
 
@@ -108,6 +130,10 @@ Opciones:
                          FFFFFF). Por omisión: green. Las tablas a color muestran sus colores.
   --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco
                          que lo describe.
+  --text TEXTO           con una tabla de letra, ese texto (UTF-8) dibujado con los avances y
+                         desplazamientos de la letra, como lo dibuja la biblioteca, en lugar de
+                         la hoja de caracteres. Un carácter que la letra no tiene se salta y se
+                         nombra en la salida de errores.
   -o IMAGEN.png          archivo PNG de salida; "-", la salida estándar. Obligatoria.
   --                     fin de las opciones: lo que sigue es el ARCHIVO.
 
@@ -191,7 +217,7 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
   image ARCHIVO... [OPCIONES]          tabla de cada imagen
   eeprom --kbits TAMAÑO -o BANCO.bin IMAGEN ...
                                        banco de imágenes para una EEPROM I2C
-  font --family NOMBRE --size PUNTOS   tabla de una letra instalada
+  font --family NOMBRE --size PUNTOS   tabla de una letra instalada (o de un archivo, --file)
   gif ARCHIVO... [OPCIONES]            una tabla por cuadro de cada GIF animado
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG

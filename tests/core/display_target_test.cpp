@@ -95,9 +95,9 @@ TEST(DisplayTarget, EachTargetWritesItsFormAndItsCallOnTheFirstTwoLines) {
 TEST(DisplayTarget, TheXbmTargetWritesAnX11BitmapThatReadsBack) {
     const std::string xbm = TargetTable(DisplayTarget::Xbm);
     EXPECT_EQ(xbm,
-              "#define flecha_width 6\n#define flecha_height 10\n"
-              "static unsigned char flecha_bits[] = {\n"
-              "   0x03, 0x06, 0x0c, 0x18, 0x30, 0x30, 0x18, 0x0c, 0x06, 0x03};\n");
+              "#define flecha_width 6\r\n#define flecha_height 10\r\n"
+              "static unsigned char flecha_bits[] = {\r\n"
+              "   0x03, 0x06, 0x0c, 0x18, 0x30, 0x30, 0x18, 0x0c, 0x06, 0x03};\r\n");
     const TableReading read = ReadTable(xbm);
     ASSERT_TRUE(read) << read.Error.Reason;
     const DecodedPicture& picture = read.Table->Pictures.at(0);
