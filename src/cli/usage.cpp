@@ -173,6 +173,9 @@ Opciones:
                          como en image. Obligatoria en ese caso.
   --height N             alto verdadero, de 1 a 255, de una imagen BASIC o ANSI C
                          monocroma, que solo guarda páginas de 8 filas.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la forma que lee la llamada de esa biblioteca o controlador, como
+                         image --target. Por omisión: la de la tabla, si la tiene.
   --index N              el cuadro N de un GIF o la imagen N de un banco, desde 1, como
                          una tabla de imagen. Por omisión: todos los cuadros; la imagen 1.
   --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco.
@@ -182,6 +185,9 @@ Opciones:
   -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
                          salida estándar.
   --                     fin de las opciones: lo que sigue es la TABLA.
+
+Las tablas de grises, e-paper, paleta, máscara y color de 24 bits y las letras Adafruit GFX
+y u8g2 todavía no se convierten (show las muestra).
 
 TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).

@@ -128,10 +128,12 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(&window_);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
             const bool wasStandardC = AdvancedTable.StandardC;
+            const DisplayTarget wasTarget = AdvancedTable.Target;
             AdvancedTable = advancedOptionsWindow_->Options();
             ShowAdvancedOptionsSummary();
             Apply24BitsRule();
             if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
+            if (wasTarget != AdvancedTable.Target && OnTargetChanged) OnTargetChanged();
         });
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
