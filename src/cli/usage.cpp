@@ -49,7 +49,7 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
 
 constexpr std::string_view FontUsage =
     R"(Uso: pemblor-cli font --family NOMBRE --size PUNTOS [OPCIONES]
-     pemblor-cli font --file ARCHIVO [--pixels N] --dialect gfx|u8g2 [OPCIONES]
+     pemblor-cli font --file ARCHIVO [--size PUNTOS | --pixels N] [OPCIONES]
 
 Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar Letra"
 y "Guardar" de la ventana. Funciona sin pantalla. Con --dialect gfx o u8g2, la letra en el
@@ -61,8 +61,8 @@ Opciones:
                          genérico como monospace o serif se rechaza). Obligatoria, o --file.
   --list-families        solo escribe las familias que acepta --family, una por línea, con
                          todos los nombres que fontconfig da a cada una.
-  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family.
-                         Solo con --dialect gfx o u8g2.
+  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family;
+                         se dibuja con FreeType.
   --face N               la cara N de una colección TTC, desde 0. Por omisión: 0.
   --size PUNTOS          tamaño en puntos a 96 ppp, con "." decimal (8.25), de 1 a 512.
                          Obligatoria con --family, o --pixels.
