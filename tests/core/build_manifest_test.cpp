@@ -142,6 +142,25 @@ TEST(BuildManifest, TheReadmesManifestReads) {
     EXPECT_EQ(manifest.Jobs.size(), 4u);
 }
 
+// The TOML library of the set-up misbehaves on some non-ASCII characters where TOML allows
+// none: they are refused before it reads them; in strings and comments they are welcome.
+TEST(BuildManifest, ANonAsciiCharacterOutsideTextIsRefusedByLine) {
+    for (auto [text, line] : {std::pair{"[[table]]\ntama\xC3\xB1o = 1\n", 2},
+                              {"[[table]]\ns = \"\"\"\\\n  \xC2\xA7\"\"\"\n", 3},
+                              {"[[table]]\nkind = \"image\" \xC2\xA7\n", 2}}) {
+        const Manifest manifest = ReadManifest(text);
+        ASSERT_EQ(manifest.Errors.size(), 1u) << text;
+        EXPECT_EQ(manifest.Errors[0].Line, line) << text;
+        EXPECT_NE(manifest.Errors[0].Reason.find("no es ASCII"), std::string::npos);
+    }
+    const Manifest fine = ReadManifest(
+        "\xEF\xBB\xBF# se\xC3\xB1" "ales\n[[table]]\noutput = \"se\xC3\xB1" "al.c\"\n"
+        "kind = \"font\"\nfamily = \"DejaVu Sans\"\nsize = 8\n"
+        "chars-text = '''\xC3\xB1\xC3\xA1'''\n");
+    for (const ManifestError& error : fine.Errors)
+        ADD_FAILURE() << error.Line << ": " << error.Reason;
+}
+
 TEST(BuildCache, RoundTripsAndSkipsWhatItCannotRead) {
     ContentHash one, two;
     one.AddPart("ab");

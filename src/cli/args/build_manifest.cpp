@@ -233,6 +233,78 @@ void ReadJob(const toml::table& table, int line, Manifest& manifest) {
     manifest.Jobs.push_back(std::move(job));
 }
 
+// toml++ 3.3 (Debian 12's) reaches undefined behaviour when it asks whether some non-ASCII
+// characters are blanks: outside a string or a comment, where TOML allows none anyway ("tamaño =
+// 1"), and first after a line-ending backslash in a """ string. Such a manifest is refused here,
+// with its line, before the parser sees it. Only strings and comments are told apart; the
+// parser judges everything else.
+std::optional<ManifestError> UnsafeCharacter(std::string_view text) {
+    enum class In { Plain, Comment, Basic, Literal, LongBasic, LongLiteral } in = In::Plain;
+    int line = 1;
+    // A byte-order mark, as some editors save UTF-8, is no character of the manifest.
+    for (std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ascii = (unsigned char)c < 0x80;
+        if (c == '\n') ++line;
+        switch (in) {
+            case In::Plain:
+                if (!ascii)
+                    return ManifestError{line, "un carácter que no es ASCII fuera de un texto "
+                                               "entre comillas o de un comentario"};
+                if (c == '#') in = In::Comment;
+                if (c == '"') {
+                    in = text.substr(i, 3) == "\"\"\"" ? In::LongBasic : In::Basic;
+                    if (in == In::LongBasic) i += 2;
+                }
+                if (c == '\'') {
+                    in = text.substr(i, 3) == "'''" ? In::LongLiteral : In::Literal;
+                    if (in == In::LongLiteral) i += 2;
+                }
+                break;
+            case In::Comment:
+                if (c == '\n') in = In::Plain;
+                break;
+            case In::Basic:
+                if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') ++i;
+                else if (c == '"' || c == '\n') in = In::Plain;
+                break;
+            case In::Literal:
+                if (c == '\'' || c == '\n') in = In::Plain;
+                break;
+            case In::LongBasic:
+                if (text.substr(i, 3) == "\"\"\"") {
+                    in = In::Plain;
+                    i += 2;
+                } else if (c == '\\') {
+                    std::size_t j = i + 1;
+                    while (j < text.size() && (text[j] == ' ' || text[j] == '\t')) ++j;
+                    if (j < text.size() && (text[j] == '\n' || text[j] == '\r')) {
+                        // A line-ending backslash: the blanks and line ends after it are trimmed.
+                        while (j < text.size() && std::string_view(" \t\r\n").find(text[j]) !=
+                                                      std::string_view::npos) {
+                            if (text[j] == '\n') ++line;
+                            ++j;
+                        }
+                        if (j < text.size() && (unsigned char)text[j] >= 0x80)
+                            return ManifestError{line, "un carácter que no es ASCII justo tras "
+                                                       "una barra de fin de línea"};
+                        i = j - 1;
+                    } else {
+                        ++i;
+                    }
+                }
+                break;
+            case In::LongLiteral:
+                if (text.substr(i, 3) == "'''") {
+                    in = In::Plain;
+                    i += 2;
+                }
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const char* JobKindName(JobKind kind) {
@@ -265,6 +337,10 @@ Args JobArguments(const ManifestJob& job, const std::vector<std::string>& inputs
 
 Manifest ReadManifest(std::string_view text) {
     Manifest manifest;
+    if (const std::optional<ManifestError> unsafe = UnsafeCharacter(text)) {
+        manifest.Errors.push_back(*unsafe);
+        return manifest;
+    }
     toml::parse_result parsed = toml::parse(text);
     if (!parsed) {
         const toml::parse_error& error = parsed.error();
