@@ -143,22 +143,27 @@ TEST(BuildManifest, TheReadmesManifestReads) {
 }
 
 // The TOML library of the set-up misbehaves on some non-ASCII characters where TOML allows
-// none: they are refused before it reads them; in strings and comments they are welcome.
-TEST(BuildManifest, ANonAsciiCharacterOutsideTextIsRefusedByLine) {
-    for (auto [text, line] : {std::pair{"[[table]]\ntama\xC3\xB1o = 1\n", 2},
-                              {"[[table]]\ns = \"\"\"\\\n  \xC2\xA7\"\"\"\n", 3},
-                              {"[[table]]\nkind = \"image\" \xC2\xA7\n", 2}}) {
+// none: they are refused before it reads them; in strings and comments they are welcome, and
+// read as written.
+TEST(BuildManifest, NonAsciiCharactersOnlyInStringsAndComments) {
+    for (auto [text, line, reason] :
+         {std::tuple{"[[table]]\ntama\xC3\xB1o = 1\n", 2, "no es ASCII"},
+          {"[[table]]\nkind = \"image\" \xC2\xA7\n", 2, "no es ASCII"},
+          {"[[table]]\n\n# \xC3(\n", 3, "UTF-8"}}) {
         const Manifest manifest = ReadManifest(text);
         ASSERT_EQ(manifest.Errors.size(), 1u) << text;
         EXPECT_EQ(manifest.Errors[0].Line, line) << text;
-        EXPECT_NE(manifest.Errors[0].Reason.find("no es ASCII"), std::string::npos);
+        EXPECT_NE(manifest.Errors[0].Reason.find(reason), std::string::npos) << text;
     }
     const Manifest fine = ReadManifest(
-        "\xEF\xBB\xBF# se\xC3\xB1" "ales\n[[table]]\noutput = \"se\xC3\xB1" "al.c\"\n"
-        "kind = \"font\"\nfamily = \"DejaVu Sans\"\nsize = 8\n"
-        "chars-text = '''\xC3\xB1\xC3\xA1'''\n");
+        "\xEF\xBB\xBF# se\xC3\xB1" "ales\n[[table]]\noutput = \"\"\"\\\n  se\xC3\xB1" "al.c\"\"\"\n"
+        "kind = \"font\"\nfamily = 'C:\\Letras\\Se\xC3\xB1" "al \"A\"'\nsize = 8\n");
     for (const ManifestError& error : fine.Errors)
         ADD_FAILURE() << error.Line << ": " << error.Reason;
+    ASSERT_EQ(fine.Jobs.size(), 1u);
+    EXPECT_EQ(fine.Jobs[0].Output, "se\xC3\xB1" "al.c");
+    EXPECT_EQ(fine.Jobs[0].Line, 2);
+    EXPECT_EQ(fine.Jobs[0].Options.at(1), "C:\\Letras\\Se\xC3\xB1" "al \"A\"");
 }
 
 TEST(BuildCache, RoundTripsAndSkipsWhatItCannotRead) {
