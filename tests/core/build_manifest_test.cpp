@@ -1,6 +1,7 @@
 // The manifest of "build": its tables as the commands' arguments, and every error with its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -164,6 +165,23 @@ TEST(BuildManifest, NonAsciiCharactersOnlyInStringsAndComments) {
     EXPECT_EQ(fine.Jobs[0].Output, "se\xC3\xB1" "al.c");
     EXPECT_EQ(fine.Jobs[0].Line, 2);
     EXPECT_EQ(fine.Jobs[0].Options.at(1), "C:\\Letras\\Se\xC3\xB1" "al \"A\"");
+}
+
+// Manifests that once led the TOML library into undefined behaviour (found by fuzzing): each
+// is refused with a reason.
+TEST(BuildManifest, TheFuzzersFindsAreRefused) {
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::string(PEMBLOR_TEST_DATA_DIR) + "/fuzz-regressions/build_manifest")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const Manifest manifest = ReadManifest(bytes.str());
+        ASSERT_FALSE(manifest.Errors.empty()) << entry.path();
+        EXPECT_FALSE(manifest.Errors.front().Reason.empty());
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 TEST(BuildCache, RoundTripsAndSkipsWhatItCannotRead) {
