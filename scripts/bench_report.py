@@ -29,6 +29,8 @@ GOALS = [
     (r"^BM_DitherFloydSteinberg$", 0.5),
     (r"^BM_ReadColorTable16$", 5.0),
     (r"^BM_DisplayViewRepaint16x", 16.0),
+    (r"^BM_ConvertToC99RowsMsb/", 3.0),
+    (r"^BM_EditorStroke16x$", 16.0),
     (r"^BM_U8g2(Write|Read)Table95$", 5.0),
     (r"^BM_GlyphFontJob95/", 30.0),
     (r"^BM_ReadGfxTable95$", 5.0),

@@ -58,6 +58,8 @@ std::string GlyphName(int code) {
 
 Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& source,
                                    const TableTarget& target) {
+    if (IsGlyphFontFormat(source.Font) || IsGlyphFontFormat(target.Form.Font))
+        return RewriteProportional(table, source, target);
     const std::vector<DecodedGlyph>& glyphs = table.Glyphs;
     if (glyphs.empty()) return Fail("la letra no tiene caracteres");
     const FontTableKind from = source.FontKind;
@@ -143,7 +145,8 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
         // The standard C cell holds all its columns; the "ANSI C" one a column fewer.
         cell.Width = cellColumns;
         cell.Pages = cellPages;
-        written.Text = C99FontTableText(name, cell, records, codes, target.Form.Progmem);
+        written.Text = C99FontTableText(name, cell, records, codes, target.Form.Progmem,
+                                        target.Form.Target);
         written.SaveFilter = std::string(CTableFilter);
     } else if (to == FontTableKind::VariableCellC) {
         written.Text = VariableCellFontTableText(name, records, codes);

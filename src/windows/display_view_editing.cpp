@@ -165,7 +165,8 @@ void DisplayView::RefreshEditBar() {
     const bool several = font || table.Pictures.size() > 1;
     bar->itemCaption_->setVisible(several);
     bar->itemBox_->setVisible(several);
-    bar->advanceBox_->setEnabled(glyph);
+    // A proportional font's advance is its own metric, kept as the table has it.
+    bar->advanceBox_->setEnabled(glyph && !IsGlyphFontFormat(editor_.Form().Font));
     if (glyph) {
         const QSignalBlocker quiet(bar->advanceBox_);
         bar->advanceBox_->setValue(editor_.Advance());
@@ -217,7 +218,7 @@ void DisplayView::RedrawEdited() {
     QString where = cursor_ ? QStringLiteral(" Cursor: %1, %2.").arg(cursor_->x()).arg(cursor_->y())
                             : QString();
     infoLabel_->setText(DescribeTable(editor_.Table(), std::nullopt) +
-                        QStringLiteral(" Editando una copia.") + where);
+                        QStringLiteral(". Editando una copia.") + where);
 }
 
 void DisplayView::ResizeCanvas(int width, int height, CanvasAnchor anchor) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/font_table_text.h"
 #include "gif/frame_tables.h"
 #include "readback/table_reader.h"
 #include "support/c99_table_reader.h"
@@ -90,6 +91,18 @@ TEST(DisplayTarget, EachTargetWritesItsFormAndItsCallOnTheFirstTwoLines) {
     EXPECT_NE(TargetTable(DisplayTarget::Ssd1306, OutputDialect::AnsiC, Arrow(), true)
                   .find("memcpy_P(&buffer[(y / 8 + p)"),
               std::string::npos);
+}
+
+// A font for a controller is the c99 table naming its target, in Windows-1252 like every table.
+TEST(DisplayTarget, AFontForAControllerNamesItsTargetAndItsRecords) {
+    const std::vector<CFontGlyph> glyphs(95, CFontGlyph{3, 8, {1, 2, 3, 4, 5, 6}});
+    const std::string text = C99FontTableText("letra", {}, glyphs, DefaultCharacterSet(), false,
+                                              DisplayTarget::Ks0108);
+    EXPECT_EQ(Lines(text, 2),
+              "// pemblor: c99 kind=font cell=variable target=ks0108\r\n"
+              "//Uso: letra_GLYPHS registros, cada uno ancho, alto y sus columnas de izquierda a "
+              "derecha, las p\xE1ginas de cada columna de arriba abajo\r\n");
+    EXPECT_TRUE(ReadTable(text)) << DescribeReadError(ReadTable(text).Error);
 }
 
 TEST(DisplayTarget, TheXbmTargetWritesAnX11BitmapThatReadsBack) {
@@ -240,7 +253,37 @@ TEST(AvrSplit, APictureInPartsReadsBackAsTheWholeOne) {
     cut.erase(third, cut.find("};", third) + 4 - third);
     const TableReading damaged = ReadTable(cut);
     ASSERT_FALSE(damaged);
-    EXPECT_NE(damaged.Error.Reason.find("parts=4"), std::string::npos) << damaged.Error.Reason;
+    EXPECT_EQ(damaged.Error.Reason, "foto_PART_COUNT dice 4 partes y hay 2");
+}
+
+TEST(AvrSplit, TheFramesOfAnAnimationGoInPartsOfTheirOwn) {
+    const std::vector<Raster> frames = {Gradient(128, 128), Gradient(128, 128)};
+    FrameRunOptions run;
+    run.Dialect = OutputDialect::AnsiCRgb;
+    run.Resolution = ColorResolution::Bits16;
+    run.TableName = "anim";
+    run.Table.StandardC = true;
+    const std::string inRam = RunFrameTables(frames, run).Text;
+    run.Table.Progmem = true;
+    run.Table.Target = DisplayTarget::TftEspi;
+    const std::string parts = RunFrameTables(frames, run).Text;
+    const test::C99Table read = test::ReadC99Table(parts);
+    ASSERT_EQ(read.Error, "");
+    EXPECT_EQ(read.ArrayOrder, (std::vector<std::string>{"anim_1_PART_1", "anim_1_PART_2",
+                                                         "anim_2_PART_1", "anim_2_PART_2"}));
+    EXPECT_EQ(read.Defines.at("anim_2_PART_ROWS"), 64);
+    EXPECT_NE(parts.find("//Llamada: for (int p = 0; p < anim_1_PART_COUNT; p++) tft.pushImage(x, "
+                         "y + p * anim_1_PART_ROWS, anim_WIDTH, "),
+              std::string::npos);
+    const TableReading fromParts = ReadTable(parts);
+    ASSERT_TRUE(fromParts) << DescribeReadError(fromParts.Error);
+    const TableReading fromRam = ReadTable(inRam);
+    ASSERT_TRUE(fromRam);
+    ASSERT_EQ(fromParts.Table->Pictures.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(fromParts.Table->Pictures[k].Colors.size(), 128u * 128u);
+    // tft-espi swaps the words; the colours come back the same.
+    EXPECT_EQ(fromParts.Table->Pictures[1].Colors, fromRam.Table->Pictures[1].Colors);
 }
 
 TEST(AvrSplit, ASplitTableWithATargetCallsEachPart) {

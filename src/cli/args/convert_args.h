@@ -12,7 +12,8 @@ namespace pemblor::cli {
 
 // TABLE [--index N] [--log LOG] [--dialect D] [--bits 8|16] [--layout L] [--swap16|--no-swap16]
 // [--progmem|--no-progmem] [--name NAME] [--cell fixed|variable] [--invert|--no-invert]
-// [--threshold N] [--tone T] [--level N] [--dither D] [--height N] [--lossy] [-o OUT]
+// [--threshold N] [--tone T] [--level N] [--dither D] [--height N] [--target NAME] [--lossy]
+// [-o OUT]
 // What is not given stays as the table has it, so a table converted with no option at all is
 // written again in its own form.
 struct ConvertArgs {
@@ -23,6 +24,8 @@ struct ConvertArgs {
     // --dialect: basic, c, rgb, c99 or c99-rgb.
     std::optional<OutputDialect> Dialect;
     bool StandardC = false;  // with Dialect
+    // --dialect gfx or u8g2: a font in one of the proportional formats.
+    std::optional<FontFormat> GlyphFormat;
     std::optional<ColorDepth> Depth;
     std::optional<MonoLayout> Layout;
     std::optional<bool> Swap16;
@@ -35,6 +38,8 @@ struct ConvertArgs {
     bool PaintingGiven = false;  // --tone, --level or --dither
     std::optional<int> Height;
     bool Lossy = false;
+    // --target NAME: the library or controller, which fixes the form (display_target.h).
+    std::optional<DisplayTarget> Target;
 };
 
 Status ParseConvertArgs(const Args& args, ConvertArgs& out);
