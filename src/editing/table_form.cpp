@@ -3,6 +3,7 @@
 #include <string>
 
 #include "readback/table_lines.h"
+#include "readback/u8g2_table_reader.h"
 #include "tables/display_target.h"
 
 namespace pemblor {
@@ -65,20 +66,34 @@ TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
     const bool color = ColorPixels(table);
     form.Depth = DepthOf(table);
     form.Inverted = color && text.find(",Invertida,") != std::string_view::npos;
-    if (table.Proportional)
-        form.Unsupported = "las letras proporcionales (Adafruit GFX, u8g2)";
+    if (table.Proportional) {
+        form.Dialect = OutputDialect::AnsiC;
+        form.StandardC = true;
+        form.Font = LooksLikeU8g2Table(text) ? FontFormat::U8g2 : FontFormat::Gfx;
+        std::size_t end = text.find("\n\r\n");
+        if (end == std::string_view::npos) end = text.find("\n\n");
+        form.FontHead = std::string(text.substr(0, end == std::string_view::npos ? 0 : end));
+        return form;
+    }
     if (first.starts_with("// pemblor: c99")) {
         form.StandardC = true;
         if (const std::optional<DisplayTarget> target = DisplayTargetNamed(KeyOf(first, "target")))
             form.Target = *target;
         // Grey levels, e-paper planes, palettes, 8-8-8 colour and masks pack their pixels in
-        // forms of their own.
-        for (std::string_view key : {"gray", "epaper", "palette", "mask"})
-            if (!KeyOf(first, key).empty() && form.Unsupported.empty())
-                form.Unsupported = "las tablas de grises, e-paper, paleta y máscara";
-        if (KeyOf(first, "bits") == "24" && form.Unsupported.empty())
-            form.Unsupported = "las tablas de color de 24 bits";
-        form.HeightKnown = true;
+        // forms of their own, named on the first line.
+        if (const std::string_view gray = KeyOf(first, "gray"); !gray.empty())
+            form.Panel.GrayBits = gray == "2" ? 2 : gray == "4" ? 4 : 8;
+        if (const std::string_view epaper = KeyOf(first, "epaper"); !epaper.empty())
+            form.Panel.Epaper = epaper == "bwy" ? EpaperInk::Yellow : EpaperInk::Red;
+        if (const std::string_view palette = KeyOf(first, "palette"); !palette.empty()) {
+            const std::optional<unsigned> n = ParseDecimalValue(palette, 256);
+            form.Panel.PaletteColors = int(n.value_or(0));
+            // A palette is made again by a median cut, which need not give its colours in
+            // the same order.
+            form.Unsupported = "las tablas de paleta";
+        }
+        form.Panel.Mask = KeyOf(first, "mask") == "yes";
+        form.Bits24 = KeyOf(first, "bits") == "24";
         form.Dialect = first.starts_with("// pemblor: c99-rgb") ? OutputDialect::AnsiCRgb
                                                                 : OutputDialect::AnsiC;
         const std::string_view layout = KeyOf(first, "layout");
@@ -127,6 +142,8 @@ TableForm FormOfBankPicture(const DecodedPicture& picture, bool inverted) {
 std::string DescribeForm(const TableForm& form, DecodedKind kind) {
     std::string text;
     if (kind == DecodedKind::Font) {
+        if (form.Font == FontFormat::Gfx) return "Adafruit GFX";
+        if (form.Font == FontFormat::U8g2) return "u8g2";
         if (form.FontKind == FontTableKind::Basic) return "BASIC";
         text = form.StandardC ? "c99" : "ANSI C";
         return text + (form.FontKind == FontTableKind::FixedCellC ? " celda fija"

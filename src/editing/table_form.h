@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fonts/font_job.h"
+#include "intake/panel_form.h"
 #include "readback/decoded_table.h"
 #include "tables/color_table.h"
 #include "tables/output_dialect.h"
@@ -28,6 +29,14 @@ struct TableForm {
     bool EepromBank = false;
     // The display library or controller a standard C table was written for ("target=").
     DisplayTarget Target = DisplayTarget::None;
+    // The proportional font formats (Adafruit GFX, u8g2), and the comment lines such a table
+    // opens with (the font's name, size and use), which a rewrite keeps.
+    FontFormat Font = FontFormat::AsDialect;
+    std::string FontHead;
+    // Today's panel forms of a standard C picture: grey levels, e-paper, a palette, a mask,
+    // and 8-8-8 colour.
+    PanelForm Panel;
+    bool Bits24 = false;
     // A form the rewrite cannot write yet, named for the refusal; empty for every other.
     std::string Unsupported;
 };

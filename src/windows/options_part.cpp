@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "tables/generate_panel_table.h"
 #include "windows/advanced_options_window.h"
 #include "windows/window_kit.h"
 #include "windows/window_placement.h"
@@ -84,6 +85,8 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
+    connect(dialectGroup_, &QButtonGroup::buttonClicked, this,
+            [this] { ShowAdvancedOptionsSummary(); });
     QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
@@ -158,7 +161,15 @@ void OptionsPart::ShowPictureParts(const QStringList& parts) {
 void OptionsPart::ShowAdvancedOptionsSummary() {
     // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
     // the firmware developer sees that here without opening the options window.
-    const QString summary = AdvancedOptionsSummary(AdvancedTable, pictureParts_);
+    QStringList parts = pictureParts_;
+    // Grey, e-paper and palette belong to the standard C tables of one dialect each: said when
+    // the choice of the moment leaves them without effect.
+    const ChosenOptions chosen = Chosen();
+    if (PanelChoice.Quantises() && chosen.Dialect &&
+        !PanelFormApplies(PanelChoice, *chosen.Dialect, AdvancedTable))
+        parts << (AdvancedTable.StandardC ? QStringLiteral("sin efecto en este lenguaje")
+                                          : QStringLiteral("sin efecto sin C99"));
+    const QString summary = AdvancedOptionsSummary(AdvancedTable, parts);
     advancedOptionsLabel_->setText(summary);
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "intake/panel_form.h"
 #include "tables/table_options.h"
 #include "windows/current_options.h"
 
@@ -71,6 +72,8 @@ class OptionsPart : public QObject {
     void OnAdvancedOptionsClicked();  // shows the options window
     // The picture options' parts of the summary ("" each at its default).
     void ShowPictureParts(const QStringList& parts);
+    // The panel form chosen, so the summary can say when the dialect leaves it without effect.
+    PanelForm PanelChoice;
     void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
     // After a table: says when the name derived from the file or the font is no identifier.
     void ShowNameWarning(const std::string& warning);

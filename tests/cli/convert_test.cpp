@@ -55,6 +55,10 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"image", picture, "--dialect", "c99", "--layout", "rows-lsb", "--progmem"}, "rows.c"},
         {{"image", picture, "--dialect", "c99-rgb", "--bits", "16", "--swap16"}, "swap.c"},
         {{"image", picture, "--target", "ssd1306"}, "ssd1306.c"},
+        {{"image", picture, "--dialect", "c99", "--gray", "4", "--invert"}, "gris.c"},
+        {{"image", picture, "--dialect", "c99", "--epaper", "bwr"}, "epaper.c"},
+        {{"image", picture, "--dialect", "c99-rgb", "--bits", "24", "--mask"}, "rgb24.c"},
+        {{"image", picture, "--dialect", "c99", "--mask"}, "mask.c"},
         {{"image", picture, "--target", "tft-espi"}, "tft.c"},
         {{"gif", gif}, "anim.inc"},
         {{"gif", gif, "--dialect", "c99", "--layout", "pages-msb"}, "anim99.c"},
@@ -62,6 +66,8 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c", "--deep"}, "deep.c"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars", "32-126,161-255"}, "font99.c"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "gfx"}, "gfx.h"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "u8g2"}, "u8g2.c"},
     };
     for (const Case& c : cases) {
         const std::string table = Made(c.Command, c.Name);
@@ -90,6 +96,20 @@ TEST_F(ConvertCli, ANewFormAndBackGivesTheTableAgain) {
     ASSERT_EQ(toGfx.ExitCode, 0) << toGfx.Err;
     EXPECT_TRUE(toGfx.Out == gfx);
 
+    // The proportional formats: gfx into u8g2 is what font --dialect u8g2 writes, and a page
+    // table into gfx keeps every glyph.
+    Made({"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "gfx"}, "p.h");
+    const std::string u8g2 = Made({"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "u8g2"}, "p.c");
+    const test::CliRun toU8g2 = Convert("p.h", {"--dialect", "u8g2"});
+    ASSERT_EQ(toU8g2.ExitCode, 0) << toU8g2.Err;
+    EXPECT_TRUE(toU8g2.Out == u8g2);
+    Made({"font", "--family", "DejaVu Sans", "--size", "10"}, "p.fnt");
+    const test::CliRun toGfx2 = Convert("p.fnt", {"--dialect", "gfx"});
+    ASSERT_EQ(toGfx2.ExitCode, 0) << toGfx2.Err;
+    const TableReading proportional = ReadTable(toGfx2.Out);
+    ASSERT_TRUE(proportional) << DescribeReadError(proportional.Error);
+    EXPECT_EQ(proportional.Table->Glyphs.size(), 95u);
+
     const std::string fixed = Made({"font", "--family", "DejaVu Sans", "--size", "9", "--dialect", "c"}, "f.c");
     ASSERT_EQ(Convert("f.c", {"--dialect", "basic", "-o", dir.Path("f.fnt")}).ExitCode, 0);
     const test::CliRun again = Convert("f.fnt", {"--dialect", "c", "--lossy"});
@@ -101,7 +121,7 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
     Made({"image", picture}, "mono.inc");
     Made({"image", picture, "--dialect", "rgb", "--bits", "16"}, "deep.c");
     Made({"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt");
-    Made({"image", picture, "--dialect", "c99", "--gray", "4"}, "gris.c");
+    Made({"image", picture, "--dialect", "c99-rgb", "--palette", "16"}, "paleta.c");
     test::WriteBytes(dir.Path("nota.txt"), std::vector<std::uint8_t>{'h', 'o', 'l', 'a', '\r', '\n'});
     struct Case {
         QString Table;
@@ -124,7 +144,7 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
         {"mono.inc", {"--fit", "10x10"}, 1, "no vale con convert"},
         {"mono.inc", {"--index", "2"}, 1, "--index 2"},
         {"nota.txt", {}, 2, "línea 1"},
-        {"gris.c", {}, 2, "todavía no escribe"},
+        {"paleta.c", {}, 2, "todavía no escribe las tablas de paleta"},
         {"mono.inc", {"--target", "ssd1306", "--dialect", "c"}, 1, "--target fija la forma"},
     };
     for (const Case& c : cases) {
