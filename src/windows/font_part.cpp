@@ -106,7 +106,15 @@ void FontPart::OnFontFileClicked() {
     currentFontLabel_->setToolTip(chosen->Path);
 }
 
+bool FontPart::RefusedByOptions() {
+    // Never a table under another name, or of other characters, than the ones asked for.
+    const QString refusal = options_.Refusal(true);
+    if (!refusal.isEmpty()) pane_.SetStatus(refusal, WorkingStatusColor);
+    return !refusal.isEmpty();
+}
+
 void FontPart::RunGlyphFontJob(const ChosenOptions& options) {
+    if (RefusedByOptions()) return;
     GlyphFontRequest request;
     if (CurrentFontFile) request.File = NativePath(CurrentFontFile->Path).string();
     request.Family = CurrentFont;
@@ -184,6 +192,7 @@ void FontPart::OnFontJobClicked() {
                         WorkingStatusColor);
         return;
     }
+    if (RefusedByOptions()) return;
     const bool deepScan = deepScanCheck_->isChecked();
     FontJobInput input =
         MakeFontJobInput(CurrentFont, FontTableKindFor(*options.Dialect, deepScan), deepScan);

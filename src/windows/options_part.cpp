@@ -84,6 +84,8 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
+    for (QButtonGroup* group : {dialectGroup_, resolutionGroup_})
+        connect(group, &QButtonGroup::buttonToggled, this, &OptionsPart::FollowDialect);
     QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
@@ -133,6 +135,8 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
             Apply24BitsRule();
             if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
         });
+        const ChosenOptions chosen = Chosen();
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
@@ -156,9 +160,25 @@ void OptionsPart::ShowPictureParts(const QStringList& parts) {
 void OptionsPart::ShowAdvancedOptionsSummary() {
     // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
     // the firmware developer sees that here without opening the options window.
-    const QString summary = AdvancedOptionsSummary(AdvancedTable, pictureParts_);
+    const ChosenOptions chosen = Chosen();
+    const QString summary = AdvancedOptionsSummary(
+        AdvancedTable, pictureParts_, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
     advancedOptionsLabel_->setText(summary);
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
+}
+
+void OptionsPart::FollowDialect() {
+    const ChosenOptions chosen = Chosen();
+    if (advancedOptionsWindow_ != nullptr)
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
+    ShowAdvancedOptionsSummary();
+}
+
+QString OptionsPart::Refusal(bool font) const {
+    if (advancedOptionsWindow_ == nullptr) return {};
+    if (!advancedOptionsWindow_->NameProblem().isEmpty())
+        return advancedOptionsWindow_->NameProblem();
+    return font ? advancedOptionsWindow_->CharsProblem() : QString();
 }
 
 void OptionsPart::OnAdvancedOptionsClicked() { ShowNewWindow(AdvancedOptions(), &window_); }

@@ -70,10 +70,17 @@ class OptionsPart : public QObject {
     // The picture options' parts of the summary ("" each at its default).
     void ShowPictureParts(const QStringList& parts);
     void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
+    // Why a table cannot be written as the options window asks ("" when it can): a name that
+    // is no identifier, and for a font a character set that cannot be used.
+    QString Refusal(bool font) const;
     // After a table: says when the name derived from the file or the font is no identifier.
     void ShowNameWarning(const std::string& warning);
 
   private:
+    // The dialect or resolution changed: the options it does not use are greyed and left out
+    // of the summary.
+    void FollowDialect();
+
     QWidget& window_;
     QStringList pictureParts_;
     AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
