@@ -11,7 +11,9 @@ namespace pemblor {
 
 namespace {
 constexpr PixelColor AdvancedOnColor = 0x800000;   // navy: options that change the tables
-constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
+// The name note is advice, not a failure: the table was written. It reads in the window's own
+// colour, not in red.
+constexpr PixelColor NameWarningColor = 0x000000;
 }  // namespace
 
 OptionsPart::OptionsPart(QWidget& window) : window_(window) {
@@ -188,6 +190,8 @@ void OptionsPart::ShowNameWarning(const std::string& warning) {
     // The window's own place for a name is the options window's box.
     text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
+    // Once for each name: the tenth table of a font nobody renamed needs no tenth reminder.
+    if (!text.isEmpty() && !advised_.insert(text).second) text.clear();
     nameWarningLabel_->setText(text);
     nameWarningLabel_->setVisible(!text.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "tables/table_options.h"
@@ -83,6 +84,7 @@ class OptionsPart : public QObject {
 
     QWidget& window_;
     QStringList pictureParts_;
+    std::set<QString> advised_;  // the name notes shown so far
     AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
 };
 

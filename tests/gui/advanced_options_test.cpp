@@ -230,17 +230,23 @@ TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
         if (c.advanced.standardC) {
             EXPECT_EQ(test::ReadC99Table(saved).Error, "");
         }
+        if (n == 1) {
+            // The derived name has a blank: the window says so, as advice in its own colour,
+            // and names its own box.
+            EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+            EXPECT_TRUE(window.Options.nameWarningLabel_->text().contains(
+                QStringLiteral("foto_de_prueba")));
+            EXPECT_TRUE(window.Options.nameWarningLabel_->text().contains(
+                QStringLiteral("Nombre de la tabla")));
+            EXPECT_EQ(TextColorOf(window.Options.nameWarningLabel_), PixelColor(0x000000));
+            EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+        }
     }
-    // The derived name has a blank: the window says so and names its own box.
-    EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+    // Once for each name: the same advice is not given again.
     Set({true});
     window.Options.ansiCOption_->click();
     window.Pictures.createTableButton_->click();
-    EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
-    EXPECT_TRUE(
-        window.Options.nameWarningLabel_->text().contains(QStringLiteral("foto_de_prueba")));
-    EXPECT_TRUE(
-        window.Options.nameWarningLabel_->text().contains(QStringLiteral("Nombre de la tabla")));
+    EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
     EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
 }
 
@@ -418,7 +424,8 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
     const QString stem = QStringLiteral("mi logo de la empresa versión final 2 revisada");
     const QString picture = dir.Path(stem + QStringLiteral(".png"));
     test::SaveImage(Gradient(9, 8), picture, "PNG");
-    const QString anim = dir.Path(stem + QStringLiteral(".gif"));
+    // Another name for the animation: the advice is given once for each name.
+    const QString anim = dir.Path(stem + QStringLiteral(" animada.gif"));
     test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
     QLabel* label = window.Options.nameWarningLabel_;
     const auto fits = [label] {
