@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the crafted seed files of fuzz/corpus: pictures whose header understates their size,
 old OS/2 and run-length BMPs (whole and cut short), and GIFs whose frames lie outside their
-logical screen, hide behind a colour table that does not end in 0x00, or are cut short.
+logical screen, hide behind a colour table that does not end in 0x00, or are cut short; and
+tables for the table readers that ask for far more than their bytes: banks whose log lines
+overlap, a bank log of thousands of lines, font tables whose glyph sheet would be huge, and a
+monochrome page wider than any picture.
 Run from the repository root; the files are kept in the repository, this only remakes them."""
 import os
 import struct
@@ -82,6 +85,50 @@ def gif(screen, palette, frames):
     return out + b"\x3b"
 
 
+MODE_8 = b"  A 8 BITS de Color No invertida "
+
+
+def bank(pictures, name=b"p"):
+    """A bank as the table reader's fuzz target takes it: the data file's bytes, then the log,
+    each half of the input. pictures: (width, height, start) of 8-bit pictures."""
+    log = b"".join(name + b"%d" % i + MODE_8 + b"X=%d Y=%d  Inicia =  %X  Termina= %X\r\n"
+                   % (w, h, start, start + w * h - 1) for i, (w, h, start) in enumerate(pictures))
+    log += b"\r\n"
+    data = bytes((k * 37) & 0xFF for k in range(max(start + w * h for w, h, start in pictures)))
+    data += b"$" * max(1, len(log) - len(data))
+    log += b"\r\n" * ((len(data) - len(log)) // 2) + b" " * ((len(data) - len(log)) % 2)
+    return data + log
+
+
+def variable_cell_font(records, name=b"f"):
+    """An ANSI C variable-cell font table: (width, height, values) records."""
+    lines = [b"//Letra", b"STATIC CONST UNSIGNED INT8 " + name + b" []={"]
+    for k, (w, h, values) in enumerate(records):
+        cells = [w, h] + values
+        lines.append(b"".join(b"0x%02X," % v for v in cells) + b"  //  " + bytes([33 + k % 90]))
+    lines.append(b"};")
+    return b"\r\n".join(lines) + b"\r\n"
+
+
+def table_seeds():
+    # Forty pictures over the same 256 bytes: decoding each would take forty times the data.
+    overlapping = bank([(16, 16, 0)] * 40)
+    # Thousands of 1 x 1 pictures: a log far longer than its data.
+    many = bank([(1, 1, k) for k in range(400)])
+    # One glyph as wide as a record allows, one as tall, and hundreds without columns: the
+    # sheet takes every cell at the widest and tallest.
+    sheet = variable_cell_font([(255, 0, [0x55] * 255), (1, 95, [0xFF] * 12)] +
+                               [(0, 95, [])] * 400)
+    # One page of 17000 columns, wider than any picture.
+    wide_page = b"'Generado\r\nancha:\r\nLDATA " + b",".join([b"1"] * 17000) + b"\r\n"
+    return {
+        "bank_overlapping_log.bin": overlapping,
+        "bank_long_log.bin": many,
+        "font_huge_sheet.c": sheet,
+        "mono_wide_page.inc": wide_page,
+    }
+
+
 def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -120,6 +167,8 @@ def main():
     }
     for name, data in gifs.items():
         write("fuzz/corpus/gif_split_fuzz", name, data)
+    for name, data in table_seeds().items():
+        write("fuzz/corpus/table_reader_fuzz", name, data)
 
 
 if __name__ == "__main__":

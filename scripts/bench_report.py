@@ -29,7 +29,11 @@ GOALS = [
     (r"^BM_DitherFloydSteinberg$", 0.5),
     (r"^BM_ReadColorTable16$", 5.0),
     (r"^BM_DisplayViewRepaint16x", 16.0),
+    (r"^BM_ConvertToC99RowsMsb/", 3.0),
+    (r"^BM_EditorStroke16x$", 16.0),
     (r"^BM_U8g2(Write|Read)Table95$", 5.0),
+    (r"^BM_GlyphFontJob95/", 30.0),
+    (r"^BM_ReadGfxTable95$", 5.0),
     (r"^BM_Panel(Gray4FloydSteinberg|Palette16|EpaperFloydSteinberg)$", 2.0),
 ]
 
@@ -187,6 +191,11 @@ beside_floor("font DejaVu Sans 10", [cli, "font", "--family", "DejaVu Sans", "--
 beside_floor("image 128x64 BASIC, replacing (writer's share)",
              [cli, "image", logo, "-o", os.path.join(tmp, "same.inc")],
              [cli, "image", logo, "-o", os.path.join(tmp, "new{run}.inc")], float("inf"))
+# A font file drawn with FreeType against the installed family of the same face drawn by Qt.
+beside_floor("font --file DejaVuSans.ttf gfx / --family", [cli, "font", "--file",
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "--size", "10", "--dialect", "gfx",
+             "-o", os.path.join(tmp, "g{run}.h")], [cli, "font", "--family", "DejaVu Sans", "--size", "10",
+             "-o", os.path.join(tmp, "g{run}.fnt")], 1.5, runs=11)
 shutil.rmtree(tmp, ignore_errors=True)
 
 missed = 0

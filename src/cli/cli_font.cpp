@@ -2,52 +2,15 @@
 
 #include "cli/args/font_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_font_file.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
-#include "fonts/glyph_font_job.h"
 #include "platform/font_job_input.h"
-#include "platform/glyph_font_source.h"
 #include "platform/qt_font_family_lookup.h"
 #include "platform/qt_text_canvas.h"
 
 namespace pemblor::cli {
-
-namespace {
-
-// The display libraries' formats: the glyphs drawn with FreeType from the file or the installed
-// family's file, each in its own ink box.
-Status RunGlyphFont(const FontArgs& options) {
-    GlyphFontRequest request;
-    request.File = options.File.value_or("");
-    request.Face = options.Face;
-    request.Family = options.Font;
-    request.Size.Pixels = options.Pixels;
-    if (options.SizeGiven) request.Size.Points = options.Font.Size;
-    Result<DrawnGlyphFont> drawn = DrawGlyphFont(request, options.Table.CodePoints);
-    if (!drawn.Ok()) return Fail(drawn.Reason(), ExitBadInput);
-
-    GlyphFontJobInput input;
-    input.Format = options.Table.Font;
-    input.Name = options.Table.Name;
-    input.Source = drawn->Source;
-    input.Missing = drawn->Drawing.Missing;
-    input.Strict = options.Strict;
-    const GlyphFontJobResult result = RunGlyphFontJob(drawn->Drawing.Font, input);
-    const std::string& named = options.File ? *options.File : options.Font.Name;
-    if (!result.Error.empty()) {
-        if (!options.Strict)
-            for (const std::string& note : result.Notes) Note("pemblor-cli: " + named + ": " + note);
-        return FileFailure(named, result.Error, ExitBadInput);
-    }
-    const Status written = WriteOutput(options.Output, result.Text);
-    if (!written.Ok()) return written;
-    for (const std::string& note : result.Notes) Note("pemblor-cli: " + named + ": " + note);
-    if (options.Preview) return WriteTablePreview(*options.Preview, result.Text);
-    return written;
-}
-
-}  // namespace
 
 // Replays the font road of the main window: "&Tipo de Letra" with this font chosen in the
 // dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
@@ -63,14 +26,7 @@ Status RunFont(const Args& args) {
     if (const Status parsed = ParseFontArgs(args, options); !parsed.Ok())
         return UsageFailure(parsed);
     if (options.Quiet) QuietNotes(true);
-    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output,
-                                              options.File ? std::vector<std::string>{*options.File}
-                                                           : std::vector<std::string>{});
-        !clash.Ok())
-        return clash;
-    if (options.File && options.Output && !IsStandardOutput(options.Output))
-        if (Status clash = RefuseOutputOverInputs(*options.Output, {*options.File}); !clash.Ok())
-            return clash;
+    if (Status clash = RefuseFontOutputOverFiles(options); !clash.Ok()) return clash;
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
     if (!options.File) {

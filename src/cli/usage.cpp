@@ -1,5 +1,6 @@
 #include "cli/usage.h"
 
+#include "cli/usage_picture_commands.h"
 #include "pemblor_settings.h"
 
 namespace pemblor::cli {
@@ -13,99 +14,6 @@ constexpr std::string_view ProbeUsage = R"(Uso: pemblor-cli probe ARCHIVO
 
 Muestra el tipo y el tamaño de la imagen como TIPO AxB (por ejemplo PNG 128x64).
 TIPO es PNG, GIF, JPEG o BMP.
-)";
-
-constexpr std::string_view ImageUsage = R"(Uso: pemblor-cli image ARCHIVO... [OPCIONES]
-
-Tabla monocromática (BASIC, ANSI C) o a color (ANSI C RGB) de una imagen, la misma que
-"Crear" y "Guardar" de la ventana.
-
-Opciones:
-  --dialect basic|c|rgb|c99|c99-rgb
-                         lenguaje de la tabla: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
-                         c99 y c99-rgb (los mismos datos en C estándar: stdint.h, static
-                         const). Por omisión: basic.
-  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi|xbm
-                         la biblioteca o el controlador del display ("Destino"): fija el
-                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y la
-                         tabla nombra el destino y la llamada en sus dos primeras líneas. xbm
-                         escribe un archivo XBM. Otra opción que lo contradiga se rechaza.
-                         Por omisión: ninguno.
-  --bits 8|16|24         bits por píxel de la tabla a color. Por omisión: 8. Solo con
-                         --dialect rgb o c99-rgb; 24 (0xRRGGBB en uint32_t) solo con c99-rgb.
-  --layout pages|pages-msb|rows-msb|rows-lsb
-                         bytes de la tabla monocromática; necesita --dialect c99. pages:
-                         páginas de 8 filas, bit bajo arriba (SSD1306, SH1106, KS0108,
-                         ST7565). pages-msb: las mismas páginas, bit alto arriba. rows-msb:
-                         filas, bit alto a la izquierda (Adafruit GFX drawBitmap, ST7920).
-                         rows-lsb: filas, bit bajo a la izquierda (XBM, u8g2 drawXBM). Por
-                         omisión: pages.
-  --gray 2|4|8           niveles de gris del brillo, 2, 4 u 8 bits por píxel en filas, el
-                         píxel de la izquierda en los bits altos ("Grises"). Solo con
-                         --dialect c99; --dither reparte el error entre niveles.
-  --epaper bwr|bwy       tinta electrónica de tres colores: NOMBRE_BLACK y NOMBRE_COLOR, rojo
-                         (bwr) o amarillo (bwy) ("Tinta electrónica"). Solo con --dialect c99;
-                         --dither floyd-steinberg o atkinson.
-  --palette 2|4|16|256   paleta de hasta N colores por corte de la mediana: NOMBRE_PALETTE y
-                         los índices ("Paleta"). Solo con --dialect c99-rgb; --bits da el
-                         formato de los colores; --dither floyd-steinberg o atkinson.
-  --palette-file ARCHIVO la paleta de un archivo GIMP (.gpl) o de líneas #RRGGBB, hasta 256
-                         colores. En lugar de --palette.
-  --mask                 añade NOMBRE_MASK, un bit por píxel puesto donde la imagen es opaca
-                         ("Máscara de transparencia"). Solo con --dialect c99 o c99-rgb.
-  --format text|bin      text: la tabla en C. bin: sus bytes tal como los guardan los
-                         arreglos, sin texto, y su descripción en SALIDA.json. Por omisión:
-                         text. bin solo con --dialect c99 o c99-rgb, un ARCHIVO y -o.
-  --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
-                         c99-rgb --bits 16.
-  --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
-                         --dialect c99 o c99-rgb.
-  --name NOMBRE          nombre de la tabla en lugar del derivado del archivo: letras, dígitos
-                         y "_", sin empezar por dígito.
-  --invert               invierte la imagen ("Invertir Imagen"). Por omisión: sin invertir.
-  --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084 (donde lo
-                         deja "Abrir"). No vale con --dialect rgb.
-  --tone bgr|brightness  regla del umbral: bgr compara el color entero 0x00BBGGRR con
-                         --threshold; brightness compara el brillo Y = (299 R + 587 G +
-                         114 B + 500) / 1000 con --level ("Umbral por brillo"). Por omisión:
-                         bgr. No vale con --dialect rgb.
-  --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
-                         Solo con --tone brightness.
-  --dither none|floyd-steinberg|atkinson|bayer4|bayer8
-                         tramado del brillo ("Tramado"). Por omisión: none. No vale con
-                         --dialect rgb, --tone brightness ni --threshold.
-  --fit ANCHOxALTO       reduce la imagen que no quepa hasta caber en la caja, sin deformarla
-                         (promedio de áreas; "Ajustar a"); una caja mayor de 255x255 se toma
-                         como 255x255. Por omisión: none (la imagen mayor se rechaza).
-  --rotate 0|90|180|270  gira la imagen en el sentido del reloj ("Girar"). Por omisión: 0.
-  --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
-                         ("Espejo"). Por omisión: none.
-  -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
-                         salida estándar. Con varios ARCHIVOS, la carpeta de las tablas (se
-                         crea si falta), cada una con el nombre que ofrece "Guardar" y la
-                         extensión .inc o .c.
-  --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
-                         PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
-  -q, --quiet            nada en la salida de errores salvo los errores (ni la indicación
-                         del bucle ni los avisos).
-  --                     fin de las opciones: lo que sigue son ARCHIVOS.
-
-ARCHIVO "-" es la imagen leída de la entrada estándar; su tabla se llama stdin. Con varios
-ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
-
-La indicación del bucle de una tabla monocromática va a la salida de errores; con varios
-ARCHIVOS, cada una empieza por el nombre de su archivo.
-
-Ejemplos:
-  pemblor-cli image logo.png --dialect c99 --progmem -o logo.h
-SSD1306 (y SH1106, KS0108, ST7565): páginas de 8 filas que se copian tal cual a la memoria
-del display, 128 bytes por página.
-
-  pemblor-cli image logo.png --dialect c99 --layout rows-msb --progmem -o logo.h
-Adafruit GFX: display.drawBitmap(0, 0, logo, logo_WIDTH, logo_HEIGHT, SSD1306_WHITE);
-
-  pemblor-cli image logo.png --dialect c99 --layout rows-lsb --progmem -o logo.h
-u8g2: u8g2.drawXBM(0, 0, logo_WIDTH, logo_HEIGHT, logo);
 )";
 
 constexpr std::string_view EepromUsage =
@@ -140,32 +48,53 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
 
 constexpr std::string_view FontUsage =
     R"(Uso: pemblor-cli font --family NOMBRE --size PUNTOS [OPCIONES]
+     pemblor-cli font --file ARCHIVO [--pixels N] --dialect gfx|u8g2 [OPCIONES]
 
 Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar Letra"
-y "Guardar" de la ventana. Funciona sin pantalla.
+y "Guardar" de la ventana. Funciona sin pantalla. Con --dialect gfx o u8g2, la letra en el
+formato de Adafruit GFX o de u8g2, cada carácter en la caja de su tinta, de una letra
+instalada o de un archivo.
 
 Opciones:
   --family NOMBRE        familia de la letra, instalada (no se sustituye por otra; un nombre
-                         genérico como monospace o serif se rechaza). Obligatoria.
+                         genérico como monospace o serif se rechaza). Obligatoria, o --file.
   --list-families        solo escribe las familias que acepta --family, una por línea, con
                          todos los nombres que fontconfig da a cada una.
-  --size PUNTOS          tamaño en puntos, con "." decimal (8.25), de 1 a 512. Obligatoria.
+  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family.
+                         Solo con --dialect gfx o u8g2.
+  --face N               la cara N de una colección TTC, desde 0. Por omisión: 0.
+  --size PUNTOS          tamaño en puntos a 96 ppp, con "." decimal (8.25), de 1 a 512.
+                         Obligatoria con --family, o --pixels.
+  --pixels N             alto de la línea (ascenso + descenso de la letra) en píxeles, de 4
+                         a 255, en lugar de --size. Solo con --dialect gfx o u8g2. Una letra
+                         de mapa de bits (BDF, PCF) se dibuja a su propio tamaño: sin --size
+                         ni --pixels, o con uno que tenga.
   --bold, --italic, --underline, --strikeout
                          negrita, cursiva, subrayado, tachado. Por omisión: ninguno.
-  --dialect basic|c|c99  lenguaje de la tabla: basic (BASIC), c (ANSI C) o c99 (los mismos
-                         registros en C estándar). Por omisión: basic.
+  --dialect basic|c|c99|gfx|u8g2
+                         lenguaje de la tabla: basic (BASIC), c (ANSI C), c99 (los mismos
+                         registros en C estándar), gfx (GFXfont de Adafruit GFX) o u8g2 (una
+                         letra de u8g2). Por omisión: basic.
   --deep                 "Escaneo Profundo": cada carácter con su propio ancho y alto, sin
                          cortar nada. Sin él, la celda fija de las tablas C guarda solo
                          páginas enteras de 8 filas (c99 guarda la celda entera) y la salida
                          de errores dice qué filas quedan fuera. Por omisión: sin él.
-  --target ssd1306|sh1106|st7565|ks0108|st7920
-                         el controlador del display ("Destino"): la tabla c99, que nombra el
-                         destino en su primera línea. Por omisión: ninguno.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la biblioteca o el controlador del display ("Destino"): adafruit-gfx y
+                         tft-espi escriben gfx, u8g2 escribe u8g2, los controladores la tabla
+                         c99, que nombra el destino en su primera línea. Por omisión: ninguno.
   --chars JUEGO          caracteres de la tabla, códigos Windows-1252 de 32 a 255 en
-                         intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1). Por
-                         omisión: 32-126. 129, 141, 143, 144 y 157 no tienen carácter.
+                         intervalos y sueltos, decimales o 0x (32-126,161-255 o 0xF1), o
+                         caracteres Unicode U+ con 4 a 6 cifras (U+00E9, que es su código
+                         Windows-1252). Con gfx y u8g2, cualquier carácter Unicode
+                         (U+0020-U+007E,U+00A0-U+00FF,U+2190-U+2193; un decimal es su código
+                         Unicode). Por omisión: 32-126. 129, 141, 143, 144 y 157 no tienen
+                         carácter en Windows-1252.
   --chars-text TEXTO     los caracteres de un texto (por ejemplo "ñá¿°"), en orden de código.
-                         En lugar de --chars.
+                         En lugar de --chars. Con gfx y u8g2, cualquier texto UTF-8.
+  --strict               un carácter que la letra no tiene es un error (código 2); sin él se
+                         escribe vacío, con el avance por omisión de la letra, y la salida de
+                         errores lo nombra ("U+2603 no está en la letra"). Solo con gfx y u8g2.
   --name NOMBRE          nombre de la tabla en lugar del de la letra: letras, dígitos y "_",
                          sin empezar por dígito.
   --progmem              tabla en la flash del AVR. Solo con --dialect c99.
@@ -177,78 +106,14 @@ Opciones:
                          la celda deja fuera ni los avisos del nombre).
 )";
 
-constexpr std::string_view GifUsage = R"(Uso: pemblor-cli gif ARCHIVO... [OPCIONES]
-
-Una tabla por cuadro de un GIF animado, las mismas que "Procesar Gif Animado" y "Guardar"
-de la ventana del GIF.
-
-Opciones:
-  --dialect basic|c|rgb|c99|c99-rgb
-                         lenguaje de las tablas: basic (BASIC), c (ANSI C), rgb (ANSI C RGB),
-                         c99 y c99-rgb (los mismos datos en C estándar, una tabla NOMBRE_N
-                         por cuadro). Por omisión: basic.
-  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
-                         la biblioteca o el controlador del display ("Destino"): fija el
-                         lenguaje, los bytes, --swap16 y --progmem que lee su llamada, y las
-                         tablas nombran el destino y la llamada en sus dos primeras líneas.
-                         Otra opción que lo contradiga se rechaza. Por omisión: ninguno.
-  --bits 8|16            bits por píxel de las tablas a color. Por omisión: 8. Solo con
-                         --dialect rgb o c99-rgb.
-  --layout pages|pages-msb|rows-msb|rows-lsb
-                         bytes de la tabla monocromática; necesita --dialect c99. pages:
-                         páginas de 8 filas, bit bajo arriba (SSD1306, SH1106, KS0108,
-                         ST7565). pages-msb: las mismas páginas, bit alto arriba. rows-msb:
-                         filas, bit alto a la izquierda (Adafruit GFX drawBitmap, ST7920).
-                         rows-lsb: filas, bit bajo a la izquierda (XBM, u8g2 drawXBM). Por
-                         omisión: pages.
-  --swap16               valores 5-6-5 con sus dos bytes intercambiados. Solo con --dialect
-                         c99-rgb --bits 16.
-  --progmem              tablas en la flash del AVR (PROGMEM y avr/pgmspace.h). Solo con
-                         --dialect c99 o c99-rgb.
-  --name NOMBRE          nombre de la tabla en lugar del derivado del archivo: letras, dígitos
-                         y "_", sin empezar por dígito.
-  --negative             invierte los cuadros ("Negativo"). Por omisión: sin invertir.
-  --threshold N          umbral de blanco y negro, de 0 a 32767. Por omisión: 27084. No vale
-                         con --dialect rgb.
-  --tone bgr|brightness  regla del umbral: bgr compara el color entero 0x00BBGGRR con
-                         --threshold; brightness compara el brillo Y = (299 R + 587 G +
-                         114 B + 500) / 1000 con --level ("Umbral por brillo"). Por omisión:
-                         bgr. No vale con --dialect rgb.
-  --level N              umbral de brillo, de 0 a 255: tinta donde Y < N. Por omisión: 128.
-                         Solo con --tone brightness.
-  --dither none|floyd-steinberg|atkinson|bayer4|bayer8
-                         tramado del brillo ("Tramado"). Por omisión: none. No vale con
-                         --dialect rgb, --tone brightness ni --threshold.
-  --fit ANCHOxALTO       si el cuadro mayor no cabe en la caja, reduce todos los cuadros por
-                         igual hasta que quepa, sin deformarlos (promedio de áreas; "Ajustar
-                         a"); una caja mayor de 255x255 se toma como 255x255. Por omisión:
-                         none (un GIF mayor se rechaza).
-  --rotate 0|90|180|270  gira los cuadros en el sentido del reloj ("Girar"). Por omisión: 0.
-  --flip none|h|v        espejo de izquierda a derecha (h) o de arriba abajo (v), tras girar
-                         ("Espejo"). Por omisión: none.
-  -o SALIDA              archivo de las tablas; "-", la salida estándar. Por omisión: la
-                         salida estándar. Con varios ARCHIVOS, la carpeta de las tablas (se
-                         crea si falta).
-  --preview IMAGEN.png   además, lo que mostrará el GLCD, leído de la tabla escrita, en un
-                         PNG (como show con sus valores por omisión). Solo con un ARCHIVO.
-  -q, --quiet            nada en la salida de errores salvo los errores (ni la indicación
-                         del bucle ni los avisos).
-  --                     fin de las opciones: lo que sigue son ARCHIVOS.
-
-ARCHIVO "-" es el GIF leído de la entrada estándar; sus tablas se llaman stdin. Con varios
-ARCHIVOS, uno que falla se nombra y los demás se convierten; el código de salida es 2.
-
-La indicación del bucle de las tablas monocromáticas va a la salida de errores; con varios
-ARCHIVOS, cada una empieza por el nombre de su archivo.
-)";
-
 constexpr std::string_view ShowUsage =
     R"(Uso: pemblor-cli show ARCHIVO [OPCIONES] -o IMAGEN.png
 
 Lee una tabla escrita por pemblor (BASIC, ANSI C, ANSI C RGB, letras, cuadros de un GIF, o
 un banco .bin de EEPROM con su registro .log) y escribe en un PNG lo que mostrará el GLCD,
 a partir de los bytes de la tabla. Una letra se muestra como hoja de caracteres, cada uno
-bajo su código. Las tablas monocromáticas BASIC y ANSI C no guardan el alto de la imagen: se
+bajo su código; las de Adafruit GFX y u8g2, cada uno en su caja, con la línea base y el
+avance marcados. Las tablas monocromáticas BASIC y ANSI C no guardan el alto de la imagen: se
 muestran de 8 x páginas de alto. Los colores 3-3-2 y 5-6-5 se amplían a 8 bits repitiendo
 sus bits altos.
 
@@ -264,6 +129,10 @@ Opciones:
                          FFFFFF). Por omisión: green. Las tablas a color muestran sus colores.
   --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco
                          que lo describe.
+  --text TEXTO           con una tabla de letra, ese texto (UTF-8) dibujado con los avances y
+                         desplazamientos de la letra, como lo dibuja la biblioteca, en lugar de
+                         la hoja de caracteres. Un carácter que la letra no tiene se salta y se
+                         nombra en la salida de errores.
   -o IMAGEN.png          archivo PNG de salida; "-", la salida estándar. Obligatoria.
   --                     fin de las opciones: lo que sigue es el ARCHIVO.
 
@@ -303,6 +172,9 @@ Opciones:
                          como en image. Obligatoria en ese caso.
   --height N             alto verdadero, de 1 a 255, de una imagen BASIC o ANSI C
                          monocroma, que solo guarda páginas de 8 filas.
+  --target adafruit-gfx|u8g2|ssd1306|sh1106|st7565|ks0108|st7920|tft-espi
+                         la forma que lee la llamada de esa biblioteca o controlador, como
+                         image --target. Por omisión: la de la tabla, si la tiene.
   --index N              el cuadro N de un GIF o la imagen N de un banco, desde 1, como
                          una tabla de imagen. Por omisión: todos los cuadros; la imagen 1.
   --log REGISTRO.log     el registro de un banco .bin. Por omisión: el .log junto al banco.
@@ -312,6 +184,9 @@ Opciones:
   -o SALIDA              archivo de la tabla; "-", la salida estándar. Por omisión: la
                          salida estándar.
   --                     fin de las opciones: lo que sigue es la TABLA.
+
+Las tablas de grises, e-paper, paleta, máscara y color de 24 bits y las letras Adafruit GFX
+y u8g2 todavía no se convierten (show las muestra).
 
 TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).
@@ -347,7 +222,7 @@ Convierte imágenes, letras y GIF animados en tablas para GLCD, sin ventanas.
   image ARCHIVO... [OPCIONES]          tabla de cada imagen
   eeprom --kbits TAMAÑO -o BANCO.bin IMAGEN ...
                                        banco de imágenes para una EEPROM I2C
-  font --family NOMBRE --size PUNTOS   tabla de una letra instalada
+  font --family NOMBRE --size PUNTOS   tabla de una letra instalada (o de un archivo, --file)
   gif ARCHIVO... [OPCIONES]            una tabla por cuadro de cada GIF animado
   show ARCHIVO [OPCIONES] -o IMAGEN.png
                                        lo que mostrará el GLCD de una tabla, como PNG
@@ -365,9 +240,10 @@ struct CommandText {
     std::string_view Usage;
 };
 
-constexpr CommandText Commands[] = {
-    {"probe", ProbeUsage}, {"image", ImageUsage}, {"eeprom", EepromUsage},
-    {"font", FontUsage},   {"gif", GifUsage},     {"show", ShowUsage},
+// Filled at start: the picture commands' texts live in their own unit.
+const CommandText Commands[] = {
+    {"probe", ProbeUsage},     {"image", ImageUsage()}, {"eeprom", EepromUsage},
+    {"font", FontUsage},       {"gif", GifUsage()},     {"show", ShowUsage},
     {"convert", ConvertUsage}, {"build", BuildUsage},
 };
 

@@ -76,6 +76,8 @@ TableTarget SaveTarget(const TableForm& source, DecodedKind kind, bool colourSou
     TableForm& form = target.Form;
     form = chosen;
     form.Progmem = progmem && chosen.StandardC;
+    // A table written for a display library stays so while it keeps its own form.
+    if (SameForm(chosen, source, kind)) form.Target = source.Target;
     const bool colourTarget = kind != DecodedKind::Font && chosen.Dialect == OutputDialect::AnsiCRgb;
     form.Inverted = colourTarget && colourSource && source.Inverted;
     if (kind == DecodedKind::Font && chosen.FontKind == FontTableKind::Basic &&

@@ -35,6 +35,7 @@ TableOptions OptionsOf(const TableTarget& target) {
     options.Swap16 = target.Form.Swap16;
     options.Progmem = target.Form.Progmem;
     options.Name = target.Name;
+    options.Target = target.Form.Target;
     return options;
 }
 

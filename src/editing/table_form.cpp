@@ -3,6 +3,7 @@
 #include <string>
 
 #include "readback/table_lines.h"
+#include "tables/display_target.h"
 
 namespace pemblor {
 
@@ -64,8 +65,18 @@ TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
     const bool color = ColorPixels(table);
     form.Depth = DepthOf(table);
     form.Inverted = color && text.find(",Invertida,") != std::string_view::npos;
+    if (table.Proportional) form.Unsupported = "las letras proporcionales (Adafruit GFX, u8g2)";
     if (first.starts_with("// pemblor: c99")) {
         form.StandardC = true;
+        if (const std::optional<DisplayTarget> target = DisplayTargetNamed(KeyOf(first, "target")))
+            form.Target = *target;
+        // Grey levels, e-paper planes, palettes, 8-8-8 colour and masks pack their pixels in
+        // forms of their own.
+        for (std::string_view key : {"gray", "epaper", "palette", "mask"})
+            if (!KeyOf(first, key).empty() && form.Unsupported.empty())
+                form.Unsupported = "las tablas de grises, e-paper, paleta y máscara";
+        if (KeyOf(first, "bits") == "24" && form.Unsupported.empty())
+            form.Unsupported = "las tablas de color de 24 bits";
         form.HeightKnown = true;
         form.Dialect = first.starts_with("// pemblor: c99-rgb") ? OutputDialect::AnsiCRgb
                                                                 : OutputDialect::AnsiC;

@@ -26,6 +26,10 @@ struct TableForm {
     // The BASIC and ANSI C monochrome tables record 8-row pages only, not the picture's height.
     bool HeightKnown = true;
     bool EepromBank = false;
+    // The display library or controller a standard C table was written for ("target=").
+    DisplayTarget Target = DisplayTarget::None;
+    // A form the rewrite cannot write yet, named for the refusal; empty for every other.
+    std::string Unsupported;
 };
 
 // The form of a decoded table, told from its text the way the readers tell the kind: the first

@@ -4,6 +4,7 @@
 
 #include "intake/monochrome_painting.h"
 #include "intake/threshold_painting.h"
+#include "tables/c99_split_table.h"
 #include "tables/c99_table.h"
 #include "tables/color_table.h"
 #include "tables/display_target.h"
@@ -75,7 +76,12 @@ void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount,
     std::vector<std::string_view> comments;
     if (!mono) comments.push_back(ColorKindLine(*depth, options.Negative));
     const std::string firstFrame = std::string(name) + "_1";
-    DescribeTarget(description, table, TargetTableKind::Frames, name, firstFrame);
+    // The call names the first frame; a frame of the animation's size in parts, its parts.
+    const TableSplit split =
+        mono ? TableSplit{}
+             : SplitForAvr(std::size_t(result.W) * (*depth == ColorDepth::Bits8 ? 1 : 2), result.H,
+                           table.Progmem);
+    DescribeTarget(description, table, TargetTableKind::Frames, name, firstFrame, split);
     AppendC99Head(out, description, comments, table.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", mono ? columns : result.W);
     AppendDefineLine(out, "#define ", name, "_HEIGHT ", mono ? rows : result.H);
@@ -118,9 +124,18 @@ void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunO
             AppendDefineLine(out, "#define ", array, "_WIDTH ", frame.Width());
             AppendDefineLine(out, "#define ", array, "_HEIGHT ", frame.Height());
         }
-        AppendC99ArrayOpen(out, *depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", array,
-                           std::size_t(frame.Width()) * std::size_t(frame.Height()), table.Progmem);
-        AppendC99ColorPixels(out, frame, *depth, options.Negative, table.Swap16);
+        // A frame past the AVR's object limit goes in parts of its own, as a picture does.
+        const TableSplit split =
+            SplitForAvr(std::size_t(frame.Width()) * (*depth == ColorDepth::Bits8 ? 1 : 2),
+                        frame.Height(), table.Progmem);
+        if (split.Parts > 1) {
+            AppendC99ColorParts(out, frame, array, *depth, options.Negative, table.Swap16, split);
+        } else {
+            AppendC99ArrayOpen(out, *depth == ColorDepth::Bits8 ? "uint8_t" : "uint16_t", array,
+                               std::size_t(frame.Width()) * std::size_t(frame.Height()),
+                               table.Progmem);
+            AppendC99ColorPixels(out, frame, *depth, options.Negative, table.Swap16);
+        }
         result.LoopHint = FrameLoopHint(result.W + 1, PageCount(frame.Height()), result.FrameCount);
     }
     result.SaveFilter = CTableFilter;

@@ -50,6 +50,9 @@ Status WriteFilePairAtomically(const FileToWrite& first, const FileToWrite& seco
 
     {
         const BlockedSignals held;
+        // Both hidden names first, so the two commits are two renames back to back.
+        if (Status ok = Stage(a); !ok.Ok()) return Concerning(ok, first.Code);
+        if (Status ok = Stage(b); !ok.Ok()) return Concerning(ok, second.Code);
         // The old first file stays under a second name until the second one is in place, so a
         // failure of the second replacement can put it back.
         FilePath backup;

@@ -158,6 +158,11 @@ Status Commit(Prepared& prepared, const std::string& bytes) {
     return prepared.Temp.Commit(prepared.Target);
 }
 
+Status Stage(Prepared& prepared) {
+    if (prepared.InPlace) return Done();
+    return prepared.Temp.Stage(prepared.Target);
+}
+
 void SyncFolder(const FilePath& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Valid()) ::fsync(fd.Get());

@@ -32,6 +32,8 @@ Status Prepare(const FilePath& path, const std::string& bytes, Prepared& out,
 // Puts the prepared content in place: the scratch file takes the target's name (call with the
 // signals blocked), or the bytes go straight into a device or FIFO.
 Status Commit(Prepared& prepared, const std::string& bytes);
+// The scratch file's hidden name taken ahead of the commit (see ScratchFile::Stage).
+Status Stage(Prepared& prepared);
 
 void SyncFolder(const FilePath& folder);
 

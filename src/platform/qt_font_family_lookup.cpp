@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -18,8 +17,8 @@ namespace {
 // The names CSS and fontconfig use for "some font of this kind": whichever font the machine
 // prefers today, not a family a firmware table can be made from twice alike.
 constexpr std::array<const char*, 12> GenericNames = {
-    "monospace", "sans-serif", "serif",   "sans",    "mono",  "sans serif",
-    "system-ui", "cursive",    "fantasy", "emoji",   "math",  "ui-monospace",
+    "monospace", "sans-serif", "serif",   "sans",  "mono", "sans serif",
+    "system-ui", "cursive",    "fantasy", "emoji", "math", "ui-monospace",
 };
 
 bool IsGeneric(const QString& name) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
 
 namespace pemblor {
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -133,29 +134,40 @@ Status ScratchFile::Create(const FilePath& target) {
 
 bool ScratchFile::CloseWritten() { return unnamed_ || fd_.Close(); }
 
+Status ScratchFile::Stage(const FilePath& target) {
+    if (!unnamed_ || !named_.empty()) return Done();
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) return Done();  // a new name: linked at commit
+    const std::string link = ProcFdPath(fd_.Get());
+    for (int attempt = 0; attempt < 100 && named_.empty(); ++attempt) {
+        Result<FilePath> name = CreateHiddenName(target.parent_path());
+        if (!name.Ok()) return name.Error();
+        ::unlink(name->c_str());
+        if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name->c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            named_ = *name;
+            RemoveOnSignal(named_);
+        } else if (errno != EEXIST) {
+            return Fail("no se puede escribir: " + SystemErrorText(errno));
+        }
+    }
+    if (named_.empty()) return Fail("no se puede crear un nombre provisional");
+    fd_.Reset();
+    unnamed_ = false;
+    return Done();
+}
+
 Status ScratchFile::Commit(const FilePath& target) {
-    if (unnamed_) {
+    if (unnamed_ && named_.empty()) {
+        // A new name takes the file in one step.
         const std::string link = ProcFdPath(fd_.Get());
-        // A new name takes the file in one step; an existing one is replaced by a rename from a
-        // fresh hidden name, since a link never replaces a file.
         if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             fd_.Reset();
+            unnamed_ = false;
             return Done();
         }
         if (errno != EEXIST) return Fail("no se puede escribir: " + SystemErrorText(errno));
-        for (int attempt = 0; attempt < 100 && named_.empty(); ++attempt) {
-            Result<FilePath> name = CreateHiddenName(target.parent_path());
-            if (!name.Ok()) return name.Error();
-            ::unlink(name->c_str());
-            if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name->c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                named_ = *name;
-                RemoveOnSignal(named_);
-            } else if (errno != EEXIST) {
-                return Fail("no se puede escribir: " + SystemErrorText(errno));
-            }
-        }
-        if (named_.empty()) return Fail("no se puede crear un nombre provisional");
-        fd_.Reset();
+        // Someone made the name meanwhile: replaced by a rename like any other.
+        if (Status staged = Stage(target); !staged.Ok()) return staged;
     }
     if (::rename(named_.c_str(), target.c_str()) != 0) {
         const int error = errno;

@@ -28,8 +28,13 @@ class ScratchFile {
     // The descriptor closed, saying whether the close worked (an unnamed file keeps its
     // descriptor until it is named, and reports nothing here).
     bool CloseWritten();
-    // Gives the content the target's name, replacing any file there in one step. Call with the
-    // catchable signals blocked: between the naming and the rename a stop would leave a name.
+    // Gives an unnamed file the hidden name it is renamed from when the target exists (a link
+    // never replaces a file), so that committing is the rename alone: two files committed one
+    // after the other are then two renames back to back. Call with the catchable signals
+    // blocked: a stop after it would leave the name.
+    Status Stage(const FilePath& target);
+    // Gives the content the target's name, replacing any file there in one step (Stage first
+    // when it was not called). Call with the catchable signals blocked.
     Status Commit(const FilePath& target);
 
   private:

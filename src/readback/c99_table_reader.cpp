@@ -83,47 +83,54 @@ DecodedPicture DecodeColor(const Array& array, int width, int height, bool sixte
     return picture;
 }
 
-// A picture cut into NAME_PART_1 ... NAME_PART_N of NAME_PART_ROWS rows for the AVR's object
-// limit becomes the one array it was cut from.
-std::optional<TableReadError> JoinParts(const std::string& partsKey,
-                                        const std::map<std::string, long long, std::less<>>& defines,
-                                        std::vector<Array>& arrays) {
-    const std::optional<unsigned> parts = ParseDecimalValue(partsKey, 1000);
-    if (!parts || *parts < 2) return TableReadError{0, "parts=" + partsKey + " no es un número de partes"};
-    std::string base = arrays.front().Name;
-    if (!base.ends_with("_PART_1"))
-        return TableReadError{arrays.front().Line,
-                              "la primera parte " + QuoteName(base) + " no se llama NAME_PART_1"};
-    base.resize(base.size() - 7);
-    if (arrays.size() != *parts)
-        return TableReadError{0, "parts=" + partsKey + " y hay " + std::to_string(arrays.size()) +
-                                     " partes"};
-    const auto rows = defines.find(base + "_PART_ROWS");
-    const auto width = defines.find(base + "_WIDTH");
-    if (rows == defines.end() || width == defines.end())
-        return TableReadError{arrays.front().Line, "faltan " + base + "_PART_ROWS y " + base +
-                                                       "_WIDTH, el tamaño de las partes"};
-    Array whole;
-    whole.Name = base;
-    whole.Type = arrays.front().Type;
-    whole.Line = arrays.front().Line;
-    for (std::size_t k = 0; k < arrays.size(); ++k) {
-        const Array& part = arrays[k];
-        const std::string expected = base + "_PART_" + std::to_string(k + 1);
-        if (part.Name != expected || part.Type != whole.Type)
-            return TableReadError{part.Line, "se esperaba la parte " + QuoteName(expected) +
-                                                 " y se encontró " + QuoteName(part.Name)};
-        // Every part but the last holds whole rows of NAME_PART_ROWS.
-        const std::size_t full = std::size_t(rows->second) * std::size_t(width->second);
-        if (k + 1 < arrays.size() ? part.Values.size() != full : part.Values.size() > full)
-            return TableReadError{part.Line, "la parte " + QuoteName(part.Name) + " tiene " +
-                                                 std::to_string(part.Values.size()) +
-                                                 " valores y no son filas enteras de " +
-                                                 base + "_PART_ROWS"};
-        whole.Values.insert(whole.Values.end(), part.Values.begin(), part.Values.end());
+// A picture or frame cut into NAME_PART_1 ... NAME_PART_N of NAME_PART_ROWS rows for the AVR's
+// object limit (NAME_PART_COUNT of them) becomes the one array it was cut from.
+std::optional<TableReadError> JoinParts(
+    const std::map<std::string, long long, std::less<>>& defines, std::vector<Array>& arrays) {
+    std::vector<Array> joined;
+    for (std::size_t k = 0; k < arrays.size();) {
+        const std::string first = arrays[k].Name;
+        if (!first.ends_with("_PART_1")) {
+            if (first.find("_PART_") != std::string::npos)
+                return TableReadError{arrays[k].Line,
+                                      "la parte " + QuoteName(first) + " no sigue a la anterior"};
+            joined.push_back(std::move(arrays[k++]));
+            continue;
+        }
+        const std::string base = first.substr(0, first.size() - 7);
+        const auto rows = defines.find(base + "_PART_ROWS");
+        const auto count = defines.find(base + "_PART_COUNT");
+        if (rows == defines.end() || count == defines.end() || rows->second < 1)
+            return TableReadError{arrays[k].Line, "faltan " + base + "_PART_ROWS y " + base +
+                                                      "_PART_COUNT, la forma de las partes"};
+        Array whole;
+        whole.Name = base;
+        whole.Type = arrays[k].Type;
+        whole.Line = arrays[k].Line;
+        const std::size_t full = arrays[k].Values.size();
+        long long found = 0;
+        while (k < arrays.size() && arrays[k].Name == base + "_PART_" + std::to_string(found + 1)) {
+            const Array& part = arrays[k];
+            // Every part but the last holds the same whole rows; the last what is left.
+            const bool last = found + 1 == count->second;
+            if (part.Type != whole.Type || full % std::size_t(rows->second) != 0 ||
+                (last ? part.Values.size() > full : part.Values.size() != full))
+                return TableReadError{part.Line, "la parte " + QuoteName(part.Name) + " tiene " +
+                                                     std::to_string(part.Values.size()) +
+                                                     " valores, que no son filas enteras de " +
+                                                     base + "_PART_ROWS"};
+            whole.Values.insert(whole.Values.end(), part.Values.begin(), part.Values.end());
+            ++found;
+            ++k;
+        }
+        if (found != count->second)
+            return TableReadError{whole.Line, base + "_PART_COUNT dice " +
+                                                  std::to_string(count->second) + " partes y hay " +
+                                                  std::to_string(found)};
+        whole.Declared = whole.Values.size();
+        joined.push_back(std::move(whole));
     }
-    whole.Declared = whole.Values.size();
-    arrays.assign(1, std::move(whole));
+    arrays = std::move(joined);
     return std::nullopt;
 }
 
@@ -245,9 +252,14 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
             return TableReading::Fail(firstLine, "disposición de bytes desconocida " +
                                                      QuoteName(description->Key("layout")));
     }
-    if (!description->Key("parts").empty()) {
-        const std::optional<TableReadError> joined = JoinParts(description->Key("parts"), defines, arrays);
-        if (joined) return TableReading::Fail(joined->Line, joined->Reason);
+    if (const std::optional<TableReadError> joined = JoinParts(defines, arrays))
+        return TableReading::Fail(joined->Line, joined->Reason);
+    if (const std::string parts = description->Key("parts"); !parts.empty()) {
+        const auto count =
+            arrays.size() == 1 ? defines.find(arrays.front().Name + "_PART_COUNT") : defines.end();
+        if (count == defines.end() || parts != std::to_string(count->second))
+            return TableReading::Fail(firstLine, "la primera línea dice parts=" + parts +
+                                                     " y la tabla no tiene esas partes");
     }
     // Every array of the table: "NAME" for a picture, "NAME_1" ... "NAME_N" for frames, and
     // a masked picture's NAME_MASK last.

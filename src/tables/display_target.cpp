@@ -52,7 +52,8 @@ std::string Replaced(std::string_view pattern, std::string_view name, std::strin
 }
 
 // The rows of part p: every part has NAME_PART_ROWS but the last, which has what is left.
-constexpr std::string_view PartRows = "p + 1 < NAME_PART_COUNT ? NAME_PART_ROWS : NAME_HEIGHT - p * NAME_PART_ROWS";
+constexpr std::string_view PartRows =
+    "p + 1 < ARRAY_PART_COUNT ? ARRAY_PART_ROWS : NAME_HEIGHT - p * ARRAY_PART_ROWS";
 
 }  // namespace
 
@@ -166,8 +167,9 @@ std::string TargetCallLine(DisplayTarget target, TargetTableKind kind, std::stri
             if (!color) {
                 pattern = "display.drawBitmap(x, y, ARRAY, NAME_WIDTH, NAME_HEIGHT, color);";
             } else if (parts) {
-                pattern = "for (int p = 0; p < NAME_PART_COUNT; p++) display.drawRGBBitmap(x, y + "
-                          "p * NAME_PART_ROWS, NAME_PARTS[p], NAME_WIDTH, ";
+                pattern =
+                    "for (int p = 0; p < ARRAY_PART_COUNT; p++) display.drawRGBBitmap(x, y + "
+                    "p * ARRAY_PART_ROWS, ARRAY_PARTS[p], NAME_WIDTH, ";
                 pattern += PartRows;
                 pattern += ");";
             } else {
@@ -180,10 +182,11 @@ std::string TargetCallLine(DisplayTarget target, TargetTableKind kind, std::stri
             break;
         case DisplayTarget::TftEspi:
             if (parts) {
-                pattern = "for (int p = 0; p < NAME_PART_COUNT; p++) tft.pushImage(x, y + p * "
-                          "NAME_PART_ROWS, NAME_WIDTH, ";
+                pattern =
+                    "for (int p = 0; p < ARRAY_PART_COUNT; p++) tft.pushImage(x, y + p * "
+                    "ARRAY_PART_ROWS, NAME_WIDTH, ";
                 pattern += PartRows;
-                pattern += ", NAME_PARTS[p]);";
+                pattern += ", ARRAY_PARTS[p]);";
             } else {
                 pattern = "tft.pushImage(x, y, NAME_WIDTH, NAME_HEIGHT, ARRAY);";
             }

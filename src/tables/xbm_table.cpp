@@ -22,19 +22,32 @@ ImageTable XbmTable(const Raster& raster, std::string_view name) {
         out += name;
         out += suffix;
         AppendDecimal(out, value);
-        out += '\n';
+        out += Crlf;
     }
     out += "static unsigned char ";
     out += name;
     out += "_bits[] = {";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        out += i % ValuesPerLine == 0 ? "\n   " : " ";
+        if (i % ValuesPerLine == 0) {
+            out += Crlf;
+            out += "   ";
+        } else {
+            out += ' ';
+        }
         out += "0x";
         out.push_back(digits[bytes[i] >> 4]);
         out.push_back(digits[bytes[i] & 0xF]);
-        out += i + 1 == bytes.size() ? "};\n" : ",";
+        if (i + 1 == bytes.size()) {
+            out += "};";
+            out += Crlf;
+        } else {
+            out += ',';
+        }
     }
-    if (bytes.empty()) out += "};\n";
+    if (bytes.empty()) {
+        out += "};";
+        out += Crlf;
+    }
     return table;
 }
 

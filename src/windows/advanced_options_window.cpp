@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "tables/character_set.h"
+#include "tables/display_target.h"
 #include "tables/table_identifier.h"
 #include "windows/window_kit.h"
 
@@ -47,6 +48,24 @@ constexpr FontFormatChoice FontFormatChoices[] = {
     {FontFormat::U8g2, "u8g2"},
 };
 
+struct TargetChoice {
+    DisplayTarget Target;
+    const char* Caption;
+};
+// The display library or controller, by the name the firmware developer knows it under.
+constexpr TargetChoice TargetChoices[] = {
+    {DisplayTarget::None, "ninguno: el lenguaje y los bytes de abajo"},
+    {DisplayTarget::AdafruitGfx, "Adafruit GFX: drawBitmap, drawRGBBitmap"},
+    {DisplayTarget::U8g2, "u8g2: drawXBMP"},
+    {DisplayTarget::Ssd1306, "SSD1306: búfer de páginas"},
+    {DisplayTarget::Sh1106, "SH1106: búfer de páginas"},
+    {DisplayTarget::St7565, "ST7565: búfer de páginas"},
+    {DisplayTarget::Ks0108, "KS0108: búfer de páginas"},
+    {DisplayTarget::St7920, "ST7920: bytes de fila"},
+    {DisplayTarget::TftEspi, "TFT_eSPI: pushImage"},
+    {DisplayTarget::Xbm, "XBM: archivo X11"},
+};
+
 }  // namespace
 
 AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -56,6 +75,15 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     groups_ = new QVBoxLayout(this);
     tableFrame_ = Named(new QGroupBox(QStringLiteral("Tablas"), this), "TableOptionsFrame");
     auto* form = new QFormLayout(tableFrame_);
+
+    targetBox_ = Named(new QComboBox, "TargetBox");
+    for (const TargetChoice& choice : TargetChoices)
+        targetBox_->addItem(QString::fromUtf8(choice.Caption));
+    targetBox_->setToolTip(QStringLiteral(
+        "La biblioteca o el controlador del display: fija el lenguaje, los bytes, swap16 y "
+        "PROGMEM que lee su llamada, y la tabla nombra la llamada"));
+    targetBox_->setAccessibleName(QStringLiteral("Destino"));
+    form->addRow(QStringLiteral("Destino:"), targetBox_);
 
     standardCCheck_ = Named(new QCheckBox(QStringLiteral("C estándar (C99)")), "StandardCCheck");
     standardCCheck_->setToolTip(QStringLiteral(
@@ -139,7 +167,7 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     connect(fontPixelsBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
     connect(charsKindBox_, &QComboBox::currentIndexChanged, this,
             &AdvancedOptionsWindow::ConvertChars);
-    for (QComboBox* box : {layoutBox_, charsKindBox_, fontFormatBox_})
+    for (QComboBox* box : {targetBox_, layoutBox_, charsKindBox_, fontFormatBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &AdvancedOptionsWindow::Refresh);
     for (QLineEdit* box : {nameBox_, charsBox_})
         connect(box, &QLineEdit::textChanged, this, &AdvancedOptionsWindow::Refresh);
@@ -199,19 +227,26 @@ void AdvancedOptionsWindow::ConvertChars(int kind) {
 
 void AdvancedOptionsWindow::Refresh() {
     TableOptions next;
-    next.StandardC = standardCCheck_->isChecked();
-    // "BASIC" has no standard C form; the layout, the swap and PROGMEM exist only in the
-    // standard C dialect, and each only for the tables that use it.
-    standardCCheck_->setEnabled(inUse_.StandardC);
+    next.Target = TargetChoices[std::max(0, targetBox_->currentIndex())].Target;
+    const bool targeted = next.Target != DisplayTarget::None;
+    next.StandardC = !targeted && standardCCheck_->isChecked();
+    // The layout, the swap and PROGMEM exist only in the standard C dialect, and each only for
+    // the tables that use it ("BASIC" has no standard C form); a target fixes them, except
+    // PROGMEM where its call reads either.
+    const bool progmemFree = targeted ? next.Target != DisplayTarget::Xbm &&
+                                            !TargetImageForm(next.Target, false).Progmem &&
+                                            !TargetImageForm(next.Target, true).Progmem
+                                      : next.StandardC;
+    standardCCheck_->setEnabled(!targeted && inUse_.StandardC);
     const bool standardC = next.StandardC && inUse_.StandardC;
     layoutBox_->setEnabled(standardC && inUse_.Layout);
     swap16Check_->setEnabled(standardC && inUse_.Swap16);
-    progmemCheck_->setEnabled(standardC && inUse_.Progmem);
+    progmemCheck_->setEnabled(targeted ? progmemFree : standardC && inUse_.Progmem);
     if (next.StandardC) {
         next.Layout = LayoutChoices[std::max(0, layoutBox_->currentIndex())].Layout;
         next.Swap16 = swap16Check_->isChecked();
-        next.Progmem = progmemCheck_->isChecked();
     }
+    if (progmemFree) next.Progmem = progmemCheck_->isChecked();
 
     QStringList problems;
     nameProblem_.clear();
@@ -266,6 +301,11 @@ void AdvancedOptionsWindow::Refresh() {
 QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& pictureParts,
                                const OptionsInUse& inUse) {
     QStringList parts;
+    if (options.Target != DisplayTarget::None) {
+        parts << QStringLiteral("destino ") +
+                     QString::fromLatin1(DisplayTargetName(options.Target));
+        if (options.Progmem) parts << QStringLiteral("PROGMEM");
+    }
     if (options.StandardC && inUse.StandardC) {
         parts << QStringLiteral("C99");
         if (inUse.Layout) parts << QString::fromLatin1(MonoLayoutName(options.Layout));

@@ -50,6 +50,7 @@ class AdvancedOptionsWindow : public QWidget {
 
     // ---- controls: role names; each one's objectName stands first (src/windows/README.md) ----
     QGroupBox* tableFrame_;      // TableOptionsFrame: "Tablas"
+    QComboBox* targetBox_;       // TargetBox: "Destino", the display library or controller
     QCheckBox* standardCCheck_;  // StandardCCheck: "C estándar (C99)"
     QComboBox* layoutBox_;       // LayoutBox: "Bytes monocromos", the four layouts
     QCheckBox* swap16Check_;     // Swap16Check: "Intercambiar los bytes de 16 bits (swap16)"

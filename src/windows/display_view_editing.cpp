@@ -217,7 +217,7 @@ void DisplayView::RedrawEdited() {
     QString where = cursor_ ? QStringLiteral(" Cursor: %1, %2.").arg(cursor_->x()).arg(cursor_->y())
                             : QString();
     infoLabel_->setText(DescribeTable(editor_.Table(), std::nullopt) +
-                        QStringLiteral(" Editando una copia.") + where);
+                        QStringLiteral(". Editando una copia.") + where);
 }
 
 void DisplayView::ResizeCanvas(int width, int height, CanvasAnchor anchor) {

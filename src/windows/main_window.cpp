@@ -1,7 +1,5 @@
 #include "windows/main_window.h"
 
-#include "windows/advanced_options_window.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -12,7 +10,9 @@
 #include <QUrl>
 
 #include "pemblor_settings.h"
+#include "tables/display_target.h"
 #include "windows/about_window.h"
+#include "windows/advanced_options_window.h"
 #include "windows/gif_window.h"
 #include "windows/window_kit.h"
 
@@ -65,6 +65,7 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
         if (!Pictures.PictureChoice.Panel.IsDefault())
             Pictures.SetPictureOptions(Pictures.PictureChoice);
     };
+    Options.OnTargetChanged = [this] { Pictures.ShowForTable(); };
     ConnectOptions();
     ConnectKeyboard();
 }
@@ -117,6 +118,20 @@ void MainWindow::BuildShell() {
 ChosenOptions MainWindow::CurrentOptions() const {
     ChosenOptions options = Options.Chosen();
     options.Picture = Pictures.CurrentPictureOptions();
+    // "Destino" decides the dialect and the bytes its call reads, for every generator alike
+    // (the preview is then painted or kept in colour as that table needs), as --target does.
+    if (options.Dialect && options.Table.Target != DisplayTarget::None) {
+        const PictureForm form = ApplyTarget({*options.Dialect, options.Resolution, options.Table});
+        options.Dialect = form.Dialect;
+        options.Resolution = form.Resolution;
+        options.Table = form.Table;
+        if (options.Table.Font == FontFormat::AsDialect) {
+            if (TargetFontFormOf(form.Table.Target) == TargetFontForm::Gfx)
+                options.Table.Font = FontFormat::Gfx;
+            if (TargetFontFormOf(form.Table.Target) == TargetFontForm::U8g2)
+                options.Table.Font = FontFormat::U8g2;
+        }
+    }
     return options;
 }
 

@@ -132,10 +132,12 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
         advancedOptionsWindow_ = new AdvancedOptionsWindow(&window_);
         connect(advancedOptionsWindow_, &AdvancedOptionsWindow::OptionsChanged, this, [this] {
             const bool wasStandardC = AdvancedTable.StandardC;
+            const DisplayTarget wasTarget = AdvancedTable.Target;
             AdvancedTable = advancedOptionsWindow_->Options();
             ShowAdvancedOptionsSummary();
             Apply24BitsRule();
             if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
+            if (wasTarget != AdvancedTable.Target && OnTargetChanged) OnTargetChanged();
         });
         const ChosenOptions chosen = Chosen();
         advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));

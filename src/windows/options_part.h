@@ -64,6 +64,8 @@ class OptionsPart : public QObject {
     std::function<void(AdvancedOptionsWindow&)> OnAdvancedWindowMade;
     // Runs when "C estándar (C99)" is ticked or cleared: the panel forms apply only with it.
     std::function<void()> OnStandardCChanged;
+    // Runs when "Destino" changes: the target decides the dialect the preview is shown for.
+    std::function<void()> OnTargetChanged;
     // "24 Bits" is offered with "ANSI C RGB" in standard C only; a choice no longer offered
     // goes back to "8 Bits".
     void Apply24BitsRule();

@@ -99,6 +99,12 @@ void PicturePart::ApplySliderScale(bool brightness) {
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
 }
 
+void PicturePart::ShowForTable() {
+    if (CurrentPicturePath.isEmpty() || !LoadPreview(CurrentPicturePath)) return;
+    if (host_.CurrentOptions().Monochrome())
+        PaintPreview(ThresholdFromSlider(thresholdSlider_->value()));
+}
+
 void PicturePart::SetPictureOptions(const PictureOptions& options) {
     PictureChoice = options;
     options_.ShowPictureParts(PictureOptionsSummary(PictureChoice));

@@ -89,6 +89,9 @@ class PicturePart : public QObject {
     // Takes new picture options: the slider changes scale when the tone rule changes, and the
     // open picture is loaded again and painted by the new rule.
     void SetPictureOptions(const PictureOptions& options);
+    // The open picture loaded again and painted, or kept in its own colours, as the table the
+    // options now make needs it (a display target can turn a monochrome choice into colour).
+    void ShowForTable();
     // Where an open puts the slider: 27084 on the colour-integer scale, 128 in brightness mode.
     int OpenSliderPosition() const;
     // The "Imagen" group of the options window, once that window exists.

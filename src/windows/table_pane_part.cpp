@@ -31,6 +31,10 @@ TablePanePart::TablePanePart(QWidget& window, Dialogs& dialogs) : dialogs_(dialo
 void TablePanePart::SetStatus(const QString& caption, std::uint32_t pixelColor) {
     SetTextColor(statusLabel_, pixelColor);
     statusLabel_->setText(caption);
+    // The drawn line holds about fifty characters; a longer status (the rows a font cell
+    // leaves out, a font too large for its table) is read whole under the pointer.
+    const bool cut = statusLabel_->fontMetrics().horizontalAdvance(caption) > statusLabel_->width();
+    statusLabel_->setToolTip(cut ? caption : QString());
 }
 
 void TablePanePart::SetGeneratedText(const std::string& cp1252) {

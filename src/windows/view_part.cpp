@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "platform/qt_dialogs.h"
 #include "windows/display_view.h"
 #include "windows/main_window_part_host.h"
 #include "windows/window_kit.h"
@@ -38,7 +39,12 @@ bool ViewPart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DisplayView* ViewPart::DisplayViewWindow() {
-    if (displayView_ == nullptr) displayView_ = new DisplayView(nullptr, &host_.DialogsInUse());
+    if (displayView_ == nullptr) {
+        // Qt's own dialogs are asked from the view, over it; scripted ones (tests) are shared.
+        Dialogs* shared = &host_.DialogsInUse();
+        if (dynamic_cast<QtDialogs*>(shared) != nullptr) shared = nullptr;
+        displayView_ = new DisplayView(nullptr, shared);
+    }
     return displayView_;
 }
 

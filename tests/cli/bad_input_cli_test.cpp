@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -88,6 +89,36 @@ TEST(SaveFaultsCliTest, AFailedWriteKeepsTheOldFileWholeAndSaysSo) {
     EXPECT_EQ(test::ReadBytes(target), "tabla buena\r\n");
     EXPECT_EQ(FilesIn(dir.Path(QString())), QStringList{QStringLiteral("t.c")});
 
+    // A batch on a full disk: the tables were made, they could not be written.
+    const QString folder = dir.Path(QStringLiteral("tablas"));
+    QDir().mkpath(folder);
+    const QString batch =
+        QStringLiteral(
+            "ulimit -f 1; exec \"%1\" image \"%2\" \"%3\" --dialect rgb --bits 16 -o \"%4\"")
+            .arg(QStringLiteral(PEMBLOR_CLI_PATH), logo,
+                 QStringLiteral(PEMBLOR_EXAMPLES_DIR "/anim.gif"), folder);
+    shell.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), batch});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 4);
+    const std::string said = shell.readAllStandardError().toStdString();
+    EXPECT_NE(said.find("2 de 2 archivos no se pudieron escribir"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no se convirtieron"), std::string::npos) << said;
+
+    // A preview that cannot be written (no folder, a FIFO nobody reads) is found before the
+    // table is written: the old table stays as it was.
+    const QString fifo = dir.Path(QStringLiteral("tuberia.png"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& preview : {dir.Path(QStringLiteral("no/existe/v.png")), fifo}) {
+        SCOPED_TRACE(preview.toStdString());
+        run = RunCli({QStringLiteral("image"), logo, QStringLiteral("--dialect"),
+                      QStringLiteral("rgb"), QStringLiteral("-o"), target,
+                      QStringLiteral("--preview"), preview});
+        EXPECT_EQ(run.ExitCode, 4) << run.Err;
+        EXPECT_NE(run.Err.find(preview.toStdString() + ": "), std::string::npos) << run.Err;
+        EXPECT_EQ(test::ReadBytes(target), "tabla buena\r\n");
+    }
+    QFile::remove(fifo);
+
     // A read-only file is the user's protection (root may write anyway; skip then).
     QFile::setPermissions(target, QFileDevice::ReadOwner);
     if (!QFileInfo(target).isWritable()) {
@@ -117,7 +148,33 @@ TEST(BadInputCliTest, PicturesThatLieAboutTheirSizeBreakTheSizeRuleOnceDecoded) 
                 << run.Err;
             EXPECT_TRUE(FilesIn(out).isEmpty()) << what;
         }
+        // Fitted, each is taken at its decoded size and scaled into the box.
+        const auto fitted = RunCli({QStringLiteral("image"), liar.Path, QStringLiteral("--fit"),
+                                    QStringLiteral("128x64"), QStringLiteral("-o"),
+                                    out + QStringLiteral("/f.inc")});
+        EXPECT_EQ(fitted.ExitCode, 0) << liar.Name.toStdString() << "\n" << fitted.Err;
+        QFile::remove(out + QStringLiteral("/f.inc"));
     }
+
+    // 40000 does not fit the probe's signed 16 bits, and 65536 reads as 0: the header calls one
+    // an overflow and the other 0 wide, and probe says so; the command line's size rule and
+    // --fit go by the decoded pictures, two ordinary wide ones.
+    for (const int width : {40000, 65536}) {
+        SCOPED_TRACE(width);
+        const QString wide = dir.Path(QStringLiteral("ancho%1.png").arg(width));
+        test::SaveImage(test::FilledImage(width, 2, qRgb(0, 0, 0)), wide, "PNG");
+        const auto refused = RunCli({QStringLiteral("image"), wide});
+        EXPECT_EQ(refused.ExitCode, 2) << refused.Err;
+        EXPECT_NE(refused.Err.find(wide.toStdString() + ": " + SizeRuleText), std::string::npos)
+            << refused.Err;
+        const auto fitted = RunCli(
+            {QStringLiteral("image"), wide, QStringLiteral("--fit"), QStringLiteral("128x64")});
+        EXPECT_EQ(fitted.ExitCode, 0) << fitted.Err;
+        EXPECT_NE(fitted.Err.find("x = 128"), std::string::npos) << fitted.Err;
+    }
+    EXPECT_NE(RunCli({QStringLiteral("probe"), dir.Path(QStringLiteral("ancho65536.png"))})
+                  .Out.find("PNG 0x2"),
+              std::string::npos);
 }
 
 struct GifCase {

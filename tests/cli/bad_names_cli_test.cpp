@@ -61,12 +61,11 @@ TEST(BadNamesCliTest, DerivedNamesAreToldInEveryDialectAndLoseTheirControlCharac
     ASSERT_EQ(frames.ExitCode, 0) << frames.Err;
     EXPECT_NE(frames.Err.find("\"mi anim\" no es un identificador válido"), std::string::npos)
         << frames.Err;
-    const auto font = RunCli({QStringLiteral("font"), QStringLiteral("--family"),
-                              QStringLiteral("DejaVu Sans"), QStringLiteral("--size"),
-                              QStringLiteral("8.25")});
+    const auto font =
+        RunCli({QStringLiteral("font"), QStringLiteral("--family"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("--size"), QStringLiteral("8.25")});
     ASSERT_EQ(font.ExitCode, 0) << font.Err;
-    EXPECT_NE(font.Err.find("\"DejaVu_Sans8.25\" no es un identificador válido"),
-              std::string::npos)
+    EXPECT_NE(font.Err.find("\"DejaVu_Sans8.25\" no es un identificador válido"), std::string::npos)
         << font.Err;
 
     // The bank's log names the picture on one line.

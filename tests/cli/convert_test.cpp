@@ -54,12 +54,16 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"image", picture, "--dialect", "rgb", "--bits", "16", "--invert"}, "rgb16.c"},
         {{"image", picture, "--dialect", "c99", "--layout", "rows-lsb", "--progmem"}, "rows.c"},
         {{"image", picture, "--dialect", "c99-rgb", "--bits", "16", "--swap16"}, "swap.c"},
+        {{"image", picture, "--target", "ssd1306"}, "ssd1306.c"},
+        {{"image", picture, "--target", "tft-espi"}, "tft.c"},
         {{"gif", gif}, "anim.inc"},
         {{"gif", gif, "--dialect", "c99", "--layout", "pages-msb"}, "anim99.c"},
         {{"gif", gif, "--dialect", "rgb", "--negative"}, "animrgb.c"},
         {{"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c", "--deep"}, "deep.c"},
-        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars", "32-126,161-255"}, "font99.c"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars",
+          "32-126,161-255"},
+         "font99.c"},
     };
     for (const Case& c : cases) {
         const std::string table = Made(c.Command, c.Name);
@@ -82,6 +86,12 @@ TEST_F(ConvertCli, ANewFormAndBackGivesTheTableAgain) {
     ASSERT_EQ(back.ExitCode, 0) << back.Err;
     EXPECT_TRUE(back.Out == basic);
 
+    // --target gives the library's form, as image --target gives it.
+    const std::string gfx = Made({"image", picture, "--target", "adafruit-gfx"}, "gfx.c");
+    const test::CliRun toGfx = Convert("logo.c", {"--target", "adafruit-gfx", "--name", "foto"});
+    ASSERT_EQ(toGfx.ExitCode, 0) << toGfx.Err;
+    EXPECT_TRUE(toGfx.Out == gfx);
+
     const std::string fixed = Made({"font", "--family", "DejaVu Sans", "--size", "9", "--dialect", "c"}, "f.c");
     ASSERT_EQ(Convert("f.c", {"--dialect", "basic", "-o", dir.Path("f.fnt")}).ExitCode, 0);
     const test::CliRun again = Convert("f.fnt", {"--dialect", "c", "--lossy"});
@@ -93,6 +103,7 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
     Made({"image", picture}, "mono.inc");
     Made({"image", picture, "--dialect", "rgb", "--bits", "16"}, "deep.c");
     Made({"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt");
+    Made({"image", picture, "--dialect", "c99", "--gray", "4"}, "gris.c");
     test::WriteBytes(dir.Path("nota.txt"), std::vector<std::uint8_t>{'h', 'o', 'l', 'a', '\r', '\n'});
     struct Case {
         QString Table;
@@ -115,6 +126,8 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
         {"mono.inc", {"--fit", "10x10"}, 1, "no vale con convert"},
         {"mono.inc", {"--index", "2"}, 1, "--index 2"},
         {"nota.txt", {}, 2, "línea 1"},
+        {"gris.c", {}, 2, "todavía no escribe"},
+        {"mono.inc", {"--target", "ssd1306", "--dialect", "c"}, 1, "--target fija la forma"},
     };
     for (const Case& c : cases) {
         const test::CliRun run = Convert(c.Table, c.Options + QStringList{"-o", dir.Path("out.c")});

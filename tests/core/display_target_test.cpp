@@ -95,9 +95,9 @@ TEST(DisplayTarget, EachTargetWritesItsFormAndItsCallOnTheFirstTwoLines) {
 TEST(DisplayTarget, TheXbmTargetWritesAnX11BitmapThatReadsBack) {
     const std::string xbm = TargetTable(DisplayTarget::Xbm);
     EXPECT_EQ(xbm,
-              "#define flecha_width 6\n#define flecha_height 10\n"
-              "static unsigned char flecha_bits[] = {\n"
-              "   0x03, 0x06, 0x0c, 0x18, 0x30, 0x30, 0x18, 0x0c, 0x06, 0x03};\n");
+              "#define flecha_width 6\r\n#define flecha_height 10\r\n"
+              "static unsigned char flecha_bits[] = {\r\n"
+              "   0x03, 0x06, 0x0c, 0x18, 0x30, 0x30, 0x18, 0x0c, 0x06, 0x03};\r\n");
     const TableReading read = ReadTable(xbm);
     ASSERT_TRUE(read) << read.Error.Reason;
     const DecodedPicture& picture = read.Table->Pictures.at(0);
@@ -240,7 +240,37 @@ TEST(AvrSplit, APictureInPartsReadsBackAsTheWholeOne) {
     cut.erase(third, cut.find("};", third) + 4 - third);
     const TableReading damaged = ReadTable(cut);
     ASSERT_FALSE(damaged);
-    EXPECT_NE(damaged.Error.Reason.find("parts=4"), std::string::npos) << damaged.Error.Reason;
+    EXPECT_EQ(damaged.Error.Reason, "foto_PART_COUNT dice 4 partes y hay 2");
+}
+
+TEST(AvrSplit, TheFramesOfAnAnimationGoInPartsOfTheirOwn) {
+    const std::vector<Raster> frames = {Gradient(128, 128), Gradient(128, 128)};
+    FrameRunOptions run;
+    run.Dialect = OutputDialect::AnsiCRgb;
+    run.Resolution = ColorResolution::Bits16;
+    run.TableName = "anim";
+    run.Table.StandardC = true;
+    const std::string inRam = RunFrameTables(frames, run).Text;
+    run.Table.Progmem = true;
+    run.Table.Target = DisplayTarget::TftEspi;
+    const std::string parts = RunFrameTables(frames, run).Text;
+    const test::C99Table read = test::ReadC99Table(parts);
+    ASSERT_EQ(read.Error, "");
+    EXPECT_EQ(read.ArrayOrder, (std::vector<std::string>{"anim_1_PART_1", "anim_1_PART_2",
+                                                         "anim_2_PART_1", "anim_2_PART_2"}));
+    EXPECT_EQ(read.Defines.at("anim_2_PART_ROWS"), 64);
+    EXPECT_NE(parts.find("//Llamada: for (int p = 0; p < anim_1_PART_COUNT; p++) tft.pushImage(x, "
+                         "y + p * anim_1_PART_ROWS, anim_WIDTH, "),
+              std::string::npos);
+    const TableReading fromParts = ReadTable(parts);
+    ASSERT_TRUE(fromParts) << DescribeReadError(fromParts.Error);
+    const TableReading fromRam = ReadTable(inRam);
+    ASSERT_TRUE(fromRam);
+    ASSERT_EQ(fromParts.Table->Pictures.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(fromParts.Table->Pictures[k].Colors.size(), 128u * 128u);
+    // tft-espi swaps the words; the colours come back the same.
+    EXPECT_EQ(fromParts.Table->Pictures[1].Colors, fromRam.Table->Pictures[1].Colors);
 }
 
 TEST(AvrSplit, ASplitTableWithATargetCallsEachPart) {

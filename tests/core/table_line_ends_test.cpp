@@ -57,8 +57,8 @@ TEST(TableLineEnds, AByteOrderMarkAndTrailingBlanksAreReadPast) {
         const TableReading plain = ReadTable(table);
         ASSERT_TRUE(plain) << DescribeReadError(plain.Error);
         for (const std::string& edited :
-              {WithByteOrderMark(table), WithLineEnds(table, " \t \r\n"),
-              WithLineEnds(table, "\n"), WithByteOrderMark(WithLineEnds(table, "  \n"))}) {
+             {WithByteOrderMark(table), WithLineEnds(table, " \t \r\n"), WithLineEnds(table, "\n"),
+              WithByteOrderMark(WithLineEnds(table, "  \n"))}) {
             const TableReading read = ReadTable(edited);
             ASSERT_TRUE(read) << DescribeReadError(read.Error);
             EXPECT_EQ(read.Table->Name, plain.Table->Name);

@@ -217,6 +217,22 @@ TEST(TargetCompile, AnAnimationsCallDrawsItsFirstFrame) {
     }
 }
 
+// An animation of 32 KB frames in flash builds for the ATmega2560, each frame in parts.
+TEST(TargetCompile, AnAnimationInPartsBuildsForTheAvr) {
+    const std::vector<Raster> frames = {Picture("photo.png"), Picture("photo.png")};
+    FrameRunOptions run;
+    run.Dialect = OutputDialect::AnsiCRgb;
+    run.Resolution = ColorResolution::Bits16;
+    run.TableName = "anim";
+    run.Table.Target = DisplayTarget::AdafruitGfx;
+    const std::string table = RunFrameTables(frames, run).Text;
+    BuildEverywhere("#include <Adafruit_GFX.h>\n" + table +
+                        "\nAdafruit_GFX display;\nvoid draw(int16_t x, int16_t y);\n"
+                        "void draw(int16_t x, int16_t y) {\n    " +
+                        WrittenCall(table) + "\n    (void)anim_2_PARTS;\n}\n",
+                    true, "anim");
+}
+
 // The call of a table in parts, run on the host with the library call recording what it is
 // given: every part at its rows, the rows adding up to the picture, each part's first pixel
 // the picture's pixel at that row.

@@ -393,7 +393,7 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
         read << w->objectName() + QStringLiteral("=") + name;
     }
     EXPECT_EQ(read.join(u'|').toStdString(),
-              "StandardCCheck=C estándar (C99)|LayoutBox=Bytes monocromos|"
+              "TargetBox=Destino|StandardCCheck=C estándar (C99)|LayoutBox=Bytes monocromos|"
               "Swap16Check=Intercambiar los bytes de 16 bits (swap16)|ProgmemCheck=PROGMEM (AVR)|"
               "TableNameBox=Nombre de la tabla|"
               "CharsKindBox=Caracteres de la letra como códigos o texto|"
@@ -406,16 +406,17 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "EpaperBox=Tinta electrónica|PaletteBox=Paleta|"
               "MaskCheck=Máscara de transparencia");
 
-    options->standardCCheck_->setFocus();
+    options->targetBox_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 20; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
-              "StandardCCheck Swap16Check ProgmemCheck TableNameBox CharsKindBox "
-              "CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox FitCheck RotateBox "
-              "FlipBox GrayBox EpaperBox PaletteBox MaskCheck StandardCCheck Swap16Check");
+              "TargetBox StandardCCheck Swap16Check ProgmemCheck TableNameBox "
+              "CharsKindBox CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox "
+              "FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox "
+              "StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are

@@ -164,11 +164,14 @@ TEST_F(Fonts, TheStatusLineTellsCutRowsAndRefusesOversizedFonts) {
         << window.Pane.statusLabel_->text().toStdString();
     EXPECT_TRUE(window.Pane.statusLabel_->text().endsWith(
         QStringLiteral("no caben en páginas enteras; use Escaneo Profundo (--deep) o C estándar")));
+    // Longer than the drawn line: the whole of it under the pointer.
+    EXPECT_EQ(window.Pane.statusLabel_->toolTip(), window.Pane.statusLabel_->text());
     const QString table = window.Pane.tablePane_->toPlainText();
 
     window.Fonts.deepScanCheck_->click();
     window.Fonts.fontJobButton_->click();
     EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+    EXPECT_EQ(window.Pane.statusLabel_->toolTip(), QString());
     const QString deep = window.Pane.tablePane_->toPlainText();
     EXPECT_NE(table, deep);
 

@@ -1,7 +1,9 @@
 #include "cli/args/convert_args.h"
 
 #include "cli/args/picture_option_args.h"
+#include "cli/args/table_option_args.h"
 #include "intake/threshold_painting.h"
+#include "tables/display_target.h"
 #include "tables/table_identifier.h"
 
 namespace pemblor::cli {
@@ -63,8 +65,8 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
             taken = TakeSwitch(out.Invert, a, a == "--invert");
         } else {
             const bool known = a == "--index" || a == "--log" || a == "-o" || a == "--dialect" ||
-                               a == "--bits" || a == "--layout" || a == "--name" ||
-                               a == "--cell" || a == "--threshold" || a == "--height";
+                               a == "--bits" || a == "--layout" || a == "--name" || a == "--cell" ||
+                               a == "--threshold" || a == "--height" || a == "--target";
             if (!known) return Fail("opción desconocida: " + a);
             const std::optional<std::string> v = TakeValue(args, i);
             if (a == "--index") {
@@ -114,6 +116,12 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
                 const std::optional<long long> n = v ? ParseIntInRange(*v, 0, 32767) : std::nullopt;
                 if (!n) return Fail("--threshold necesita un número entero de 0 a 32767");
                 out.Threshold = int(*n);
+            } else if (a == "--target") {
+                if (out.Target) return Repeated(a);
+                out.Target = v ? DisplayTargetNamed(*v) : std::nullopt;
+                if (!out.Target || *out.Target == DisplayTarget::Xbm ||
+                    *out.Target == DisplayTarget::None)
+                    return Fail("--target admite " + TargetNameList());
             } else {
                 if (out.Height) return Repeated(a);
                 const std::optional<long long> n = v ? ParseIntInRange(*v, 1, 255) : std::nullopt;
@@ -156,6 +164,10 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
                         "son de las imágenes, no de una letra");
         if (args.Index && *args.Index != 1)
             return Fail("--index: una letra se convierte entera");
+        if (args.Target)
+            return Fail("--target con una letra: la hace font --target de la letra instalada");
+        // A target's own form stays only when the table stays in it.
+        if (args.Dialect) form.Target = DisplayTarget::None;
         if (form.Dialect == OutputDialect::Basic) {
             if (args.Cell) return Fail("--cell solo vale con --dialect c o c99");
             if (source.FontKind != FontTableKind::Basic) form.FontBand = 0;
@@ -174,21 +186,39 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
     }
 
     if (args.Cell) return Fail("--cell es de las letras, no de una imagen");
+    if (args.Dialect) form.Target = DisplayTarget::None;
+    if (args.Target) {
+        if (args.Dialect || args.Depth || args.Layout || args.Swap16)
+            return Fail(
+                "--target fija la forma: no vale con --dialect, --bits, --layout ni --swap16");
+        // The target decides the dialect, the depth, the layout and the swap.
+        const TargetPictureForm fixed = TargetImageForm(*args.Target, colourSource);
+        form.Target = *args.Target;
+        form.Dialect = fixed.Dialect;
+        form.StandardC = true;
+        form.Depth =
+            fixed.Resolution == ColorResolution::Bits16 ? ColorDepth::Bits16 : ColorDepth::Bits8;
+        form.Layout = fixed.Layout;
+        form.Swap16 = fixed.Swap16;
+        if (fixed.Progmem) form.Progmem = true;
+    }
     const bool monoTarget = form.Dialect != OutputDialect::AnsiCRgb;
     if (args.Depth && monoTarget)
         return Fail("--bits solo vale con --dialect rgb o c99-rgb");
     if (args.Layout && !c99) return Fail("--layout solo vale con --dialect c99");
-    form.Depth = args.Depth.value_or(colourSource ? source.Depth : ColorDepth::Bits8);
-    form.Layout = c99 ? args.Layout.value_or(source.StandardC ? source.Layout : MonoLayout::Pages)
-                      : MonoLayout::Pages;
-    const bool sixteen = c99Rgb && form.Depth == ColorDepth::Bits16;
-    if (args.Swap16 && *args.Swap16 && !sixteen)
-        return Fail("--swap16 solo vale con --dialect c99-rgb --bits 16");
-    form.Swap16 = sixteen && args.Swap16.value_or(source.StandardC && source.Swap16);
-    if (args.Progmem && *args.Progmem && !form.StandardC)
-        return Fail("--progmem solo vale con --dialect c99 o c99-rgb");
-    form.Progmem = form.StandardC && args.Progmem.value_or(source.StandardC && source.Progmem);
-
+    if (!args.Target) {
+        form.Depth = args.Depth.value_or(colourSource ? source.Depth : ColorDepth::Bits8);
+        form.Layout =
+            c99 ? args.Layout.value_or(source.StandardC ? source.Layout : MonoLayout::Pages)
+                : MonoLayout::Pages;
+        const bool sixteen = c99Rgb && form.Depth == ColorDepth::Bits16;
+        if (args.Swap16 && *args.Swap16 && !sixteen)
+            return Fail("--swap16 solo vale con --dialect c99-rgb --bits 16");
+        form.Swap16 = sixteen && args.Swap16.value_or(source.StandardC && source.Swap16);
+        if (args.Progmem && *args.Progmem && !form.StandardC)
+            return Fail("--progmem solo vale con --dialect c99 o c99-rgb");
+        form.Progmem = form.StandardC && args.Progmem.value_or(source.StandardC && source.Progmem);
+    }
     const bool painting = args.Threshold || args.PaintingGiven;
     if (painting && !(colourSource && monoTarget))
         return Fail("--threshold, --tone, --level y --dither solo valen de una tabla en color a "

@@ -12,7 +12,8 @@ namespace pemblor::cli {
 
 // TABLE [--index N] [--log LOG] [--dialect D] [--bits 8|16] [--layout L] [--swap16|--no-swap16]
 // [--progmem|--no-progmem] [--name NAME] [--cell fixed|variable] [--invert|--no-invert]
-// [--threshold N] [--tone T] [--level N] [--dither D] [--height N] [--lossy] [-o OUT]
+// [--threshold N] [--tone T] [--level N] [--dither D] [--height N] [--target NAME] [--lossy]
+// [-o OUT]
 // What is not given stays as the table has it, so a table converted with no option at all is
 // written again in its own form.
 struct ConvertArgs {
@@ -35,6 +36,8 @@ struct ConvertArgs {
     bool PaintingGiven = false;  // --tone, --level or --dither
     std::optional<int> Height;
     bool Lossy = false;
+    // --target NAME: the library or controller, which fixes the form (display_target.h).
+    std::optional<DisplayTarget> Target;
 };
 
 Status ParseConvertArgs(const Args& args, ConvertArgs& out);
