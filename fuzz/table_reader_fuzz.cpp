@@ -1,6 +1,7 @@
 // The table readers take whatever a user points "show" at: a hand-edited table, a table cut
 // short, any file at all. Every text is either read into pictures that agree with themselves or
-// refused with a reason; the halves of the input also stand for an EEPROM bank and its log.
+// refused with a reason; the halves of the input also stand for an EEPROM bank and its log, and
+// for a raw picture and its description.
 // No picture past the readers' stated bound (MaxShownPixels) is ever held: any single
 // allocation larger than such a picture's colours stops the run, wherever it happens.
 #include <sanitizer/allocator_interface.h>
@@ -13,6 +14,7 @@
 
 #include "readback/display_render.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/raw_picture.h"
 #include "readback/shown_size.h"
 #include "readback/table_reader.h"
 
@@ -43,6 +45,7 @@ void Check(const pemblor::TableReading& read, std::size_t inputSize) {
         const std::size_t held =
             p.Pixels == pemblor::DecodedPixels::Mono ? p.Lit.size() : p.Colors.size();
         if (held != pixels) std::abort();
+        if (!p.Opaque.empty() && p.Opaque.size() != pixels) std::abort();
         // Every pixel comes from the input's bytes: eight at most from one byte.
         if (pixels > 8 * inputSize + 64) std::abort();
     }
@@ -83,5 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     (void)pemblor::LogFitsBank(bin, log);
+    // And for a raw picture and its .json, the JSON last.
+    Check(pemblor::ReadRawPicture(bin, log), size);
     return 0;
 }

@@ -40,9 +40,8 @@ std::vector<Counted> CountColors(const std::vector<PixelColor>& pixels) {
     return counted;
 }
 
-int Channel(PixelColor c, int channel) {
-    return channel == 0 ? RedOf(c) : channel == 1 ? GreenOf(c) : BlueOf(c);
-}
+// Red, green or blue (0, 1, 2): the byte of 0x00BBGGRR at that place.
+inline int Channel(PixelColor c, int channel) { return int((c >> (8 * channel)) & 0xFF); }
 
 struct Box {
     std::size_t Begin, End;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "readback/color_table_reader.h"
+#include "readback/shown_size.h"
 
 namespace pemblor {
 
@@ -95,6 +96,10 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
     if (!width || !height || *width < 1 || *height < 1 || *width > 65535 || *height > 65535)
         return TableReading::Fail(arrays.front().Line,
                                   "faltan " + base + "_WIDTH y " + base + "_HEIGHT");
+    // A table that claims more than any display is refused before a pixel of it is held.
+    if (!FitsShownBound(*width, *height))
+        return TableReading::Fail(arrays.front().Line,
+                                  ShownBoundReason("la imagen " + QuoteName(base), *width, *height));
     DecodedPicture picture;
     picture.Name = base;
     picture.Width = int(*width);
@@ -103,8 +108,8 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
     if (d.Key("mask") == "yes")
         if (auto error = TakeMask(arrays, base, picture))
             return TableReading::Fail(error->Line, error->Reason);
+    // Every array's size is checked against the picture's before its colours are held.
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
-    picture.Colors.resize(pixels);
     DecodedTable table;
     table.Kind = DecodedKind::Picture;
     table.Name = base;
@@ -115,6 +120,7 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
         const Array& data = arrays.front();
         if (auto error = SizeError(data, PackedSize(w, h, bits), w, h))
             return TableReading::Fail(error->Line, error->Reason);
+        picture.Colors.resize(pixels);
         const unsigned top = (1u << bits) - 1;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -135,6 +141,7 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
         for (const Array& plane : arrays)
             if (auto error = SizeError(plane, PackedSize(w, h, 1), w, h))
                 return TableReading::Fail(error->Line, error->Reason);
+        picture.Colors.resize(pixels);
         const PixelColor ink = epaper == "bwr" ? MakePixelColor(255, 0, 0) : MakePixelColor(255, 255, 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -160,6 +167,7 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
             const Array& data = arrays.front();
             if (auto error = SizeError(data, pixels, w, h))
                 return TableReading::Fail(error->Line, error->Reason);
+            picture.Colors.resize(pixels);
             for (std::size_t k = 0; k < pixels; ++k)
                 picture.Colors[k] = Widened(data.Values[k], 24, false, inverted);
             picture.Pixels = DecodedPixels::Color888;
@@ -180,6 +188,7 @@ TableReading ReadC99PanelTable(const std::vector<TableLine>& lines, std::size_t 
             const Array& data = arrays[1];
             if (auto error = SizeError(data, PackedSize(w, h, indexBits), w, h))
                 return TableReading::Fail(error->Line, error->Reason);
+            picture.Colors.resize(pixels);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const unsigned index = PackedValue(data, w, indexBits, x, y);

@@ -12,6 +12,7 @@
 #include "platform/png_writer.h"
 #include "platform/qt_dialogs.h"
 #include "readback/eeprom_bank_reader.h"
+#include "readback/shown_size.h"
 #include "readback/table_reader.h"
 #include "windows/display_description.h"
 #include "windows/window_kit.h"
@@ -179,10 +180,20 @@ void DisplayView::Redraw() {
     lookBox_->setEnabled(mono);
     const bool inTurn = ShowsFrames() && !sheetCheck_->isChecked();
     infoLabel_->setText(DescribeTable(table, inTurn ? std::optional<int>(frame_) : std::nullopt));
-    if (inTurn)
+    if (inTurn) {
         canvas_->SetImage(ToQImage(RenderPicture(table.Pictures[std::size_t(frame_)], look_, 1)));
-    else
-        canvas_->SetImage(ToQImage(RenderTable(table, look_)));
+        return;
+    }
+    // Measured before it is drawn: a table opened from disk may claim a sheet of gigabytes.
+    const ViewSize size = TableViewSize(table);
+    if (!FitsShownBound(size.Width, size.Height)) {
+        canvas_->SetImage(QImage());
+        infoLabel_->setText(
+            QStringLiteral("No se puede mostrar la tabla: %1")
+                .arg(QString::fromStdString(ShownBoundReason("la vista", size.Width, size.Height))));
+        return;
+    }
+    canvas_->SetImage(ToQImage(RenderTable(table, look_)));
 }
 
 int DisplayView::FittingZoom() const {

@@ -165,7 +165,8 @@ TEST_F(ShowFaults, QuotedOutsideTextCannotActOnTheTerminal) {
     WriteBank(Path("b.bin"), Path("b.log"), {{4, 4, 0}, {4, 4, 8}}, "n\x1B[2J\xFF");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"show", Path("titulo.inc"), "-o", Path("x.png")},
-          {"show", Path("b.bin"), "--log", Path("b.log"), "-o", Path("x.png")}}) {
+          {"show", Path("b.bin"), "--log", Path("b.log"), "-o", Path("x.png")},
+         {"image", Path("no\x1B]0;existe\x07.png")}}) {
         const auto run = RunCliBytes(args);
         EXPECT_EQ(run.ExitCode, 2) << run.Err;
         EXPECT_NE(run.Err.find("\\x1B"), std::string::npos) << run.Err;

@@ -277,5 +277,23 @@ TEST_F(DisplayViewWindow, AfterTheBanksCrearItsPicturesFromTheBytesWritten) {
     EXPECT_EQ(View()->Table()->Kind, DecodedKind::Picture);
 }
 
+// A table opened from disk may claim a glyph sheet of hundreds of megabytes (one glyph very
+// wide, one very tall, thousands without columns): it is measured and refused, not drawn.
+TEST_F(DisplayViewWindow, AViewTooLargeToDrawIsRefusedBeforeItIsDrawn) {
+    std::string font = "//Letra\r\nSTATIC CONST UNSIGNED INT8 f []={\r\n0xFF,0x00";
+    for (int k = 0; k < 255; ++k) font += ",0x55";
+    font += ",  //  A\r\n0x01,0x5F";
+    for (int k = 0; k < 12; ++k) font += ",0xFF";
+    font += ",  //  B\r\n";
+    for (int k = 0; k < 4000; ++k) font += "0x00,0x5F,  //  c\r\n";
+    Crear();
+    DoubleClick(window.Pictures.previewBox_);
+    View()->ShowTable(font + "};\r\n");
+    EXPECT_NE(View()->infoLabel_->text().indexOf("No se puede mostrar la tabla"), -1)
+        << View()->infoLabel_->text().toStdString();
+    EXPECT_NE(View()->infoLabel_->text().indexOf("4131 x 26358"), -1)
+        << View()->infoLabel_->text().toStdString();
+}
+
 }  // namespace
 }  // namespace pemblor
