@@ -44,9 +44,9 @@ void BM_ConvertToC99RowsMsb(benchmark::State& state) {
     options.Layout = d.Layout;
     const bool colour = d.Dialect == OutputDialect::AnsiCRgb;
     const Raster picture = colour ? bench::ColourPicture(Side) : bench::PaintedPreview(777, Side);
-    const std::string text =
-        GenerateImageTable(picture, "foto", d.Dialect, d.Resolution, CheckValue::Unchecked, options)
-            ->Text;
+    const std::string text = GenerateImageTable(picture, "foto", d.Dialect, d.Resolution,
+                                                CheckValue::Unchecked, options)
+                                 ->Text;
     TableTarget target;
     target.Form.Dialect = OutputDialect::AnsiC;
     target.Form.StandardC = true;

@@ -1,8 +1,8 @@
 #include <QString>
 
 #include "cli/args/font_args.h"
-#include "cli/cli_commands.h"
 #include "cli/cli_font_file.h"
+#include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"

@@ -28,8 +28,7 @@ Status RunGlyphFont(const FontArgs& options) {
     const std::string& named = options.File ? *options.File : options.Font.Name;
     if (!result.Error.empty()) {
         if (!options.Strict)
-            for (const std::string& note : result.Notes)
-                Note("pemblor-cli: " + named + ": " + note);
+            for (const std::string& note : result.Notes) Note("pemblor-cli: " + named + ": " + note);
         return FileFailure(named, result.Error, ExitBadInput);
     }
     const Status written = WriteOutput(options.Output, result.Text);
@@ -40,9 +39,9 @@ Status RunGlyphFont(const FontArgs& options) {
 }
 
 Status RefuseFontOutputOverFiles(const FontArgs& options) {
-    if (Status clash = RefusePreviewOverFiles(
-            options.Preview, options.Output,
-            options.File ? std::vector<std::string>{*options.File} : std::vector<std::string>{});
+    if (Status clash = RefusePreviewOverFiles(options.Preview, options.Output,
+                                              options.File ? std::vector<std::string>{*options.File}
+                                                           : std::vector<std::string>{});
         !clash.Ok())
         return clash;
     if (options.File && options.Output && !IsStandardOutput(options.Output))

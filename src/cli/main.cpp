@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "cli/cli_commands.h"
-#include "cli/cli_font_file.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_run.h"
+#include "cli/cli_font_file.h"
 #include "cli/font_command.h"
 #include "cli/usage.h"
 

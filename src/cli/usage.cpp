@@ -1,6 +1,7 @@
 #include "cli/usage.h"
 
 #include "cli/usage_picture_commands.h"
+
 #include "pemblor_settings.h"
 
 namespace pemblor::cli {
@@ -242,8 +243,8 @@ struct CommandText {
 
 // Filled at start: the picture commands' texts live in their own unit.
 const CommandText Commands[] = {
-    {"probe", ProbeUsage},     {"image", ImageUsage()}, {"eeprom", EepromUsage},
-    {"font", FontUsage},       {"gif", GifUsage()},     {"show", ShowUsage},
+    {"probe", ProbeUsage}, {"image", ImageUsage()}, {"eeprom", EepromUsage},
+    {"font", FontUsage},   {"gif", GifUsage()},     {"show", ShowUsage},
     {"convert", ConvertUsage}, {"build", BuildUsage},
 };
 

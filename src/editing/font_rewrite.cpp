@@ -143,8 +143,8 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
         // The standard C cell holds all its columns; the "ANSI C" one a column fewer.
         cell.Width = cellColumns;
         cell.Pages = cellPages;
-        written.Text =
-            C99FontTableText(name, cell, records, codes, target.Form.Progmem, target.Form.Target);
+        written.Text = C99FontTableText(name, cell, records, codes, target.Form.Progmem,
+                                        target.Form.Target);
         written.SaveFilter = std::string(CTableFilter);
     } else if (to == FontTableKind::VariableCellC) {
         written.Text = VariableCellFontTableText(name, records, codes);

@@ -65,7 +65,8 @@ TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
     const bool color = ColorPixels(table);
     form.Depth = DepthOf(table);
     form.Inverted = color && text.find(",Invertida,") != std::string_view::npos;
-    if (table.Proportional) form.Unsupported = "las letras proporcionales (Adafruit GFX, u8g2)";
+    if (table.Proportional)
+        form.Unsupported = "las letras proporcionales (Adafruit GFX, u8g2)";
     if (first.starts_with("// pemblor: c99")) {
         form.StandardC = true;
         if (const std::optional<DisplayTarget> target = DisplayTargetNamed(KeyOf(first, "target")))

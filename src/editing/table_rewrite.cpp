@@ -16,7 +16,8 @@ Result<RewrittenTable> AcceptLosses(RewrittenTable table, std::vector<std::strin
 Result<RewrittenTable> RewriteTable(const DecodedTable& table, const TableForm& source,
                                     const TableTarget& target) {
     if (!source.Unsupported.empty())
-        return Fail("convert todavía no escribe " + source.Unsupported + "; show las muestra");
+        return Fail("convert todavía no escribe " + source.Unsupported +
+                    "; show las muestra");
     if (table.Kind == DecodedKind::Font) {
         if (target.Index && *target.Index != 1)
             return Fail("--index: una letra se convierte entera");

@@ -79,8 +79,8 @@ void AppendC99RunHead(FrameRunResult& result, std::size_t frameCount,
     // The call names the first frame; a frame of the animation's size in parts, its parts.
     const TableSplit split =
         mono ? TableSplit{}
-             : SplitForAvr(std::size_t(result.W) * (*depth == ColorDepth::Bits8 ? 1 : 2), result.H,
-                           table.Progmem);
+             : SplitForAvr(std::size_t(result.W) * (*depth == ColorDepth::Bits8 ? 1 : 2),
+                           result.H, table.Progmem);
     DescribeTarget(description, table, TargetTableKind::Frames, name, firstFrame, split);
     AppendC99Head(out, description, comments, table.Progmem);
     AppendDefineLine(out, "#define ", name, "_WIDTH ", mono ? columns : result.W);
@@ -125,9 +125,9 @@ void AppendC99Frame(FrameRunResult& result, const Raster& frame, const FrameRunO
             AppendDefineLine(out, "#define ", array, "_HEIGHT ", frame.Height());
         }
         // A frame past the AVR's object limit goes in parts of its own, as a picture does.
-        const TableSplit split =
-            SplitForAvr(std::size_t(frame.Width()) * (*depth == ColorDepth::Bits8 ? 1 : 2),
-                        frame.Height(), table.Progmem);
+        const TableSplit split = SplitForAvr(
+            std::size_t(frame.Width()) * (*depth == ColorDepth::Bits8 ? 1 : 2), frame.Height(),
+            table.Progmem);
         if (split.Parts > 1) {
             AppendC99ColorParts(out, frame, array, *depth, options.Negative, table.Swap16, split);
         } else {

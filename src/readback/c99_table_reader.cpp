@@ -85,15 +85,15 @@ DecodedPicture DecodeColor(const Array& array, int width, int height, bool sixte
 
 // A picture or frame cut into NAME_PART_1 ... NAME_PART_N of NAME_PART_ROWS rows for the AVR's
 // object limit (NAME_PART_COUNT of them) becomes the one array it was cut from.
-std::optional<TableReadError> JoinParts(
-    const std::map<std::string, long long, std::less<>>& defines, std::vector<Array>& arrays) {
+std::optional<TableReadError> JoinParts(const std::map<std::string, long long, std::less<>>& defines,
+                                        std::vector<Array>& arrays) {
     std::vector<Array> joined;
     for (std::size_t k = 0; k < arrays.size();) {
         const std::string first = arrays[k].Name;
         if (!first.ends_with("_PART_1")) {
             if (first.find("_PART_") != std::string::npos)
-                return TableReadError{arrays[k].Line,
-                                      "la parte " + QuoteName(first) + " no sigue a la anterior"};
+                return TableReadError{arrays[k].Line, "la parte " + QuoteName(first) +
+                                                          " no sigue a la anterior"};
             joined.push_back(std::move(arrays[k++]));
             continue;
         }
@@ -255,8 +255,8 @@ TableReading ReadC99Table(const std::vector<TableLine>& lines) {
     if (const std::optional<TableReadError> joined = JoinParts(defines, arrays))
         return TableReading::Fail(joined->Line, joined->Reason);
     if (const std::string parts = description->Key("parts"); !parts.empty()) {
-        const auto count =
-            arrays.size() == 1 ? defines.find(arrays.front().Name + "_PART_COUNT") : defines.end();
+        const auto count = arrays.size() == 1 ? defines.find(arrays.front().Name + "_PART_COUNT")
+                                              : defines.end();
         if (count == defines.end() || parts != std::to_string(count->second))
             return TableReading::Fail(firstLine, "la primera línea dice parts=" + parts +
                                                      " y la tabla no tiene esas partes");

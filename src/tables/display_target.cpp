@@ -167,9 +167,8 @@ std::string TargetCallLine(DisplayTarget target, TargetTableKind kind, std::stri
             if (!color) {
                 pattern = "display.drawBitmap(x, y, ARRAY, NAME_WIDTH, NAME_HEIGHT, color);";
             } else if (parts) {
-                pattern =
-                    "for (int p = 0; p < ARRAY_PART_COUNT; p++) display.drawRGBBitmap(x, y + "
-                    "p * ARRAY_PART_ROWS, ARRAY_PARTS[p], NAME_WIDTH, ";
+                pattern = "for (int p = 0; p < ARRAY_PART_COUNT; p++) display.drawRGBBitmap(x, y + "
+                          "p * ARRAY_PART_ROWS, ARRAY_PARTS[p], NAME_WIDTH, ";
                 pattern += PartRows;
                 pattern += ");";
             } else {
@@ -182,9 +181,8 @@ std::string TargetCallLine(DisplayTarget target, TargetTableKind kind, std::stri
             break;
         case DisplayTarget::TftEspi:
             if (parts) {
-                pattern =
-                    "for (int p = 0; p < ARRAY_PART_COUNT; p++) tft.pushImage(x, y + p * "
-                    "ARRAY_PART_ROWS, NAME_WIDTH, ";
+                pattern = "for (int p = 0; p < ARRAY_PART_COUNT; p++) tft.pushImage(x, y + p * "
+                          "ARRAY_PART_ROWS, NAME_WIDTH, ";
                 pattern += PartRows;
                 pattern += ", ARRAY_PARTS[p]);";
             } else {

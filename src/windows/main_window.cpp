@@ -1,5 +1,7 @@
 #include "windows/main_window.h"
 
+#include "windows/advanced_options_window.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -12,7 +14,6 @@
 #include "pemblor_settings.h"
 #include "tables/display_target.h"
 #include "windows/about_window.h"
-#include "windows/advanced_options_window.h"
 #include "windows/gif_window.h"
 #include "windows/window_kit.h"
 

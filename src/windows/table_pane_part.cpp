@@ -33,7 +33,8 @@ void TablePanePart::SetStatus(const QString& caption, std::uint32_t pixelColor) 
     statusLabel_->setText(caption);
     // The drawn line holds about fifty characters; a longer status (the rows a font cell
     // leaves out, a font too large for its table) is read whole under the pointer.
-    const bool cut = statusLabel_->fontMetrics().horizontalAdvance(caption) > statusLabel_->width();
+    const bool cut =
+        statusLabel_->fontMetrics().horizontalAdvance(caption) > statusLabel_->width();
     statusLabel_->setToolTip(cut ? caption : QString());
 }
 

@@ -93,10 +93,9 @@ TEST(SaveFaultsCliTest, AFailedWriteKeepsTheOldFileWholeAndSaysSo) {
     const QString folder = dir.Path(QStringLiteral("tablas"));
     QDir().mkpath(folder);
     const QString batch =
-        QStringLiteral(
-            "ulimit -f 1; exec \"%1\" image \"%2\" \"%3\" --dialect rgb --bits 16 -o \"%4\"")
-            .arg(QStringLiteral(PEMBLOR_CLI_PATH), logo,
-                 QStringLiteral(PEMBLOR_EXAMPLES_DIR "/anim.gif"), folder);
+        QStringLiteral("ulimit -f 1; exec \"%1\" image \"%2\" \"%3\" --dialect rgb --bits 16 -o \"%4\"")
+            .arg(QStringLiteral(PEMBLOR_CLI_PATH), logo, QStringLiteral(PEMBLOR_EXAMPLES_DIR "/anim.gif"),
+                 folder);
     shell.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), batch});
     ASSERT_TRUE(shell.waitForFinished(30000));
     EXPECT_EQ(shell.exitCode(), 4);
@@ -167,13 +166,13 @@ TEST(BadInputCliTest, PicturesThatLieAboutTheirSizeBreakTheSizeRuleOnceDecoded) 
         EXPECT_EQ(refused.ExitCode, 2) << refused.Err;
         EXPECT_NE(refused.Err.find(wide.toStdString() + ": " + SizeRuleText), std::string::npos)
             << refused.Err;
-        const auto fitted = RunCli(
-            {QStringLiteral("image"), wide, QStringLiteral("--fit"), QStringLiteral("128x64")});
+        const auto fitted = RunCli({QStringLiteral("image"), wide, QStringLiteral("--fit"),
+                                    QStringLiteral("128x64")});
         EXPECT_EQ(fitted.ExitCode, 0) << fitted.Err;
         EXPECT_NE(fitted.Err.find("x = 128"), std::string::npos) << fitted.Err;
     }
-    EXPECT_NE(RunCli({QStringLiteral("probe"), dir.Path(QStringLiteral("ancho65536.png"))})
-                  .Out.find("PNG 0x2"),
+    EXPECT_NE(RunCli({QStringLiteral("probe"), dir.Path(QStringLiteral("ancho65536.png"))}).Out.find(
+                  "PNG 0x2"),
               std::string::npos);
 }
 

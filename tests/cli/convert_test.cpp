@@ -61,9 +61,7 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"gif", gif, "--dialect", "rgb", "--negative"}, "animrgb.c"},
         {{"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c", "--deep"}, "deep.c"},
-        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars",
-          "32-126,161-255"},
-         "font99.c"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars", "32-126,161-255"}, "font99.c"},
     };
     for (const Case& c : cases) {
         const std::string table = Made(c.Command, c.Name);

@@ -45,11 +45,8 @@ bool HaveStrace() { return !QStandardPaths::findExecutable(QStringLiteral("strac
 
 // The command run under strace, `signal` sent to it as it enters its `when`-th rename.
 void RunWithSignalAtRename(const std::vector<std::string>& args, const char* signal, int when) {
-    QStringList words = {QStringLiteral("-f"),
-                         QStringLiteral("-qq"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("/dev/null"),
-                         QStringLiteral("-e"),
+    QStringList words = {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                         QStringLiteral("/dev/null"), QStringLiteral("-e"),
                          QStringLiteral("inject=rename:signal=%1:when=%2").arg(signal).arg(when),
                          QStringLiteral(PEMBLOR_CLI_PATH)};
     for (const std::string& a : args) words << QString::fromStdString(a);
@@ -98,8 +95,8 @@ TEST_F(InterruptedSave, AKillBetweenTheBanksRenamesLeavesAPairShowRefuses) {
     const std::string bank = Path("banco.bin");
     const std::string log = Path("foto.log");
     const std::vector<std::string> eight = {"eeprom", "--kbits", "256", "-o", bank, picture};
-    const std::vector<std::string> sixteen = {"eeprom", "--kbits", "256", "-o",
-                                              bank,     "--bits",  "16",  picture};
+    const std::vector<std::string> sixteen = {"eeprom", "--kbits", "256", "-o", bank,
+                                              "--bits", "16", picture};
     ASSERT_EQ(RunCliBytes(eight).ExitCode, 0);
 
     RunWithSignalAtRename(sixteen, "SIGTERM", 2);

@@ -51,9 +51,9 @@ TEST(PhotoMemory, AFittedPhotoIsNeverHeldWhole) {
     test::ScratchDir scratch;
     const QString photo = scratch.Path("foto.jpg");
     test::WriteBytes(photo, Photo());
-    const test::ByteRun run =
-        test::RunCliBytes({"image", photo.toStdString(), "--fit", "128x64", "--dither",
-                           "floyd-steinberg", "-o", scratch.PathStd("foto.inc")});
+    const test::ByteRun run = test::RunCliBytes({"image", photo.toStdString(), "--fit", "128x64",
+                                                 "--dither", "floyd-steinberg", "-o",
+                                                 scratch.PathStd("foto.inc")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_LT(run.PeakKilobytes, 32 * 1024) << "peak " << run.PeakKilobytes << " KB";
 }

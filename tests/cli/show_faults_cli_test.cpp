@@ -42,10 +42,9 @@ void WriteBank(const std::string& bin, const std::string& log,
         const BankPicture& p = pictures[i];
         const long long last = p.Start + static_cast<long long>(p.Width) * p.Height - 1;
         end = std::max(end, last + 1);
-        lines += name + std::to_string(i + 1) +
-                 "  A 8 BITS de Color No invertida X=" + std::to_string(p.Width) +
-                 " Y=" + std::to_string(p.Height) + "  Inicia =  " + Hex(p.Start) +
-                 "  Termina= " + Hex(last) + "\r\n";
+        lines += name + std::to_string(i + 1) + "  A 8 BITS de Color No invertida X=" +
+                 std::to_string(p.Width) + " Y=" + std::to_string(p.Height) + "  Inicia =  " +
+                 Hex(p.Start) + "  Termina= " + Hex(last) + "\r\n";
     }
     std::string data(std::size_t(end), '\x5A');
     data += '$';
@@ -73,8 +72,8 @@ TEST_F(ShowFaults, OnlyTheBankPictureAskedForIsDecoded) {
     std::vector<BankPicture> many;
     for (int k = 0; k < 512; ++k) many.push_back({128, 128, k * 128LL * 128});
     WriteBank(Path("banco.bin"), Path("banco.log"), many);
-    const auto one =
-        RunCliBytes({"show", Path("banco.bin"), "--index", "512", "-o", Path("una.png")});
+    const auto one = RunCliBytes(
+        {"show", Path("banco.bin"), "--index", "512", "-o", Path("una.png")});
     ASSERT_EQ(one.ExitCode, 0) << one.Err;
     EXPECT_EQ(QImage(QString::fromStdString(Path("una.png"))).size(), QSize(128, 128));
     // The data is read (8 MB, twice over); its 8 million pixels decoded would be 32 MB more.
@@ -84,7 +83,7 @@ TEST_F(ShowFaults, OnlyTheBankPictureAskedForIsDecoded) {
               std::vector<BankPicture>(300, BankPicture{1000, 1000, 0}));
     ByteCli how;
     how.Args = {"show", Path("solapado.bin"), "--log", Path("solapado.log"), "--index", "1",
-                "-o",   Path("s.png")};
+                "-o", Path("s.png")};
     how.AddressSpaceLimit = 1024LL * 1024 * 1024;
     const auto overlapping = RunCliBytes(how);
     EXPECT_EQ(overlapping.ExitCode, 2) << overlapping.Err;
@@ -149,8 +148,7 @@ TEST_F(ShowFaults, ALogOfAnySizeTheDataNeedsIsRead) {
         const auto run = RunCliBytes(all);
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
     }
-    const auto past =
-        RunCliBytes({"show", Path("miles.bin"), "--index", "20001", "-o", Path("y.png")});
+    const auto past = RunCliBytes({"show", Path("miles.bin"), "--index", "20001", "-o", Path("y.png")});
     EXPECT_EQ(past.ExitCode, 1);
     EXPECT_NE(past.Err.find("--index 20001: el banco tiene 20000 imágenes"), std::string::npos)
         << past.Err;
@@ -159,9 +157,7 @@ TEST_F(ShowFaults, ALogOfAnySizeTheDataNeedsIsRead) {
 // Text from a table, a log or a piped input is quoted with its control characters and invalid
 // UTF-8 escaped: an ESC ] 0 ; in a table line would retitle the user's terminal.
 TEST_F(ShowFaults, QuotedOutsideTextCannotActOnTheTerminal) {
-    Put(Path("titulo.inc"),
-        "'tabla\r\nlogo:\r\n\x1B]0;hackeado\x07 se\xF1"
-        "al\r\n");
+    Put(Path("titulo.inc"), "'tabla\r\nlogo:\r\n\x1B]0;hackeado\x07 se\xF1" "al\r\n");
     WriteBank(Path("b.bin"), Path("b.log"), {{4, 4, 0}, {4, 4, 8}}, "n\x1B[2J\xFF");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"show", Path("titulo.inc"), "-o", Path("x.png")},

@@ -18,23 +18,16 @@ TEST(OutsideText, ControlCharactersAndInvalidUtf8AreEscapedAndValidTextKept) {
         std::string In, Out;
     } cases[] = {
         {"logo_1", "logo_1"},
-        {"se\xC3\xB1"
-         "al \xE2\x82\xAC",
-         "se\xC3\xB1"
-         "al \xE2\x82\xAC"},                       // ñ and € stay
-        {"\x1B]0;hola\x07", "\\x1B]0;hola\\x07"},  // retitles a terminal
+        {"se\xC3\xB1" "al \xE2\x82\xAC", "se\xC3\xB1" "al \xE2\x82\xAC"},  // ñ and € stay
+        {"\x1B]0;hola\x07", "\\x1B]0;hola\\x07"},                        // retitles a terminal
         {"a\tb\r\n\x7F", "a\\x09b\\x0D\\x0A\\x7F"},
-        {"se\xF1"
-         "al",
-         "se\\xF1al"},                                 // Windows-1252 is no UTF-8
-        {"\xC0\xAF", "\\xC0\\xAF"},                    // overlong "/"
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
-        {"\xE2\x82", "\\xE2\\x82"},                    // cut short
-        {"\xC2\x9B"
-         "2J",
-         "\\xC2\\x9B2J"},                          // CSI, the C1 form of ESC [
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // a four-byte character
+        {"se\xF1" "al", "se\\xF1al"},                      // Windows-1252 is no UTF-8
+        {"\xC0\xAF", "\\xC0\\xAF"},                        // overlong "/"
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},               // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},      // past U+10FFFF
+        {"\xE2\x82", "\\xE2\\x82"},                        // cut short
+        {"\xC2\x9B" "2J", "\\xC2\\x9B2J"},                 // CSI, the C1 form of ESC [
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},          // a four-byte character
     };
     for (const auto& c : cases) EXPECT_EQ(EscapedOutsideText(c.In), c.Out) << c.Out;
 }
@@ -117,20 +110,19 @@ TEST(ReadbackBound, PicturesPastTheBoundAreRefusedBeforeTheyAreDecoded) {
     const TableReading widePage = ReadTable(page + "\r\n");
     ASSERT_FALSE(widePage);
     EXPECT_EQ(widePage.Error.Line, 2);
-    EXPECT_NE(widePage.Error.Reason.find("16385 x 8"), std::string::npos) << widePage.Error.Reason;
+    EXPECT_NE(widePage.Error.Reason.find("16385 x 8"), std::string::npos)
+        << widePage.Error.Reason;
 
     const std::string c99 =
         "// pemblor: c99 kind=picture layout=rows-lsb\n#include <stdint.h>\n\n"
-        "#define a_WIDTH 60000\n#define a_HEIGHT 60000\n\nstatic const uint8_t a[1] = "
-        "{\n0x00\n};\n";
+        "#define a_WIDTH 60000\n#define a_HEIGHT 60000\n\nstatic const uint8_t a[1] = {\n0x00\n};\n";
     const TableReading huge = ReadTable(c99);
     ASSERT_FALSE(huge);
     EXPECT_NE(huge.Error.Reason.find("60000 x 60000"), std::string::npos) << huge.Error.Reason;
 
     EXPECT_EQ(ReadTable("").Error.Reason, "el archivo está vacío");
-    EXPECT_NE(
-        ReadTable(std::string(1000, ' ') + "\r\n\r\n").Error.Reason.find("espacios en blanco"),
-        std::string::npos);
+    EXPECT_NE(ReadTable(std::string(1000, ' ') + "\r\n\r\n").Error.Reason.find("espacios en blanco"),
+              std::string::npos);
 }
 
 // The size a view will have, measured from the glyphs' and pictures' sizes alone, is the size

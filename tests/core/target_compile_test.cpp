@@ -228,8 +228,8 @@ TEST(TargetCompile, AnAnimationInPartsBuildsForTheAvr) {
     const std::string table = RunFrameTables(frames, run).Text;
     BuildEverywhere("#include <Adafruit_GFX.h>\n" + table +
                         "\nAdafruit_GFX display;\nvoid draw(int16_t x, int16_t y);\n"
-                        "void draw(int16_t x, int16_t y) {\n    " +
-                        WrittenCall(table) + "\n    (void)anim_2_PARTS;\n}\n",
+                        "void draw(int16_t x, int16_t y) {\n    " + WrittenCall(table) +
+                        "\n    (void)anim_2_PARTS;\n}\n",
                     true, "anim");
 }
 

@@ -67,8 +67,7 @@ TEST(TargetParity, APictureForEveryTarget) {
                 const std::string fromWindow = test::ReadBytes(out);
                 ASSERT_FALSE(fromWindow.empty());
                 EXPECT_TRUE(fromWindow == run.Out)
-                    << "window:\n"
-                    << fromWindow.substr(0, 300) << "\ncommand line:\n"
+                    << "window:\n" << fromWindow.substr(0, 300) << "\ncommand line:\n"
                     << run.Out.substr(0, 300);
             }
         }
@@ -90,9 +89,9 @@ TEST(TargetParity, TheFramesOfAnAnimation) {
         w.dialogs.AnswerSave(out);
         gif->saveButton_->click();
         ASSERT_TRUE(w.dialogs.Messages.empty());
-        const test::CliRun run = test::RunCli(
-            {QStringLiteral("gif"), QStringLiteral(PEMBLOR_EXAMPLES_DIR "/anim.gif"),
-             QStringLiteral("--target"), QString::fromLatin1(DisplayTargetName(target))});
+        const test::CliRun run =
+            test::RunCli({QStringLiteral("gif"), QStringLiteral(PEMBLOR_EXAMPLES_DIR "/anim.gif"),
+                          QStringLiteral("--target"), QString::fromLatin1(DisplayTargetName(target))});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         const std::string fromWindow = test::ReadBytes(out);
         EXPECT_NE(fromWindow.find(std::string("target=") + DisplayTargetName(target)),

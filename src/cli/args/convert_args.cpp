@@ -65,8 +65,9 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
             taken = TakeSwitch(out.Invert, a, a == "--invert");
         } else {
             const bool known = a == "--index" || a == "--log" || a == "-o" || a == "--dialect" ||
-                               a == "--bits" || a == "--layout" || a == "--name" || a == "--cell" ||
-                               a == "--threshold" || a == "--height" || a == "--target";
+                               a == "--bits" || a == "--layout" || a == "--name" ||
+                               a == "--cell" || a == "--threshold" || a == "--height" ||
+                               a == "--target";
             if (!known) return Fail("opción desconocida: " + a);
             const std::optional<std::string> v = TakeValue(args, i);
             if (a == "--index") {
@@ -119,8 +120,7 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
             } else if (a == "--target") {
                 if (out.Target) return Repeated(a);
                 out.Target = v ? DisplayTargetNamed(*v) : std::nullopt;
-                if (!out.Target || *out.Target == DisplayTarget::Xbm ||
-                    *out.Target == DisplayTarget::None)
+                if (!out.Target || *out.Target == DisplayTarget::Xbm || *out.Target == DisplayTarget::None)
                     return Fail("--target admite " + TargetNameList());
             } else {
                 if (out.Height) return Repeated(a);
@@ -189,15 +189,13 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
     if (args.Dialect) form.Target = DisplayTarget::None;
     if (args.Target) {
         if (args.Dialect || args.Depth || args.Layout || args.Swap16)
-            return Fail(
-                "--target fija la forma: no vale con --dialect, --bits, --layout ni --swap16");
+            return Fail("--target fija la forma: no vale con --dialect, --bits, --layout ni --swap16");
         // The target decides the dialect, the depth, the layout and the swap.
         const TargetPictureForm fixed = TargetImageForm(*args.Target, colourSource);
         form.Target = *args.Target;
         form.Dialect = fixed.Dialect;
         form.StandardC = true;
-        form.Depth =
-            fixed.Resolution == ColorResolution::Bits16 ? ColorDepth::Bits16 : ColorDepth::Bits8;
+        form.Depth = fixed.Resolution == ColorResolution::Bits16 ? ColorDepth::Bits16 : ColorDepth::Bits8;
         form.Layout = fixed.Layout;
         form.Swap16 = fixed.Swap16;
         if (fixed.Progmem) form.Progmem = true;
@@ -208,9 +206,8 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
     if (args.Layout && !c99) return Fail("--layout solo vale con --dialect c99");
     if (!args.Target) {
         form.Depth = args.Depth.value_or(colourSource ? source.Depth : ColorDepth::Bits8);
-        form.Layout =
-            c99 ? args.Layout.value_or(source.StandardC ? source.Layout : MonoLayout::Pages)
-                : MonoLayout::Pages;
+        form.Layout = c99 ? args.Layout.value_or(source.StandardC ? source.Layout : MonoLayout::Pages)
+                          : MonoLayout::Pages;
         const bool sixteen = c99Rgb && form.Depth == ColorDepth::Bits16;
         if (args.Swap16 && *args.Swap16 && !sixteen)
             return Fail("--swap16 solo vale con --dialect c99-rgb --bits 16");
