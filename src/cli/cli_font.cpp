@@ -6,11 +6,42 @@
 #include "cli/cli_picture.h"
 #include "cli/cli_show.h"
 #include "fonts/font_job.h"
+#include "platform/font_file.h"
+#include "platform/font_file_canvas.h"
 #include "platform/font_job_input.h"
 #include "platform/qt_font_family_lookup.h"
 #include "platform/qt_text_canvas.h"
 
 namespace pemblor::cli {
+
+namespace {
+
+// The older tables of a font file: the glyphs drawn with FreeType on a preview of their own,
+// then scanned and written as the installed families' are.
+Status RunFontFileTable(const FontArgs& options) {
+    Result<FontFile> file = FontFile::Open(*options.File, options.Face);
+    if (!file.Ok()) return FileFailure(*options.File, file.Reason(), ExitBadInput);
+    FontFileSize size;
+    if (options.SizeGiven) size.Points = options.Font.Size;
+    if (Status sized = file->SetSize(size); !sized.Ok())
+        return FileFailure(*options.File, sized.Reason(), ExitBadInput);
+    FontFileCanvas canvas(*file);
+    FontSelection font = options.Font;
+    font.Name = file->Family();
+    if (!options.SizeGiven) font.Size = float(file->PixelsPerEm()) * 72.0f / 96.0f;
+    FontJobInput input = MakeFontJobInput(
+        font, FontTableKindFor(options.Dialect, options.DeepScan), options.DeepScan);
+    input.Table = options.Table;
+    const FontJobResult result = RunFontJob(canvas, input);
+    if (!result.Error.empty()) return FileFailure(*options.File, result.Error, ExitBadInput);
+    const Status written = WriteOutput(options.Output, result.Text);
+    if (written.Ok() && !result.CutRowsNote.empty()) Note("pemblor-cli: " + result.CutRowsNote);
+    if (written.Ok() && !result.NameWarning.empty()) Note("pemblor-cli: " + result.NameWarning);
+    if (written.Ok() && options.Preview) return WriteTablePreview(*options.Preview, result.Text);
+    return written;
+}
+
+}  // namespace
 
 // Replays the font road of the main window: "&Tipo de Letra" with this font chosen in the
 // dialog, "Escaneo Profundo" ticked or not, the dialect, "Procesar &Letra", then "&Guardar",
@@ -27,6 +58,7 @@ Status RunFont(const Args& args) {
         return UsageFailure(parsed);
     if (options.Quiet) QuietNotes(true);
     if (Status clash = RefuseFontOutputOverFiles(options); !clash.Ok()) return clash;
+    if (options.File && !options.GlyphFormat()) return RunFontFileTable(options);
     // The dialog only offers installed fonts. Qt would draw any other name with a substitute,
     // and the table would carry the wrong glyphs under the asked-for name.
     if (!options.File) {

@@ -49,7 +49,7 @@ que otra la cambie, y una opción tras la última IMAGEN se rechaza):
 
 constexpr std::string_view FontUsage =
     R"(Uso: pemblor-cli font --family NOMBRE --size PUNTOS [OPCIONES]
-     pemblor-cli font --file ARCHIVO [--pixels N] --dialect gfx|u8g2 [OPCIONES]
+     pemblor-cli font --file ARCHIVO [--size PUNTOS | --pixels N] [OPCIONES]
 
 Tabla de los caracteres imprimibles de una letra instalada, la misma que "Procesar Letra"
 y "Guardar" de la ventana. Funciona sin pantalla. Con --dialect gfx o u8g2, la letra en el
@@ -61,8 +61,8 @@ Opciones:
                          genérico como monospace o serif se rechaza). Obligatoria, o --file.
   --list-families        solo escribe las familias que acepta --family, una por línea, con
                          todos los nombres que fontconfig da a cada una.
-  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family.
-                         Solo con --dialect gfx o u8g2.
+  --file ARCHIVO         archivo de la letra: TTF, OTF, TTC, BDF o PCF, en lugar de --family;
+                         se dibuja con FreeType.
   --face N               la cara N de una colección TTC, desde 0. Por omisión: 0.
   --size PUNTOS          tamaño en puntos a 96 ppp, con "." decimal (8.25), de 1 a 512.
                          Obligatoria con --family, o --pixels.
@@ -150,9 +150,9 @@ GIF en cualquier forma de cuadros, una letra en cualquier forma de letra. Lo que
 queda como la tabla lo tiene: sin opciones se escriben los mismos bytes otra vez.
 
 Opciones:
-  --dialect basic|c|rgb|c99|c99-rgb
-                         lenguaje de la tabla nueva (una letra: basic, c o c99). Por
-                         omisión: el de la tabla.
+  --dialect basic|c|rgb|c99|c99-rgb|gfx|u8g2
+                         lenguaje de la tabla nueva (una letra: basic, c, c99, gfx o u8g2).
+                         Por omisión: el de la tabla.
   --bits 8|16            bits por píxel de una forma a color. Por omisión: los de la tabla
                          a color, o 8.
   --layout pages|pages-msb|rows-msb|rows-lsb
@@ -186,8 +186,8 @@ Opciones:
                          salida estándar.
   --                     fin de las opciones: lo que sigue es la TABLA.
 
-Las tablas de grises, e-paper, paleta, máscara y color de 24 bits y las letras Adafruit GFX
-y u8g2 todavía no se convierten (show las muestra).
+Las tablas de grises, e-paper, paleta, máscara y color de 24 bits todavía no se convierten
+(show las muestra).
 
 TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).

@@ -58,6 +58,8 @@ std::string GlyphName(int code) {
 
 Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& source,
                                    const TableTarget& target) {
+    if (IsGlyphFontFormat(source.Font) || IsGlyphFontFormat(target.Form.Font))
+        return RewriteProportional(table, source, target);
     const std::vector<DecodedGlyph>& glyphs = table.Glyphs;
     if (glyphs.empty()) return Fail("la letra no tiene caracteres");
     const FontTableKind from = source.FontKind;

@@ -30,7 +30,10 @@ TableForm Font(FontTableKind kind, bool standardC) {
 }
 
 bool SameForm(const TableForm& a, const TableForm& b, DecodedKind kind) {
-    if (kind == DecodedKind::Font) return a.FontKind == b.FontKind && a.StandardC == b.StandardC;
+    if (kind == DecodedKind::Font) {
+        if (a.Font != b.Font) return false;
+        return IsGlyphFontFormat(a.Font) || (a.FontKind == b.FontKind && a.StandardC == b.StandardC);
+    }
     if (a.Dialect != b.Dialect || a.StandardC != b.StandardC) return false;
     if (a.Dialect == OutputDialect::AnsiCRgb)
         return a.Depth == b.Depth && (!a.StandardC || a.Swap16 == b.Swap16);
@@ -48,6 +51,11 @@ std::vector<FormChoice> FormChoicesFor(DecodedKind kind) {
         add(Font(FontTableKind::VariableCellC, false));
         add(Font(FontTableKind::FixedCellC, true));
         add(Font(FontTableKind::VariableCellC, true));
+        for (FontFormat format : {FontFormat::Gfx, FontFormat::U8g2}) {
+            TableForm glyphs = Font(FontTableKind::VariableCellC, true);
+            glyphs.Font = format;
+            add(glyphs);
+        }
         return choices;
     }
     add(Mono(OutputDialect::Basic, false));
@@ -80,6 +88,8 @@ TableTarget SaveTarget(const TableForm& source, DecodedKind kind, bool colourSou
     if (SameForm(chosen, source, kind)) form.Target = source.Target;
     const bool colourTarget = kind != DecodedKind::Font && chosen.Dialect == OutputDialect::AnsiCRgb;
     form.Inverted = colourTarget && colourSource && source.Inverted;
+    // A proportional font keeps the comment lines that name it.
+    form.FontHead = source.FontHead;
     if (kind == DecodedKind::Font && chosen.FontKind == FontTableKind::Basic &&
         source.FontKind == FontTableKind::Basic)
         form.FontBand = source.FontBand;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "readback/table_lines.h"
+#include "readback/u8g2_table_reader.h"
 #include "tables/display_target.h"
 
 namespace pemblor {
@@ -65,8 +66,15 @@ TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
     const bool color = ColorPixels(table);
     form.Depth = DepthOf(table);
     form.Inverted = color && text.find(",Invertida,") != std::string_view::npos;
-    if (table.Proportional)
-        form.Unsupported = "las letras proporcionales (Adafruit GFX, u8g2)";
+    if (table.Proportional) {
+        form.Dialect = OutputDialect::AnsiC;
+        form.StandardC = true;
+        form.Font = LooksLikeU8g2Table(text) ? FontFormat::U8g2 : FontFormat::Gfx;
+        std::size_t end = text.find("\n\r\n");
+        if (end == std::string_view::npos) end = text.find("\n\n");
+        form.FontHead = std::string(text.substr(0, end == std::string_view::npos ? 0 : end));
+        return form;
+    }
     if (first.starts_with("// pemblor: c99")) {
         form.StandardC = true;
         if (const std::optional<DisplayTarget> target = DisplayTargetNamed(KeyOf(first, "target")))
@@ -127,6 +135,8 @@ TableForm FormOfBankPicture(const DecodedPicture& picture, bool inverted) {
 std::string DescribeForm(const TableForm& form, DecodedKind kind) {
     std::string text;
     if (kind == DecodedKind::Font) {
+        if (form.Font == FontFormat::Gfx) return "Adafruit GFX";
+        if (form.Font == FontFormat::U8g2) return "u8g2";
         if (form.FontKind == FontTableKind::Basic) return "BASIC";
         text = form.StandardC ? "c99" : "ANSI C";
         return text + (form.FontKind == FontTableKind::FixedCellC ? " celda fija"

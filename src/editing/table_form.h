@@ -28,6 +28,10 @@ struct TableForm {
     bool EepromBank = false;
     // The display library or controller a standard C table was written for ("target=").
     DisplayTarget Target = DisplayTarget::None;
+    // The proportional font formats (Adafruit GFX, u8g2), and the comment lines such a table
+    // opens with (the font's name, size and use), which a rewrite keeps.
+    FontFormat Font = FontFormat::AsDialect;
+    std::string FontHead;
     // A form the rewrite cannot write yet, named for the refusal; empty for every other.
     std::string Unsupported;
 };

@@ -62,6 +62,11 @@ Result<RewrittenTable> RewriteFont(const DecodedTable& table, const TableForm& s
 DecodedPicture WithoutScanColumns(const DecodedPicture& frame, const TableForm& source,
                                   std::vector<std::string>& losses);
 
+// The proportional fonts (Adafruit GFX, u8g2): into each other and into the page tables and
+// back. A page table's glyphs stand on the baseline of its capitals and digits.
+Result<RewrittenTable> RewriteProportional(const DecodedTable& table, const TableForm& source,
+                                           const TableTarget& target);
+
 // Refuses when losses are not allowed; otherwise keeps them with the table.
 Result<RewrittenTable> AcceptLosses(RewrittenTable table, std::vector<std::string> losses,
                                     bool lossy);

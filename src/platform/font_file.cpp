@@ -117,6 +117,29 @@ std::vector<int> FontFile::PixelSizes() const {
     return sizes;
 }
 
+float FontFile::DesignAdvance(char32_t c) const {
+    FT_Face f = face_->Handle;
+    const FT_UInt index = FT_Get_Char_Index(f, FT_ULong(c));
+    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO) != 0) return 0;
+    if (!Scalable()) return float(f->glyph->advance.x) / 64.0f;
+    return float(double(f->glyph->linearHoriAdvance) / 65536.0);
+}
+
+int FontFile::MeasuredAscent() const {
+    FT_Face f = face_->Handle;
+    if (!Scalable()) return face_->Ascent;
+    return int(std::lround(double(FT_MulFix(f->ascender, f->size->metrics.y_scale)) / 64.0));
+}
+
+int FontFile::MeasuredLineHeight() const {
+    FT_Face f = face_->Handle;
+    if (!Scalable()) return face_->LineHeight;
+    return MeasuredAscent() +
+           int(std::lround(double(FT_MulFix(-f->descender, f->size->metrics.y_scale)) / 64.0));
+}
+
+int FontFile::PixelsPerEm() const { return face_->Handle->size->metrics.y_ppem; }
+
 std::string PointsAsPixelsText(float points) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", double(points) * Dpi / 72.0);

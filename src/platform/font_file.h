@@ -50,6 +50,17 @@ class FontFile {
     // with the sizes it has.
     Status SetSize(const FontFileSize& size);
 
+    // The pixels to the em at the size set, as the older tables' names count points from it.
+    int PixelsPerEm() const;
+
+    // What a text layout measures at the size set, near what Qt's font metrics give an
+    // installed font: the advance of the font's design (not rounded by the hinting), and the
+    // line as the rounded ascent plus the rounded descent. The older tables size their cells
+    // by these; a C cell may still come out a column apart from Qt's for some sizes.
+    float DesignAdvance(char32_t c) const;
+    int MeasuredLineHeight() const;
+    int MeasuredAscent() const;
+
     // Draws these characters at the size set.
     GlyphFontDrawing Draw(const CodePointSet& points) const;
 

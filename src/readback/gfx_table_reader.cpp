@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "readback/shown_size.h"
 #include "tables/code_point_set.h"
 
 namespace pemblor {
@@ -209,6 +210,7 @@ GfxTableRead ReadGfxTable(std::string_view text) {
     out.LineHeight = out.PixelHeight = int(font->YAdvance);
     const long long count = font->Last - font->First + 1;
     std::size_t i = *glyphStart;
+    std::size_t totalPixels = 0;
     for (long long k = 0; k < count; ++k) {
         const char32_t code = char32_t(font->First + k);
         if (!p.Is(i++, "{")) {
@@ -250,6 +252,14 @@ GfxTableRead ReadGfxTable(std::string_view text) {
         if (bits > 0 && offset + (bits + 7) / 8 > bitmap.size()) {
             read.Error = "el carácter " + CodePointName(code) + " lee más allá del mapa de bits (" +
                          std::to_string(bitmap.size()) + " bytes)";
+            return read;
+        }
+        // Glyphs may share their bits, but a font whose boxes add up past what a view can show
+        // was not made for a display: refused before its pixels are held.
+        totalPixels += bits;
+        if (totalPixels > std::size_t(MaxShownPixels)) {
+            read.Error = "los caracteres suman más de " + std::to_string(MaxShownPixels) +
+                         " píxeles: no es una letra para un display";
             return read;
         }
         g.Pixels.resize(bits);

@@ -165,7 +165,8 @@ void DisplayView::RefreshEditBar() {
     const bool several = font || table.Pictures.size() > 1;
     bar->itemCaption_->setVisible(several);
     bar->itemBox_->setVisible(several);
-    bar->advanceBox_->setEnabled(glyph);
+    // A proportional font's advance is its own metric, kept as the table has it.
+    bar->advanceBox_->setEnabled(glyph && !IsGlyphFontFormat(editor_.Form().Font));
     if (glyph) {
         const QSignalBlocker quiet(bar->advanceBox_);
         bar->advanceBox_->setValue(editor_.Advance());

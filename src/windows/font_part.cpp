@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <optional>
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include "fonts/font_job.h"
 #include "fonts/glyph_font_job.h"
 #include "platform/font_file.h"
+#include "platform/font_file_canvas.h"
 #include "platform/font_job_input.h"
 #include "platform/glyph_font_source.h"
 #include "platform/png_writer.h"
@@ -186,22 +188,47 @@ void FontPart::OnFontJobClicked() {
             break;
     }
     if (!options.Dialect) return;  // the red working status stays
-    if (CurrentFontFile) {
-        pane_.SetStatus(QStringLiteral("Una letra de archivo se escribe en Adafruit GFX o u8g2 "
-                                       "(Opciones avanzadas, Formato de letra)"),
-                        WorkingStatusColor);
-        return;
-    }
     if (RefusedByOptions()) return;
     const bool deepScan = deepScanCheck_->isChecked();
+    FontSelection font = CurrentFont;
+    // A font file is drawn with FreeType on a preview of its own, at the dialog's points (a
+    // bitmap font at its own size), and its family names the table.
+    std::optional<FontFile> file;
+    std::optional<FontFileCanvas> fileCanvas;
+    if (CurrentFontFile) {
+        Result<FontFile> opened = FontFile::Open(NativePath(CurrentFontFile->Path).string());
+        FontFileSize size;
+        if (CurrentFontFile->Scalable) size.Points = CurrentFont.Size;
+        const Status sized = opened.Ok() ? opened->SetSize(size) : Status(opened.Error());
+        if (!sized.Ok()) {
+            pane_.SetStatus(QFileInfo(CurrentFontFile->Path).fileName() + QStringLiteral(": ") +
+                                QString::fromStdString(sized.Reason()),
+                            WorkingStatusColor);
+            return;
+        }
+        file.emplace(std::move(*opened));
+        fileCanvas.emplace(*file);
+        font.Name = file->Family();
+        if (!CurrentFontFile->Scalable) font.Size = float(file->PixelsPerEm()) * 72.0f / 96.0f;
+    }
     FontJobInput input =
-        MakeFontJobInput(CurrentFont, FontTableKindFor(*options.Dialect, deepScan), deepScan);
+        MakeFontJobInput(font, FontTableKindFor(*options.Dialect, deepScan), deepScan);
     input.Table = options.Table;
     input.WarningNameLength = GifWindowHost::WarningNameLength;
-    const FontJobResult result = RunFontJob(FontPreview, input);
+    const FontJobResult result =
+        fileCanvas ? RunFontJob(*fileCanvas, input) : RunFontJob(FontPreview, input);
+    if (fileCanvas) {
+        // The preview shows the file's drawing as it was scanned.
+        QImage shown(FontPreviewWidth, FontPreviewHeight, QImage::Format_RGB32);
+        for (int y = 0; y < FontPreviewHeight; ++y)
+            for (int x = 0; x < FontPreviewWidth; ++x)
+                shown.setPixel(x, y, fileCanvas->Pixel(x, y) == 0 ? 0xFF000000u : 0xFFFFFFFFu);
+        fontPreviewBox_->resize(fileCanvas->DisplayedWidth(), fileCanvas->DisplayedHeight());
+        fontPreviewBox_->ShowImage(shown);
+    }
     if (!result.Error.empty()) {
         // This font has no table: the status line says why.
-        ShowFontPreview();
+        if (!fileCanvas) ShowFontPreview();
         pane_.SetStatus(QString::fromStdString(result.Error), WorkingStatusColor);
         return;
     }
@@ -210,7 +237,7 @@ void FontPart::OnFontJobClicked() {
                      QString::fromStdString(result.DefaultFileName));
     pane_.SetGeneratedText(result.Text);
     view_.TableGenerated(result.Text);
-    ShowFontPreview();
+    if (!fileCanvas) ShowFontPreview();
     pane_.SetStatus(result.CutRowsNote.empty()
                         ? QStringLiteral("OK")
                         : QStringLiteral("OK: ") + QString::fromStdString(result.CutRowsNote),

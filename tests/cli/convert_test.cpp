@@ -62,6 +62,8 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c", "--deep"}, "deep.c"},
         {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "c99", "--chars", "32-126,161-255"}, "font99.c"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "gfx"}, "gfx.h"},
+        {{"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "u8g2"}, "u8g2.c"},
     };
     for (const Case& c : cases) {
         const std::string table = Made(c.Command, c.Name);
@@ -89,6 +91,20 @@ TEST_F(ConvertCli, ANewFormAndBackGivesTheTableAgain) {
     const test::CliRun toGfx = Convert("logo.c", {"--target", "adafruit-gfx", "--name", "foto"});
     ASSERT_EQ(toGfx.ExitCode, 0) << toGfx.Err;
     EXPECT_TRUE(toGfx.Out == gfx);
+
+    // The proportional formats: gfx into u8g2 is what font --dialect u8g2 writes, and a page
+    // table into gfx keeps every glyph.
+    Made({"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "gfx"}, "p.h");
+    const std::string u8g2 = Made({"font", "--family", "DejaVu Sans", "--size", "10", "--dialect", "u8g2"}, "p.c");
+    const test::CliRun toU8g2 = Convert("p.h", {"--dialect", "u8g2"});
+    ASSERT_EQ(toU8g2.ExitCode, 0) << toU8g2.Err;
+    EXPECT_TRUE(toU8g2.Out == u8g2);
+    Made({"font", "--family", "DejaVu Sans", "--size", "10"}, "p.fnt");
+    const test::CliRun toGfx2 = Convert("p.fnt", {"--dialect", "gfx"});
+    ASSERT_EQ(toGfx2.ExitCode, 0) << toGfx2.Err;
+    const TableReading proportional = ReadTable(toGfx2.Out);
+    ASSERT_TRUE(proportional) << DescribeReadError(proportional.Error);
+    EXPECT_EQ(proportional.Table->Glyphs.size(), 95u);
 
     const std::string fixed = Made({"font", "--family", "DejaVu Sans", "--size", "9", "--dialect", "c"}, "f.c");
     ASSERT_EQ(Convert("f.c", {"--dialect", "basic", "-o", dir.Path("f.fnt")}).ExitCode, 0);

@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include "readback/gfx_table_reader.h"
+#include "readback/table_reader.h"
+#include "support/bitmap_font_files.h"
 #include "readback/u8g2_table_reader.h"
 #include "support/test_files.h"
 
@@ -121,7 +123,8 @@ TEST(GlyphFontCli, ABadFontIsRefusedNamingTheFileAndNothingIsWritten) {
 
 TEST(GlyphFontCli, OptionsThatWouldChangeNothingAreRefused) {
     const std::pair<QStringList, const char*> cases[] = {
-        {FontFile(Sans, {"--pixels", "12"}), "--file solo vale con --dialect gfx o u8g2"},
+        {FontFile(Sans, {"--pixels", "12"}), "--pixels solo vale con --dialect gfx o u8g2"},
+        {FontFile(Sans, {"--size", "9", "--underline"}), "--underline y --strikeout no valen con --file"},
         {FontFile(Sans, {"--pixels", "12", "--dialect", "gfx", "--bold"}), "--bold e --italic"},
         {FontFile(Sans, {"--pixels", "12", "--dialect", "gfx", "--deep"}), "--deep no vale"},
         {FontFile(Sans, {"--pixels", "12", "--size", "9", "--dialect", "gfx"}), "--size o --pixels"},
@@ -173,6 +176,43 @@ TEST(GlyphFontCli, ShowDrawsTheSheetAndAText) {
     EXPECT_GE(image.height(), 14);
     const auto wrong = RunCli({"show", table, "--text", "x", "--index", "2", "-o", line});
     EXPECT_EQ(wrong.ExitCode, 1);
+}
+
+// The older tables of a font file: the pixel font's own glyphs, scanned as the tables scan
+// every font; the BASIC table of DejaVu's file is the installed family's.
+TEST(GlyphFontCli, TheOlderTablesTakeAFontFileToo) {
+    test::ScratchDir dir;
+    const QString bdf = dir.Path(QStringLiteral("prueba.bdf"));
+    test::WriteText(bdf, test::BitmapFontBdf());
+    const auto deep = RunCli(FontFile(bdf, {"--dialect", "c", "--deep"}));
+    ASSERT_EQ(deep.ExitCode, 0) << deep.Err;
+    const TableReading read = ReadTable(deep.Out);
+    ASSERT_TRUE(read) << DescribeReadError(read.Error);
+    ASSERT_EQ(read.Table->Glyphs.size(), 95u);
+    EXPECT_NE(deep.Out.find("Prueba9"), std::string::npos) << "named by its family and points";
+    for (const DecodedGlyph& scanned : read.Table->Glyphs) {
+        if (scanned.Code == ' ') continue;
+        const GlyphBitmap drawn = test::BitmapFontGlyph(char32_t(scanned.Code));
+        // Each cell is the glyph's advance wide and the line high, the baseline 9 rows down.
+        int inCell = 0, lit = 0;
+        for (int y = 0; y < drawn.Height; ++y)
+            for (int x = 0; x < drawn.Width; ++x) {
+                const int cx = drawn.XOffset + x, cy = test::BitmapFontAscent + drawn.YOffset + y;
+                if (!drawn.Ink(x, y) || cx < 0 || cy < 0 || cx >= scanned.Width || cy >= scanned.Height)
+                    continue;
+                ++inCell;
+                lit += scanned.Lit[std::size_t(cy) * std::size_t(scanned.Width) + std::size_t(cx)];
+            }
+        EXPECT_EQ(lit, inCell) << scanned.Code;
+    }
+    const auto basicFile = RunCli(FontFile(Sans, {"--size", "10"}));
+    const auto basicFamily = RunCli({"font", "--family", "DejaVu Sans", "--size", "10"});
+    ASSERT_EQ(basicFile.ExitCode, 0) << basicFile.Err;
+    EXPECT_EQ(basicFile.Out, basicFamily.Out);
+    const auto sized = RunCli(FontFile(bdf, {"--size", "12"}));
+    EXPECT_EQ(sized.ExitCode, 2);
+    EXPECT_NE(sized.Err.find("no tiene 16,00 píxeles de alto; tiene 12"), std::string::npos)
+        << sized.Err;
 }
 
 }  // namespace

@@ -184,6 +184,14 @@ TEST(GfxFont, ABrokenTableIsRefusedWithTheReason) {
         {changed("   1,   5,   3", "   1,   5, 300"), "U+0021 tiene un campo fuera de su tipo"},
         {changed("(GFXglyph *)FGlyphs", "(GFXglyph *)OtrosGlyphs"), "falta el arreglo OtrosGlyphs"},
     };
+    // 2000 glyphs of 255 x 255 all over the same 8129 bytes: 130 million pixels from 8 KB.
+    std::string shared = "const uint8_t BBitmaps[] = {";
+    for (int b = 0; b < 8129; ++b) shared += "0,";
+    shared += "};\nconst GFXglyph BGlyphs[] = {";
+    for (int g = 0; g < 2000; ++g) shared += "{0,255,255,1,0,0},";
+    shared += "};\nconst GFXfont B = {(uint8_t *)BBitmaps, (GFXglyph *)BGlyphs, 0x20, 0x7EF, 8};\n";
+    EXPECT_NE(ReadGfxTable(shared).Error.find("no es una letra para un display"), std::string::npos)
+        << ReadGfxTable(shared).Error;
     for (const auto& [text, reason] : cases) {
         const GfxTableRead read = ReadGfxTable(text);
         EXPECT_NE(read.Error.find(reason), std::string::npos) << reason << "\n" << read.Error;

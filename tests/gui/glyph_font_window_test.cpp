@@ -101,10 +101,14 @@ TEST_F(GlyphFontWindow, TheOlderFormatsAndTheFontDialogStillRule) {
     EXPECT_NE(options->problemLabel_->text().indexOf(
                   QStringLiteral("U+2190 no tiene código en Windows-1252")),
               -1);
-    // A font file has no table of the older kinds; the font dialog goes back to the families.
+    // A font file in the older tables, drawn at the dialog's points, as the command line draws
+    // it; the font dialog goes back to the families.
+    options->charsBox_->setText(QStringLiteral("32-126"));
     ChooseFile(Sans);
-    window.Fonts.fontJobButton_->click();
-    EXPECT_NE(window.Pane.statusLabel_->text().indexOf(QStringLiteral("Adafruit GFX o u8g2")), -1);
+    const std::string fromFile = MakeAndSave(QStringLiteral("archivo.c"));
+    const auto fileCli = test::RunCli({"font", "--file", Sans, "--size", "8.25", "--dialect", "c"});
+    ASSERT_EQ(fileCli.ExitCode, 0) << fileCli.Err;
+    EXPECT_EQ(fromFile, fileCli.Out);
     FontSelection mono;
     mono.Name = "DejaVu Sans Mono";
     dialogs.FontAnswers.emplace_back(mono);

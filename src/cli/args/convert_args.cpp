@@ -85,13 +85,17 @@ Status ParseConvertArgs(const Args& args, ConvertArgs& out) {
                 out.Output = *v;
             } else if (a == "--dialect") {
                 if (out.Dialect) return Repeated(a);
-                if (v && (*v == "basic" || *v == "c" || *v == "rgb" || *v == "c99" || *v == "c99-rgb")) {
+                if (v && (*v == "gfx" || *v == "u8g2")) {
+                    out.Dialect = OutputDialect::AnsiC;
+                    out.StandardC = true;
+                    out.GlyphFormat = *v == "gfx" ? FontFormat::Gfx : FontFormat::U8g2;
+                } else if (v && (*v == "basic" || *v == "c" || *v == "rgb" || *v == "c99" || *v == "c99-rgb")) {
                     out.Dialect = *v == "basic" ? OutputDialect::Basic
                                   : (*v == "rgb" || *v == "c99-rgb") ? OutputDialect::AnsiCRgb
                                                                      : OutputDialect::AnsiC;
                     out.StandardC = v->starts_with("c99");
                 } else {
-                    return Fail("--dialect admite basic, c, rgb, c99 o c99-rgb");
+                    return Fail("--dialect admite basic, c, rgb, c99, c99-rgb, gfx o u8g2");
                 }
             } else if (a == "--bits") {
                 if (out.Depth) return Repeated(a);
@@ -157,7 +161,7 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
 
     if (kind == DecodedKind::Font) {
         if (form.Dialect == OutputDialect::AnsiCRgb)
-            return Fail("una letra se convierte a basic, c o c99, no a una forma de imagen");
+            return Fail("una letra se convierte a basic, c, c99, gfx o u8g2, no a una forma de imagen");
         if (args.Depth || args.Layout || args.Swap16 || args.Invert || args.Threshold ||
             args.PaintingGiven || args.Height)
             return Fail("--bits, --layout, --swap16, --invert, --height y las reglas de tinta "
@@ -168,6 +172,12 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
             return Fail("--target con una letra: la hace font --target de la letra instalada");
         // A target's own form stays only when the table stays in it.
         if (args.Dialect) form.Target = DisplayTarget::None;
+        if (args.Dialect) form.Font = args.GlyphFormat.value_or(FontFormat::AsDialect);
+        if (IsGlyphFontFormat(form.Font)) {
+            if (args.Cell || (args.Progmem && !*args.Progmem))
+                return Fail("--cell y --no-progmem no valen con las letras gfx y u8g2");
+            return target;
+        }
         if (form.Dialect == OutputDialect::Basic) {
             if (args.Cell) return Fail("--cell solo vale con --dialect c o c99");
             if (source.FontKind != FontTableKind::Basic) form.FontBand = 0;
@@ -186,6 +196,7 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
     }
 
     if (args.Cell) return Fail("--cell es de las letras, no de una imagen");
+    if (args.GlyphFormat) return Fail("--dialect gfx y u8g2 son de las letras, no de una imagen");
     if (args.Dialect) form.Target = DisplayTarget::None;
     if (args.Target) {
         if (args.Dialect || args.Depth || args.Layout || args.Swap16)

@@ -24,6 +24,8 @@ struct ConvertArgs {
     // --dialect: basic, c, rgb, c99 or c99-rgb.
     std::optional<OutputDialect> Dialect;
     bool StandardC = false;  // with Dialect
+    // --dialect gfx or u8g2: a font in one of the proportional formats.
+    std::optional<FontFormat> GlyphFormat;
     std::optional<ColorDepth> Depth;
     std::optional<MonoLayout> Layout;
     std::optional<bool> Swap16;

@@ -143,9 +143,10 @@ Status ParseFontArgs(const Args& args, FontArgs& out) {
     if (haveFace && !out.File) return Fail("--face solo vale con --file");
     if (out.File && (haveBold || haveItalic))
         return Fail("--bold e --italic no valen con --file: elija el archivo de esa cara");
+    if (out.File && (haveUnderline || haveStrikeout))
+        return Fail("--underline y --strikeout no valen con --file");
     if (!glyphs) {
-        const char* only = out.File     ? "--file"
-                           : out.Pixels ? "--pixels"
+        const char* only = out.Pixels   ? "--pixels"
                            : haveStrict ? "--strict"
                                         : nullptr;
         if (only) return Fail(std::string(only) + " solo vale con --dialect gfx o u8g2");
