@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "tables/generate_panel_table.h"
 #include "windows/advanced_options_window.h"
 #include "windows/window_kit.h"
 #include "windows/window_placement.h"
@@ -86,6 +87,7 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
+    // The summary and the greyed options follow the dialect and the resolution.
     for (QButtonGroup* group : {dialectGroup_, resolutionGroup_})
         connect(group, &QButtonGroup::buttonToggled, this, &OptionsPart::FollowDialect);
     QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
@@ -164,9 +166,16 @@ void OptionsPart::ShowPictureParts(const QStringList& parts) {
 void OptionsPart::ShowAdvancedOptionsSummary() {
     // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
     // the firmware developer sees that here without opening the options window.
+    QStringList parts = pictureParts_;
+    // Grey, e-paper and palette belong to the standard C tables of one dialect each: said when
+    // the choice of the moment leaves them without effect.
     const ChosenOptions chosen = Chosen();
+    if (PanelChoice.Quantises() && chosen.Dialect &&
+        !PanelFormApplies(PanelChoice, *chosen.Dialect, AdvancedTable))
+        parts << (AdvancedTable.StandardC ? QStringLiteral("sin efecto en este lenguaje")
+                                          : QStringLiteral("sin efecto sin C99"));
     const QString summary = AdvancedOptionsSummary(
-        AdvancedTable, pictureParts_, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
+        AdvancedTable, parts, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
     advancedOptionsLabel_->setText(summary);
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "intake/panel_form.h"
 #include "tables/table_options.h"
 #include "windows/current_options.h"
 
@@ -72,6 +73,8 @@ class OptionsPart : public QObject {
     void OnAdvancedOptionsClicked();  // shows the options window
     // The picture options' parts of the summary ("" each at its default).
     void ShowPictureParts(const QStringList& parts);
+    // The panel form chosen, so the summary can say when the dialect leaves it without effect.
+    PanelForm PanelChoice;
     void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
     // Why a table cannot be written as the options window asks ("" when it can): a name that
     // is no identifier, and for a font a character set that cannot be used.
