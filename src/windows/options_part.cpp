@@ -12,7 +12,9 @@ namespace pemblor {
 
 namespace {
 constexpr PixelColor AdvancedOnColor = 0x800000;   // navy: options that change the tables
-constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
+// The name note is advice, not a failure: the table was written. It reads in the window's own
+// colour, not in red.
+constexpr PixelColor NameWarningColor = 0x000000;
 }  // namespace
 
 OptionsPart::OptionsPart(QWidget& window) : window_(window) {
@@ -85,8 +87,9 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
-    connect(dialectGroup_, &QButtonGroup::buttonClicked, this,
-            [this] { ShowAdvancedOptionsSummary(); });
+    // The summary and the greyed options follow the dialect and the resolution.
+    for (QButtonGroup* group : {dialectGroup_, resolutionGroup_})
+        connect(group, &QButtonGroup::buttonToggled, this, &OptionsPart::FollowDialect);
     QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
@@ -138,6 +141,8 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
             if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
             if (wasTarget != AdvancedTable.Target && OnTargetChanged) OnTargetChanged();
         });
+        const ChosenOptions chosen = Chosen();
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
@@ -169,9 +174,24 @@ void OptionsPart::ShowAdvancedOptionsSummary() {
         !PanelFormApplies(PanelChoice, *chosen.Dialect, AdvancedTable))
         parts << (AdvancedTable.StandardC ? QStringLiteral("sin efecto en este lenguaje")
                                           : QStringLiteral("sin efecto sin C99"));
-    const QString summary = AdvancedOptionsSummary(AdvancedTable, parts);
+    const QString summary = AdvancedOptionsSummary(
+        AdvancedTable, parts, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
     advancedOptionsLabel_->setText(summary);
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
+}
+
+void OptionsPart::FollowDialect() {
+    const ChosenOptions chosen = Chosen();
+    if (advancedOptionsWindow_ != nullptr)
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
+    ShowAdvancedOptionsSummary();
+}
+
+QString OptionsPart::Refusal(bool font) const {
+    if (advancedOptionsWindow_ == nullptr) return {};
+    if (!advancedOptionsWindow_->NameProblem().isEmpty())
+        return advancedOptionsWindow_->NameProblem();
+    return font ? advancedOptionsWindow_->CharsProblem() : QString();
 }
 
 void OptionsPart::OnAdvancedOptionsClicked() { ShowNewWindow(AdvancedOptions(), &window_); }
@@ -181,6 +201,8 @@ void OptionsPart::ShowNameWarning(const std::string& warning) {
     // The window's own place for a name is the options window's box.
     text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
+    // Once for each name: the tenth table of a font nobody renamed needs no tenth reminder.
+    if (!text.isEmpty() && !advised_.insert(text).second) text.clear();
     nameWarningLabel_->setText(text);
     nameWarningLabel_->setVisible(!text.isEmpty());
 }
