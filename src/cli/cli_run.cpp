@@ -50,7 +50,7 @@ bool notesQuiet = false;
 }  // namespace
 
 void Note(const std::string& text) {
-    if (!notesQuiet) std::cerr << text << "\n";
+    if (!notesQuiet) std::cerr << ForTerminal(text) << "\n";
 }
 
 void QuietNotes(bool quiet) { notesQuiet = quiet; }

@@ -186,8 +186,8 @@ Opciones:
                          salida estándar.
   --                     fin de las opciones: lo que sigue es la TABLA.
 
-Las tablas de grises, e-paper, paleta, máscara y color de 24 bits todavía no se convierten
-(show las muestra).
+Las tablas de grises, e-paper, máscara y color de 24 bits se escriben otra vez en su forma;
+las de paleta todavía no se convierten (show las muestra).
 
 TABLA "-" es la tabla leída de la entrada estándar (un banco, con --log).
 Una tabla que no se puede leer se rechaza con la línea y el motivo (código 2).

@@ -7,7 +7,9 @@
 #include "intake/threshold_painting.h"
 #include "readback/color_table_reader.h"
 #include "tables/color_encoding.h"
+#include "intake/panel_picture.h"
 #include "tables/generate_image_table.h"
+#include "tables/generate_panel_table.h"
 #include "tables/mono_table.h"
 
 namespace pemblor {
@@ -25,6 +27,7 @@ bool IsMonoForm(const TableForm& form) { return form.Dialect != OutputDialect::A
 bool RecordsHeight(const TableForm& form) { return !IsMonoForm(form) || form.StandardC; }
 
 ColorResolution ResolutionOf(const TableForm& form) {
+    if (form.Bits24 && form.Dialect == OutputDialect::AnsiCRgb) return ColorResolution::Bits24;
     return form.Depth == ColorDepth::Bits16 ? ColorResolution::Bits16 : ColorResolution::Bits8;
 }
 
@@ -50,6 +53,26 @@ bool HasInkFrom(const DecodedPicture& picture, int fromX, int fromY) {
         for (int x = y >= fromY ? 0 : fromX; x < picture.Width; ++x)
             if (picture.IsLit(x, y)) return true;
     return false;
+}
+
+std::string ColoursOf(DecodedPixels pixels) {
+    switch (pixels) {
+        case DecodedPixels::Color332:
+            return "3-3-2";
+        case DecodedPixels::Color565:
+            return "5-6-5";
+        case DecodedPixels::Color888:
+            return "8-8-8";
+        case DecodedPixels::Gray:
+            return "grises";
+        case DecodedPixels::Epaper:
+            return "e-paper";
+        case DecodedPixels::Palette:
+            return "paleta";
+        case DecodedPixels::Mono:
+            break;
+    }
+    return "monocromo";
 }
 
 std::string Rows(int n) { return std::to_string(n) + (n == 1 ? " fila" : " filas"); }
@@ -97,6 +120,8 @@ Result<Raster> RasterToWrite(const DecodedPicture& picture, int height, const Ta
         return raster;
     }
     std::copy_n(picture.Colors.begin(), count, pixels.begin());
+    // Grey levels, e-paper and palettes quantise the colours themselves.
+    if (target.Form.Panel.Quantises()) return raster;
     if (monoTarget) {
         if (!target.Painting)
             return Fail("una tabla en color a una forma monocroma necesita la regla de la "
@@ -108,16 +133,23 @@ Result<Raster> RasterToWrite(const DecodedPicture& picture, int height, const Ta
         return raster;
     }
     // Colour into colour: fewer bits per channel lose the colours the smaller depth cannot
-    // give back.
+    // give back (8-8-8 colour, grey levels, e-paper inks and palettes included).
+    if (target.Form.Bits24) return raster;
+    const bool packed = picture.Pixels == DecodedPixels::Color332 ||
+                        picture.Pixels == DecodedPixels::Color565;
     const ColorDepth from = picture.Pixels == DecodedPixels::Color565 ? ColorDepth::Bits16
                                                                        : ColorDepth::Bits8;
-    if (from != target.Form.Depth) {
+    const ColorDepth to = target.Form.Depth;
+    if (!packed || from != to) {
         std::size_t changed = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            if (Requantised(Requantised(pixels[i], target.Form.Depth), from) != pixels[i]) ++changed;
+        for (std::size_t i = 0; i < count; ++i) {
+            const PixelColor held = Requantised(pixels[i], to);
+            if ((packed ? Requantised(held, from) : held) != pixels[i]) ++changed;
+        }
         if (changed != 0)
             losses.push_back(std::to_string(changed) + " píxeles cambian de color de " +
-                             (from == ColorDepth::Bits16 ? "5-6-5 a 3-3-2" : "3-3-2 a 5-6-5"));
+                             ColoursOf(picture.Pixels) + " a " +
+                             (to == ColorDepth::Bits16 ? "5-6-5" : "3-3-2"));
     }
     return raster;
 }
@@ -154,9 +186,26 @@ Result<RewrittenTable> RewritePicture(const DecodedPicture& picture, const Table
     Result<Raster> raster = RasterToWrite(picture, *height, target, losses);
     if (!raster.Ok()) return raster.Error();
     const TableForm& form = target.Form;
-    std::optional<ImageTable> table = GenerateImageTable(
-        *raster, picture.Name, form.Dialect, ResolutionOf(form),
-        form.Inverted ? CheckValue::Checked : CheckValue::Unchecked, OptionsOf(target));
+    const CheckValue invert = form.Inverted ? CheckValue::Checked : CheckValue::Unchecked;
+    std::optional<ImageTable> table;
+    if (!form.Panel.IsDefault() || form.Bits24) {
+        // Today's panel forms: the picture's shown colours quantised again, which gives back
+        // the same levels and inks, and its mask.
+        if (!picture.Opaque.empty()) {
+            std::vector<std::uint8_t> alpha(picture.Opaque.size());
+            for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = picture.Opaque[i] ? 255 : 0;
+            raster->SetAlpha(std::move(alpha));
+        }
+        std::optional<PanelPicture> quantised;
+        if (PanelFormApplies(form.Panel, form.Dialect, OptionsOf(target)))
+            quantised = QuantiseForPanel(*raster, form.Panel, DitherMethod::None, form.Inverted);
+        table = GeneratePanelTable(*raster, quantised ? &*quantised : nullptr, picture.Name,
+                                   form.Dialect, ResolutionOf(form), invert, OptionsOf(target),
+                                   form.Panel);
+    }
+    if (!table)
+        table = GenerateImageTable(*raster, picture.Name, form.Dialect, ResolutionOf(form), invert,
+                                   OptionsOf(target));
     if (!table) return Fail("resolución de color no admitida");
     RewrittenTable written;
     written.Text = std::move(table->Text);

@@ -80,13 +80,20 @@ TableForm FormOfTable(std::string_view text, const DecodedTable& table) {
         if (const std::optional<DisplayTarget> target = DisplayTargetNamed(KeyOf(first, "target")))
             form.Target = *target;
         // Grey levels, e-paper planes, palettes, 8-8-8 colour and masks pack their pixels in
-        // forms of their own.
-        for (std::string_view key : {"gray", "epaper", "palette", "mask"})
-            if (!KeyOf(first, key).empty() && form.Unsupported.empty())
-                form.Unsupported = "las tablas de grises, e-paper, paleta y máscara";
-        if (KeyOf(first, "bits") == "24" && form.Unsupported.empty())
-            form.Unsupported = "las tablas de color de 24 bits";
-        form.HeightKnown = true;
+        // forms of their own, named on the first line.
+        if (const std::string_view gray = KeyOf(first, "gray"); !gray.empty())
+            form.Panel.GrayBits = gray == "2" ? 2 : gray == "4" ? 4 : 8;
+        if (const std::string_view epaper = KeyOf(first, "epaper"); !epaper.empty())
+            form.Panel.Epaper = epaper == "bwy" ? EpaperInk::Yellow : EpaperInk::Red;
+        if (const std::string_view palette = KeyOf(first, "palette"); !palette.empty()) {
+            const std::optional<unsigned> n = ParseDecimalValue(palette, 256);
+            form.Panel.PaletteColors = int(n.value_or(0));
+            // A palette is made again by a median cut, which need not give its colours in
+            // the same order.
+            form.Unsupported = "las tablas de paleta";
+        }
+        form.Panel.Mask = KeyOf(first, "mask") == "yes";
+        form.Bits24 = KeyOf(first, "bits") == "24";
         form.Dialect = first.starts_with("// pemblor: c99-rgb") ? OutputDialect::AnsiCRgb
                                                                 : OutputDialect::AnsiC;
         const std::string_view layout = KeyOf(first, "layout");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fonts/font_job.h"
+#include "intake/panel_form.h"
 #include "readback/decoded_table.h"
 #include "tables/color_table.h"
 #include "tables/output_dialect.h"
@@ -32,6 +33,10 @@ struct TableForm {
     // opens with (the font's name, size and use), which a rewrite keeps.
     FontFormat Font = FontFormat::AsDialect;
     std::string FontHead;
+    // Today's panel forms of a standard C picture: grey levels, e-paper, a palette, a mask,
+    // and 8-8-8 colour.
+    PanelForm Panel;
+    bool Bits24 = false;
     // A form the rewrite cannot write yet, named for the refusal; empty for every other.
     std::string Unsupported;
 };

@@ -154,11 +154,12 @@ std::string TargetCallLine(DisplayTarget target, TargetTableKind kind, std::stri
     const bool parts = split.Parts > 1;
     std::string pattern;
     if (kind == TargetTableKind::Font) {
-        // A c99 font is a run of records, not one bitmap: the firmware walks them.
+        // A c99 font is a run of records, not one bitmap: the firmware walks them. (Tables are
+        // Windows-1252: "\xE1" is the a acute.)
         if (TargetFontFormOf(target) != TargetFontForm::C99) return {};
         pattern =
             "//Uso: NAME_GLYPHS registros, cada uno ancho, alto y sus columnas de izquierda a "
-            "derecha, las páginas de cada columna de arriba abajo";
+            "derecha, las p\xE1ginas de cada columna de arriba abajo";
         return Replaced(pattern, name, array);
     }
     const std::string_view read = progmem ? " (lee de la flash)" : " (lee de la RAM)";

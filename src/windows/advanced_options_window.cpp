@@ -1,6 +1,7 @@
 #include "windows/advanced_options_window.h"
 
 #include <QFormLayout>
+#include <QSignalBlocker>
 
 #include "tables/character_set.h"
 #include "tables/display_target.h"
@@ -12,6 +13,15 @@ namespace pemblor {
 namespace {
 
 constexpr PixelColor ProblemColor = 0x0000C0;  // dark red
+constexpr PixelColor RefusedEntryColor = 0x0000FF;  // red, as the bank's unusable size
+
+// A box whose entry is not in force shows it in red.
+void MarkRefused(QLineEdit* box, bool refused) {
+    if (refused)
+        SetTextColor(box, RefusedEntryColor);
+    else
+        box->setPalette(QPalette());
+}
 
 struct LayoutChoice {
     MonoLayout Layout;
@@ -19,10 +29,10 @@ struct LayoutChoice {
 };
 // What each layout means to the firmware, in the box's own words.
 constexpr LayoutChoice LayoutChoices[] = {
-    {MonoLayout::Pages, "pages: páginas de 8 filas, bit bajo arriba"},
-    {MonoLayout::PagesMsb, "pages-msb: páginas de 8 filas, bit alto arriba"},
-    {MonoLayout::RowsMsb, "rows-msb: filas, bit alto a la izquierda"},
-    {MonoLayout::RowsLsb, "rows-lsb: filas, bit bajo a la izquierda (XBM)"},
+    {MonoLayout::Pages, "Páginas de 8 filas, bit bajo arriba (pages)"},
+    {MonoLayout::PagesMsb, "Páginas de 8 filas, bit alto arriba (pages-msb)"},
+    {MonoLayout::RowsMsb, "Filas, bit alto a la izquierda (rows-msb)"},
+    {MonoLayout::RowsLsb, "Filas, bit bajo a la izquierda, como XBM (rows-lsb)"},
 };
 
 struct FontFormatChoice {
@@ -163,6 +173,8 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     connect(fontPixelsCheck_, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
     connect(fontPixelsBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
     connect(fontFaceBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
+    connect(charsKindBox_, &QComboBox::currentIndexChanged, this,
+            &AdvancedOptionsWindow::ConvertChars);
     for (QComboBox* box : {targetBox_, layoutBox_, charsKindBox_, fontFormatBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &AdvancedOptionsWindow::Refresh);
     for (QLineEdit* box : {nameBox_, charsBox_})
@@ -170,22 +182,74 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
     Refresh();
 }
 
+OptionsInUse OptionsInUseBy(std::optional<OutputDialect> dialect, ColorResolution resolution) {
+    OptionsInUse inUse;
+    inUse.StandardC = dialect != OutputDialect::Basic;
+    inUse.Layout = dialect == OutputDialect::AnsiC;
+    inUse.Swap16 = dialect == OutputDialect::AnsiCRgb && resolution == ColorResolution::Bits16;
+    inUse.Progmem = inUse.StandardC;
+    return inUse;
+}
+
+void AdvancedOptionsWindow::ShowOptionsInUse(const OptionsInUse& inUse) {
+    inUse_ = inUse;
+    Refresh();
+}
+
+void AdvancedOptionsWindow::ConvertChars(int kind) {
+    const int previous = charsKind_;
+    charsKind_ = kind;
+    if (kind == previous) return;
+    const std::string text = charsBox_->text().toStdString();
+    QString converted;
+    if (IsGlyphFontFormat(options_.Font)) {
+        const CodePointSetParse set =
+            previous == 0 ? ParseCodePointSet(text) : CodePointSetOfText(text);
+        if (!set.Error.empty()) return;
+        if (kind == 0) {
+            converted = QString::fromStdString(CodePointSetText(set.Points));
+        } else {
+            for (const char32_t point : set.Points) {
+                if (point < 0x20 || point == 0x7F) return;  // a control has no text
+                converted += QString::fromUcs4(&point, 1);
+            }
+        }
+    } else {
+        const CharacterSetParse set =
+            previous == 0 ? ParseCharacterSet(text) : CharacterSetOfText(text);
+        if (!set.Error.empty()) return;
+        if (kind == 0) {
+            converted = QString::fromStdString(CharacterSetText(set.Characters));
+        } else {
+            for (const std::uint8_t code : set.Characters) {
+                if (code < 0x20 || code == 0x7F) return;  // a control has no text
+                const char32_t character = Windows1252Character(code);
+                converted += QString::fromUcs4(&character, 1);
+            }
+        }
+    }
+    // The box changes with the list, before the options are worked out again.
+    const QSignalBlocker quiet(charsBox_);
+    charsBox_->setText(converted);
+}
+
 void AdvancedOptionsWindow::Refresh() {
     TableOptions next;
     next.Target = TargetChoices[std::max(0, targetBox_->currentIndex())].Target;
     const bool targeted = next.Target != DisplayTarget::None;
     next.StandardC = !targeted && standardCCheck_->isChecked();
-    // The layout, the swap and PROGMEM exist only in the standard C dialect; a target fixes
-    // them, except PROGMEM where its call reads either.
-    const bool progmemFree =
-        targeted ? next.Target != DisplayTarget::Xbm &&
-                       !TargetImageForm(next.Target, false).Progmem &&
-                       !TargetImageForm(next.Target, true).Progmem
-                 : next.StandardC;
-    standardCCheck_->setEnabled(!targeted);
-    for (QWidget* w : std::initializer_list<QWidget*>{layoutBox_, swap16Check_})
-        w->setEnabled(next.StandardC);
-    progmemCheck_->setEnabled(progmemFree);
+    // The layout, the swap and PROGMEM exist only in the standard C dialect, and each only for
+    // the tables that use it ("BASIC" has no standard C form); a target fixes them, except
+    // PROGMEM where its call reads either.
+    const bool progmemFree = targeted ? next.Target != DisplayTarget::Xbm &&
+                                            !TargetImageForm(next.Target, false).Progmem &&
+                                            !TargetImageForm(next.Target, true).Progmem
+                                      : next.StandardC;
+    standardCCheck_->setEnabled(!targeted && inUse_.StandardC);
+    const bool standardC = next.StandardC && inUse_.StandardC;
+    layoutBox_->setEnabled(standardC && inUse_.Layout);
+    swap16Check_->setEnabled(standardC && inUse_.Swap16);
+    progmemCheck_->setEnabled(targeted ? progmemFree : standardC && inUse_.Progmem);
     if (next.StandardC) {
         next.Layout = LayoutChoices[std::max(0, layoutBox_->currentIndex())].Layout;
         next.Swap16 = swap16Check_->isChecked();
@@ -193,6 +257,8 @@ void AdvancedOptionsWindow::Refresh() {
     if (progmemFree) next.Progmem = progmemCheck_->isChecked();
 
     QStringList problems;
+    nameProblem_.clear();
+    charsProblem_.clear();
     const std::string name = nameBox_->text().trimmed().toStdString();
     if (!name.empty()) {
         const std::string problem = TableNameProblem(name);
@@ -202,9 +268,11 @@ void AdvancedOptionsWindow::Refresh() {
             // The window speaks of its own box, not of the command line's option.
             QString reason = QString::fromStdString(problem);
             reason.replace(QStringLiteral("--name: "), QString());
-            problems << QStringLiteral("Nombre de la tabla: ") + reason;
+            nameProblem_ = QStringLiteral("Nombre de la tabla: ") + reason;
+            problems << nameProblem_;
         }
     }
+    MarkRefused(nameBox_, !nameProblem_.isEmpty());
     next.Font = FontFormatChoices[std::max(0, fontFormatBox_->currentIndex())].Format;
     // The display libraries' formats are drawn in pixels and number characters by Unicode code
     // point; the older tables keep points and Windows-1252.
@@ -227,8 +295,11 @@ void AdvancedOptionsWindow::Refresh() {
         charsError = set.Error;
         if (set.Error.empty()) next.Characters = set.Characters;
     }
-    if (!charsError.empty())
-        problems << QStringLiteral("Caracteres: ") + QString::fromStdString(charsError);
+    if (!charsError.empty()) {
+        charsProblem_ = QStringLiteral("Caracteres: ") + QString::fromStdString(charsError);
+        problems << charsProblem_;
+    }
+    MarkRefused(charsBox_, !charsProblem_.isEmpty());
     problemLabel_->setText(problems.join(QLatin1Char('\n')));
 
     const bool changed = next != options_;
@@ -236,18 +307,19 @@ void AdvancedOptionsWindow::Refresh() {
     if (changed) emit OptionsChanged();
 }
 
-QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& pictureParts) {
-    if (options.IsDefault() && pictureParts.isEmpty()) return {};
+QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& pictureParts,
+                               const OptionsInUse& inUse) {
     QStringList parts;
-    if (options.Target != DisplayTarget::None)
+    if (options.Target != DisplayTarget::None) {
         parts << QStringLiteral("destino ") +
-                     QString::fromLatin1(DisplayTargetName(options.Target)) +
-                     (options.Progmem ? QStringLiteral(" PROGMEM") : QString());
-    if (options.StandardC) {
-        QString c99 = QStringLiteral("C99 ") + QString::fromLatin1(MonoLayoutName(options.Layout));
-        if (options.Swap16) c99 += QStringLiteral(" swap16");
-        if (options.Progmem) c99 += QStringLiteral(" PROGMEM");
-        parts << c99;
+                     QString::fromLatin1(DisplayTargetName(options.Target));
+        if (options.Progmem) parts << QStringLiteral("PROGMEM");
+    }
+    if (options.StandardC && inUse.StandardC) {
+        parts << QStringLiteral("C99");
+        if (inUse.Layout) parts << QString::fromLatin1(MonoLayoutName(options.Layout));
+        if (options.Swap16 && inUse.Swap16) parts << QStringLiteral("swap16");
+        if (options.Progmem && inUse.Progmem) parts << QStringLiteral("PROGMEM");
     }
     if (!options.Name.empty())
         parts << QStringLiteral("nombre ") + QString::fromStdString(options.Name);
@@ -264,7 +336,8 @@ QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& p
         parts << QStringLiteral("caracteres ") +
                      QString::fromStdString(CodePointSetText(options.CodePoints));
     parts << pictureParts;
-    return QStringLiteral("Opciones avanzadas: ") + parts.join(QStringLiteral(", "));
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("Opciones: ") + parts.join(QStringLiteral(", "));
 }
 
 }  // namespace pemblor

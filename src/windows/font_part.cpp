@@ -109,7 +109,15 @@ void FontPart::OnFontFileClicked() {
     currentFontLabel_->setToolTip(chosen->Path);
 }
 
+bool FontPart::RefusedByOptions() {
+    // Never a table under another name, or of other characters, than the ones asked for.
+    const QString refusal = options_.Refusal(true);
+    if (!refusal.isEmpty()) pane_.SetStatus(refusal, WorkingStatusColor);
+    return !refusal.isEmpty();
+}
+
 void FontPart::RunGlyphFontJob(const ChosenOptions& options) {
+    if (RefusedByOptions()) return;
     GlyphFontRequest request;
     if (CurrentFontFile) request.File = NativePath(CurrentFontFile->Path).string();
     request.Face = options.Table.FontFace;
@@ -189,6 +197,7 @@ void FontPart::OnFontJobClicked() {
             break;
     }
     if (!options.Dialect) return;  // the red working status stays
+    if (RefusedByOptions()) return;
     const bool deepScan = deepScanCheck_->isChecked();
     FontSelection font = CurrentFont;
     // A font file is drawn with FreeType on a preview of its own, at the dialog's points (a

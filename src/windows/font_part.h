@@ -56,6 +56,9 @@ class FontPart : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The options window holds a name or a character set the job cannot use: the status line
+    // says why, and nothing is written.
+    bool RefusedByOptions();
     // The display libraries' formats (Adafruit GFX, u8g2), drawn with FreeType.
     void RunGlyphFontJob(const ChosenOptions& options);
     PartHost& host_;

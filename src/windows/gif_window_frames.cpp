@@ -117,6 +117,12 @@ void GifWindow::OnProcessPressed() {
 }
 
 void GifWindow::OnProcessClicked() {
+    // Never frame tables under another name than the one asked for.
+    if (const QString refusal = host_.OptionsRefusal(); !refusal.isEmpty()) {
+        SetTextColor(statusLabel_, WorkingStatusColor);
+        statusLabel_->setText(refusal);
+        return;
+    }
     Threshold = ThresholdFromSlider(thresholdSlider_->value());
     bool converted = false;
     FrameRunResult run;

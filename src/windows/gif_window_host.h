@@ -29,6 +29,8 @@ class GifWindowHost {
     virtual void FramesTimed(std::vector<int> milliseconds) = 0;
     // The GIF window's playback shows frame index (from 0): the display view follows it.
     virtual void FrameShown(int index) = 0;
+    // Why no table may be written with the options as they stand ("" when one may).
+    virtual QString OptionsRefusal() const = 0;
     // The derived table name is no identifier of the dialect: the host says so (empty: clear).
     virtual void ShowNameWarning(const std::string& warning) = 0;
     // The warning's place under the options button holds four short lines: each name in it is

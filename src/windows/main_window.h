@@ -76,6 +76,7 @@ class MainWindow : public QWidget, public GifWindowHost, public PartHost {
     }
     void FrameShown(int index) override { View.FrameShown(index); }
     void ShowNameWarning(const std::string& warning) override { Options.ShowNameWarning(warning); }
+    QString OptionsRefusal() const override { return Options.Refusal(false); }
 
     // ---- dialect and mode rules (main_window_options.cpp) ----
     // The five dialect and mode buttons; each runs BudgetTrigger first, then its own rules.

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "tables/generate_panel_table.h"
 #include "windows/advanced_options_window.h"
 #include "windows/window_kit.h"
 #include "windows/window_placement.h"
@@ -11,7 +12,9 @@ namespace pemblor {
 
 namespace {
 constexpr PixelColor AdvancedOnColor = 0x800000;   // navy: options that change the tables
-constexpr PixelColor NameWarningColor = 0x0000C0;  // dark red
+// The name note is advice, not a failure: the table was written. It reads in the window's own
+// colour, not in red.
+constexpr PixelColor NameWarningColor = 0x000000;
 }  // namespace
 
 OptionsPart::OptionsPart(QWidget& window) : window_(window) {
@@ -84,6 +87,9 @@ OptionsPart::OptionsPart(QWidget& window) : window_(window) {
 
     connect(advancedOptionsButton_, &QPushButton::clicked, this,
             &OptionsPart::OnAdvancedOptionsClicked);
+    // The summary and the greyed options follow the dialect and the resolution.
+    for (QButtonGroup* group : {dialectGroup_, resolutionGroup_})
+        connect(group, &QButtonGroup::buttonToggled, this, &OptionsPart::FollowDialect);
     QShortcut* shortcut = ProgramShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), w);
     connect(shortcut, &QShortcut::activated, advancedOptionsButton_, &QAbstractButton::click);
 }
@@ -135,6 +141,8 @@ AdvancedOptionsWindow* OptionsPart::AdvancedOptions() {
             if (wasStandardC != AdvancedTable.StandardC && OnStandardCChanged) OnStandardCChanged();
             if (wasTarget != AdvancedTable.Target && OnTargetChanged) OnTargetChanged();
         });
+        const ChosenOptions chosen = Chosen();
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
         if (OnAdvancedWindowMade) OnAdvancedWindowMade(*advancedOptionsWindow_);
     }
     return advancedOptionsWindow_;
@@ -158,9 +166,32 @@ void OptionsPart::ShowPictureParts(const QStringList& parts) {
 void OptionsPart::ShowAdvancedOptionsSummary() {
     // A table shaped, dithered or turned is no longer the plain one the threshold alone gives:
     // the firmware developer sees that here without opening the options window.
-    const QString summary = AdvancedOptionsSummary(AdvancedTable, pictureParts_);
+    QStringList parts = pictureParts_;
+    // Grey, e-paper and palette belong to the standard C tables of one dialect each: said when
+    // the choice of the moment leaves them without effect.
+    const ChosenOptions chosen = Chosen();
+    if (PanelChoice.Quantises() && chosen.Dialect &&
+        !PanelFormApplies(PanelChoice, *chosen.Dialect, AdvancedTable))
+        parts << (AdvancedTable.StandardC ? QStringLiteral("sin efecto en este lenguaje")
+                                          : QStringLiteral("sin efecto sin C99"));
+    const QString summary = AdvancedOptionsSummary(
+        AdvancedTable, parts, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
     advancedOptionsLabel_->setText(summary);
     advancedOptionsLabel_->setVisible(!summary.isEmpty());
+}
+
+void OptionsPart::FollowDialect() {
+    const ChosenOptions chosen = Chosen();
+    if (advancedOptionsWindow_ != nullptr)
+        advancedOptionsWindow_->ShowOptionsInUse(OptionsInUseBy(chosen.Dialect, chosen.Resolution));
+    ShowAdvancedOptionsSummary();
+}
+
+QString OptionsPart::Refusal(bool font) const {
+    if (advancedOptionsWindow_ == nullptr) return {};
+    if (!advancedOptionsWindow_->NameProblem().isEmpty())
+        return advancedOptionsWindow_->NameProblem();
+    return font ? advancedOptionsWindow_->CharsProblem() : QString();
 }
 
 void OptionsPart::OnAdvancedOptionsClicked() { ShowNewWindow(AdvancedOptions(), &window_); }
@@ -170,6 +201,8 @@ void OptionsPart::ShowNameWarning(const std::string& warning) {
     // The window's own place for a name is the options window's box.
     text.replace(QStringLiteral("--name"), QStringLiteral("\"Nombre de la tabla\" (Ctrl+E)"));
     if (!text.isEmpty()) text[0] = text[0].toUpper();
+    // Once for each name: the tenth table of a font nobody renamed needs no tenth reminder.
+    if (!text.isEmpty() && !advised_.insert(text).second) text.clear();
     nameWarningLabel_->setText(text);
     nameWarningLabel_->setVisible(!text.isEmpty());
 }

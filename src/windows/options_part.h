@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "intake/panel_form.h"
 #include "tables/table_options.h"
 #include "windows/current_options.h"
 
@@ -71,13 +73,23 @@ class OptionsPart : public QObject {
     void OnAdvancedOptionsClicked();  // shows the options window
     // The picture options' parts of the summary ("" each at its default).
     void ShowPictureParts(const QStringList& parts);
+    // The panel form chosen, so the summary can say when the dialect leaves it without effect.
+    PanelForm PanelChoice;
     void ShowAdvancedOptionsSummary();  // the table and picture options not at their defaults
+    // Why a table cannot be written as the options window asks ("" when it can): a name that
+    // is no identifier, and for a font a character set that cannot be used.
+    QString Refusal(bool font) const;
     // After a table: says when the name derived from the file or the font is no identifier.
     void ShowNameWarning(const std::string& warning);
 
   private:
+    // The dialect or resolution changed: the options it does not use are greyed and left out
+    // of the summary.
+    void FollowDialect();
+
     QWidget& window_;
     QStringList pictureParts_;
+    std::set<QString> advised_;  // the name notes shown so far
     AdvancedOptionsWindow* advancedOptionsWindow_ = nullptr;
 };
 

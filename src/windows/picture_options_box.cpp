@@ -198,10 +198,13 @@ QStringList PictureOptionsSummary(const PictureOptions& options) {
                      QString::fromUtf8(DitherNames[std::size_t(options.Dither)]);
     if (options.Fit)
         parts << QStringLiteral("ajustar a %1x%2").arg(options.Fit->Width).arg(options.Fit->Height);
+    // In the lists' own words, so the note reads as the window does.
     if (options.Turn != Rotation::None)
-        parts << QStringLiteral("girar %1°").arg(90 * int(options.Turn));
-    if (options.Flip == Mirror::Horizontal) parts << QStringLiteral("espejo horizontal");
-    if (options.Flip == Mirror::Vertical) parts << QStringLiteral("espejo vertical");
+        parts << QStringLiteral("girar ") +
+                     QString::fromUtf8(RotateNames[std::size_t(options.Turn)]);
+    if (options.Flip != Mirror::None)
+        parts << QStringLiteral("espejo ") +
+                     QString::fromUtf8(FlipNames[std::size_t(options.Flip)]).toLower();
     const PanelForm& panel = options.Panel;
     if (panel.GrayBits > 0) parts << QStringLiteral("grises %1 bits").arg(panel.GrayBits);
     if (panel.Epaper == EpaperInk::Red) parts << QStringLiteral("tinta negro-blanco-rojo");

@@ -107,6 +107,7 @@ void PicturePart::ShowForTable() {
 
 void PicturePart::SetPictureOptions(const PictureOptions& options) {
     PictureChoice = options;
+    options_.PanelChoice = options.Panel;
     options_.ShowPictureParts(PictureOptionsSummary(PictureChoice));
     ApplySliderScale(options.Tone == ToneRule::Brightness);
     if (CurrentPicturePath.isEmpty()) return;

@@ -17,6 +17,10 @@ void PicturePart::OnCreateTableClicked() {
         pane_.statusLabel_->clear();
     } else if (!options.Dialect) {
         return;  // nothing to write in: the red working status stays, as for a font job
+    } else if (const QString refusal = options_.Refusal(false); !refusal.isEmpty()) {
+        // Never a table under another name than the one asked for.
+        pane_.SetStatus(refusal, WorkingStatusColor);
+        return;
     } else {
         // The monochrome tables are declared under the name of the file last chosen; the colour
         // tables keep the current one.

@@ -55,6 +55,10 @@ TEST_F(ConvertCli, EveryTableConvertedWithoutOptionsIsWrittenAgainByteForByte) {
         {{"image", picture, "--dialect", "c99", "--layout", "rows-lsb", "--progmem"}, "rows.c"},
         {{"image", picture, "--dialect", "c99-rgb", "--bits", "16", "--swap16"}, "swap.c"},
         {{"image", picture, "--target", "ssd1306"}, "ssd1306.c"},
+        {{"image", picture, "--dialect", "c99", "--gray", "4", "--invert"}, "gris.c"},
+        {{"image", picture, "--dialect", "c99", "--epaper", "bwr"}, "epaper.c"},
+        {{"image", picture, "--dialect", "c99-rgb", "--bits", "24", "--mask"}, "rgb24.c"},
+        {{"image", picture, "--dialect", "c99", "--mask"}, "mask.c"},
         {{"image", picture, "--target", "tft-espi"}, "tft.c"},
         {{"gif", gif}, "anim.inc"},
         {{"gif", gif, "--dialect", "c99", "--layout", "pages-msb"}, "anim99.c"},
@@ -117,7 +121,7 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
     Made({"image", picture}, "mono.inc");
     Made({"image", picture, "--dialect", "rgb", "--bits", "16"}, "deep.c");
     Made({"font", "--family", "DejaVu Sans", "--size", "8.25"}, "font.fnt");
-    Made({"image", picture, "--dialect", "c99", "--gray", "4"}, "gris.c");
+    Made({"image", picture, "--dialect", "c99-rgb", "--palette", "16"}, "paleta.c");
     test::WriteBytes(dir.Path("nota.txt"), std::vector<std::uint8_t>{'h', 'o', 'l', 'a', '\r', '\n'});
     struct Case {
         QString Table;
@@ -140,7 +144,7 @@ TEST_F(ConvertCli, WhatCannotBeConvertedIsRefusedWithTheReason) {
         {"mono.inc", {"--fit", "10x10"}, 1, "no vale con convert"},
         {"mono.inc", {"--index", "2"}, 1, "--index 2"},
         {"nota.txt", {}, 2, "línea 1"},
-        {"gris.c", {}, 2, "todavía no escribe"},
+        {"paleta.c", {}, 2, "todavía no escribe las tablas de paleta"},
         {"mono.inc", {"--target", "ssd1306", "--dialect", "c"}, 1, "--target fija la forma"},
     };
     for (const Case& c : cases) {

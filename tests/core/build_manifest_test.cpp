@@ -1,6 +1,7 @@
 // The manifest of "build": its tables as the commands' arguments, and every error with its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -140,6 +141,47 @@ TEST(BuildManifest, TheReadmesManifestReads) {
     for (const ManifestError& error : manifest.Errors)
         ADD_FAILURE() << error.Line << ": " << error.Reason;
     EXPECT_EQ(manifest.Jobs.size(), 4u);
+}
+
+// The TOML library of the set-up misbehaves on some non-ASCII characters where TOML allows
+// none: they are refused before it reads them; in strings and comments they are welcome, and
+// read as written.
+TEST(BuildManifest, NonAsciiCharactersOnlyInStringsAndComments) {
+    for (auto [text, line, reason] :
+         {std::tuple{"[[table]]\ntama\xC3\xB1o = 1\n", 2, "no es ASCII"},
+          {"[[table]]\nkind = \"image\" \xC2\xA7\n", 2, "no es ASCII"},
+          {"[[table]]\n\n# \xC3(\n", 3, "UTF-8"}}) {
+        const Manifest manifest = ReadManifest(text);
+        ASSERT_EQ(manifest.Errors.size(), 1u) << text;
+        EXPECT_EQ(manifest.Errors[0].Line, line) << text;
+        EXPECT_NE(manifest.Errors[0].Reason.find(reason), std::string::npos) << text;
+    }
+    const Manifest fine = ReadManifest(
+        "\xEF\xBB\xBF# se\xC3\xB1" "ales\n[[table]]\noutput = \"\"\"\\\n  se\xC3\xB1" "al.c\"\"\"\n"
+        "kind = \"font\"\nfamily = 'C:\\Letras\\Se\xC3\xB1" "al \"A\"'\nsize = 8\n");
+    for (const ManifestError& error : fine.Errors)
+        ADD_FAILURE() << error.Line << ": " << error.Reason;
+    ASSERT_EQ(fine.Jobs.size(), 1u);
+    EXPECT_EQ(fine.Jobs[0].Output, "se\xC3\xB1" "al.c");
+    EXPECT_EQ(fine.Jobs[0].Line, 2);
+    EXPECT_EQ(fine.Jobs[0].Options.at(1), "C:\\Letras\\Se\xC3\xB1" "al \"A\"");
+}
+
+// Manifests that once led the TOML library into undefined behaviour (found by fuzzing): each
+// is refused with a reason.
+TEST(BuildManifest, TheFuzzersFindsAreRefused) {
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::string(PEMBLOR_TEST_DATA_DIR) + "/fuzz-regressions/build_manifest")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const Manifest manifest = ReadManifest(bytes.str());
+        ASSERT_FALSE(manifest.Errors.empty()) << entry.path();
+        EXPECT_FALSE(manifest.Errors.front().Reason.empty());
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 TEST(BuildCache, RoundTripsAndSkipsWhatItCannotRead) {

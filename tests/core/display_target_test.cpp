@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/font_table_text.h"
 #include "gif/frame_tables.h"
 #include "readback/table_reader.h"
 #include "support/c99_table_reader.h"
@@ -90,6 +91,18 @@ TEST(DisplayTarget, EachTargetWritesItsFormAndItsCallOnTheFirstTwoLines) {
     EXPECT_NE(TargetTable(DisplayTarget::Ssd1306, OutputDialect::AnsiC, Arrow(), true)
                   .find("memcpy_P(&buffer[(y / 8 + p)"),
               std::string::npos);
+}
+
+// A font for a controller is the c99 table naming its target, in Windows-1252 like every table.
+TEST(DisplayTarget, AFontForAControllerNamesItsTargetAndItsRecords) {
+    const std::vector<CFontGlyph> glyphs(95, CFontGlyph{3, 8, {1, 2, 3, 4, 5, 6}});
+    const std::string text = C99FontTableText("letra", {}, glyphs, DefaultCharacterSet(), false,
+                                              DisplayTarget::Ks0108);
+    EXPECT_EQ(Lines(text, 2),
+              "// pemblor: c99 kind=font cell=variable target=ks0108\r\n"
+              "//Uso: letra_GLYPHS registros, cada uno ancho, alto y sus columnas de izquierda a "
+              "derecha, las p\xE1ginas de cada columna de arriba abajo\r\n");
+    EXPECT_TRUE(ReadTable(text)) << DescribeReadError(ReadTable(text).Error);
 }
 
 TEST(DisplayTarget, TheXbmTargetWritesAnX11BitmapThatReadsBack) {

@@ -16,8 +16,9 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_files.h"
 #include "windows/advanced_options_window.h"
-#include "windows/main_window.h"
 #include "windows/gif_window.h"
+#include "windows/main_window.h"
+#include "windows/window_kit.h"
 
 namespace pemblor {
 namespace {
@@ -75,10 +76,76 @@ TEST_F(AdvancedOptions, OpensOnCtrlEAndStartsAtTheDefaults) {
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Opciones avanzadas"));
     EXPECT_TRUE(options->Options().IsDefault());
     EXPECT_TRUE(window.CurrentOptions().Table.IsDefault());
-    // Layout, swap and PROGMEM belong to the standard C dialect only.
+    // Layout, swap and PROGMEM belong to the standard C dialect only, and "BASIC" has none: what
+    // does not apply to the chosen dialect is greyed.
+    EXPECT_FALSE(options->standardCCheck_->isEnabled());
+    window.Options.ansiCOption_->click();
+    EXPECT_TRUE(options->standardCCheck_->isEnabled());
     EXPECT_FALSE(options->layoutBox_->isEnabled());
     options->standardCCheck_->setChecked(true);
     EXPECT_TRUE(options->layoutBox_->isEnabled());
+    EXPECT_TRUE(options->progmemCheck_->isEnabled());
+    EXPECT_FALSE(options->swap16Check_->isEnabled()) << "the swap is for 16-bit colour";
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bits16Option_->click();
+    EXPECT_FALSE(options->layoutBox_->isEnabled()) << "the layout is for monochrome tables";
+    EXPECT_TRUE(options->swap16Check_->isEnabled());
+}
+
+TEST_F(AdvancedOptions, TheNoteNamesOnlyWhatTheChosenDialectUses) {
+    Set({true, 2, true, true});
+    const QLabel* note = window.Options.advancedOptionsLabel_;
+    EXPECT_FALSE(note->isVisibleTo(&window)) << "BASIC writes none of it";
+    window.Options.ansiCOption_->click();
+    EXPECT_EQ(note->text(), QStringLiteral("Opciones: C99, rows-msb, PROGMEM"));
+    window.Options.ansiCRgbOption_->click();
+    window.Options.bits16Option_->click();
+    EXPECT_EQ(note->text(), QStringLiteral("Opciones: C99, swap16, PROGMEM"));
+    // The list says what a layout does first, its command-line key after.
+    EXPECT_EQ(window.Options.AdvancedOptions()->layoutBox_->itemText(2),
+              QStringLiteral("Filas, bit alto a la izquierda (rows-msb)"));
+}
+
+TEST_F(AdvancedOptions, AnUnusableNameOrSetIsRedAndRefusedWithItsReason) {
+    const QString picture = dir.Path(QStringLiteral("logo.png"));
+    test::SaveImage(Gradient(16, 8), picture, "PNG");
+    dialogs.AnswerOpen(picture);
+    window.Pictures.openButton_->click();
+    AdvancedOptionsWindow* options = Set({false, 0, false, false, "9 vidas"});
+    const PixelColor red = 0x0000FF;
+    EXPECT_EQ(TextColorOf(options->nameBox_), red);
+    window.Pictures.createTableButton_->pressed();
+    window.Pictures.createTableButton_->click();
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty()) << "no table under another name";
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(QStringLiteral("Nombre de la tabla")))
+        << window.Pane.statusLabel_->text().toStdString();
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+
+    options->nameBox_->clear();
+    EXPECT_NE(TextColorOf(options->nameBox_), red);
+    options->charsBox_->setText(QStringLiteral("32-129"));
+    EXPECT_EQ(TextColorOf(options->charsBox_), red);
+    window.Fonts.fontJobButton_->click();
+    EXPECT_TRUE(window.Pane.tablePane_->toPlainText().isEmpty());
+    EXPECT_TRUE(window.Pane.statusLabel_->text().startsWith(QStringLiteral("Caracteres")));
+    window.Pictures.createTableButton_->click();  // a picture has no character set
+    EXPECT_FALSE(window.Pane.tablePane_->toPlainText().isEmpty());
+}
+
+TEST_F(AdvancedOptions, SwitchingBetweenTextAndCodesConvertsTheCharacters) {
+    AdvancedOptionsWindow* options = Set({});
+    options->charsKindBox_->setCurrentIndex(1);
+    EXPECT_EQ(
+        options->charsBox_->text(),
+        QStringLiteral(
+            " !\"#$%&'()*+,-./"
+            "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"));
+    options->charsBox_->setText(QStringLiteral("ABCñ"));
+    options->charsKindBox_->setCurrentIndex(0);
+    EXPECT_EQ(options->charsBox_->text(), QStringLiteral("65-67,241"));
+    EXPECT_TRUE(options->problemLabel_->text().isEmpty());
+    EXPECT_EQ(window.CurrentOptions().Table.Characters, (CharacterSet{65, 66, 67, 241}));
 }
 
 TEST_F(AdvancedOptions, TheMainWindowShowsWhatIsOnAndEntriesThatCannotBeUsedStayOut) {
@@ -90,9 +157,10 @@ TEST_F(AdvancedOptions, TheMainWindowShowsWhatIsOnAndEntriesThatCannotBeUsedStay
     EXPECT_EQ(table.Name, "icono");
     EXPECT_EQ(table.Characters.size(), 190u);
     EXPECT_TRUE(window.Options.advancedOptionsLabel_->isVisibleTo(&window));
+    window.Options.ansiCOption_->click();  // BASIC has no standard C: the note leaves it out
     EXPECT_EQ(window.Options.advancedOptionsLabel_->text(),
-              QStringLiteral("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono, caracteres "
-                             "32-126,161-255"));
+              QStringLiteral("Opciones: C99, rows-msb, PROGMEM, nombre icono, "
+                             "caracteres 32-126,161-255"));
 
     options->nameBox_->setText(QStringLiteral("9 vidas"));
     options->charsBox_->setText(QStringLiteral("32-129"));
@@ -162,17 +230,23 @@ TEST_F(AdvancedOptions, PictureTablesMatchTheCommandLine) {
         if (c.advanced.standardC) {
             EXPECT_EQ(test::ReadC99Table(saved).Error, "");
         }
+        if (n == 1) {
+            // The derived name has a blank: the window says so, as advice in its own colour,
+            // and names its own box.
+            EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+            EXPECT_TRUE(window.Options.nameWarningLabel_->text().contains(
+                QStringLiteral("foto_de_prueba")));
+            EXPECT_TRUE(window.Options.nameWarningLabel_->text().contains(
+                QStringLiteral("Nombre de la tabla")));
+            EXPECT_EQ(TextColorOf(window.Options.nameWarningLabel_), PixelColor(0x000000));
+            EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
+        }
     }
-    // The derived name has a blank: the window says so and names its own box.
-    EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
+    // Once for each name: the same advice is not given again.
     Set({true});
     window.Options.ansiCOption_->click();
     window.Pictures.createTableButton_->click();
-    EXPECT_TRUE(window.Options.nameWarningLabel_->isVisibleTo(&window));
-    EXPECT_TRUE(
-        window.Options.nameWarningLabel_->text().contains(QStringLiteral("foto_de_prueba")));
-    EXPECT_TRUE(
-        window.Options.nameWarningLabel_->text().contains(QStringLiteral("Nombre de la tabla")));
+    EXPECT_FALSE(window.Options.nameWarningLabel_->isVisibleTo(&window));
     EXPECT_EQ(window.Pane.statusLabel_->text(), QStringLiteral("OK"));
 }
 
@@ -299,6 +373,8 @@ TEST_F(AdvancedOptions, TheSaveOffersTheNameGiven) {
 // A screen reader names every control of the window by what it sets, and Tab walks it top to
 // bottom.
 TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
+    window.Options.ansiCRgbOption_->click();  // the dialect that uses the swap
+    window.Options.bits16Option_->click();
     AdvancedOptionsWindow* options = Set({true});
     options->show();
     QApplication::setActiveWindow(options);
@@ -337,9 +413,10 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
-              "TargetBox StandardCCheck LayoutBox Swap16Check ProgmemCheck TableNameBox "
-              "CharsKindBox CharsBox FontFormatBox FontFileButton FontFaceBox BrightnessCheck DitherBox "
-              "FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox");
+              "TargetBox StandardCCheck Swap16Check ProgmemCheck TableNameBox "
+              "CharsKindBox CharsBox FontFormatBox FontFileButton FontFaceBox BrightnessCheck "
+              "DitherBox FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox "
+              "StandardCCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are
@@ -348,7 +425,8 @@ TEST_F(AdvancedOptions, TheNameWarningFitsItsPlaceForALongFileName) {
     const QString stem = QStringLiteral("mi logo de la empresa versión final 2 revisada");
     const QString picture = dir.Path(stem + QStringLiteral(".png"));
     test::SaveImage(Gradient(9, 8), picture, "PNG");
-    const QString anim = dir.Path(stem + QStringLiteral(".gif"));
+    // Another name for the animation: the advice is given once for each name.
+    const QString anim = dir.Path(stem + QStringLiteral(" animada.gif"));
     test::WriteBytes(anim, test::MakeAnimatedGif(2, 4, 4));
     QLabel* label = window.Options.nameWarningLabel_;
     const auto fits = [label] {

@@ -152,7 +152,16 @@ TEST_F(PanelWindow, ThePreviewShowsThePictureAsTheTableHoldsIt) {
     box.grayBox_->setCurrentIndex(2);
     main.Options.AdvancedOptions()->standardCCheck_->click();
     EXPECT_EQ(main.Pictures.Preview.Pixels(), painted);
-    EXPECT_NE(main.Options.advancedOptionsLabel_->text().indexOf(QStringLiteral("grises 4 bits")), -1);
+    EXPECT_EQ(main.Options.advancedOptionsLabel_->text(),
+              QStringLiteral("Opciones: grises 4 bits, sin efecto sin C99"));
+    // A form of the other dialect says so too.
+    main.Options.AdvancedOptions()->standardCCheck_->click();
+    main.Options.ansiCRgbOption_->click();
+    EXPECT_EQ(main.Options.advancedOptionsLabel_->text(),
+              QStringLiteral("Opciones: C99, grises 4 bits, sin efecto en este lenguaje"));
+    main.Options.ansiCOption_->click();
+    EXPECT_EQ(main.Options.advancedOptionsLabel_->text(),
+              QStringLiteral("Opciones: C99, pages, grises 4 bits"));
 }
 
 // "Vista del GLCD" reads the table back: the greys and the checkerboard of the mask, the look

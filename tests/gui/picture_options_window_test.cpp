@@ -157,8 +157,9 @@ TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
     group->ditherBox_->setCurrentIndex(2);
     EXPECT_TRUE(main.Options.advancedOptionsLabel_->isVisibleTo(&main));
     EXPECT_EQ(main.Options.advancedOptionsLabel_->text(),
-              QStringLiteral("Opciones avanzadas: tramado Atkinson"));
+              QStringLiteral("Opciones: tramado Atkinson"));
 
+    main.Options.ansiCOption_->click();  // the dialect the standard C options apply to
     options->standardCCheck_->setChecked(true);
     options->layoutBox_->setCurrentIndex(2);
     options->progmemCheck_->setChecked(true);
@@ -169,9 +170,9 @@ TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
     group->flipBox_->setCurrentIndex(1);
     const QLabel* label = main.Options.advancedOptionsLabel_;
     EXPECT_EQ(label->text().toStdString(),
-              std::string("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono_grande, "
+              std::string("Opciones: C99, rows-msb, PROGMEM, nombre icono_grande, "
                           "caracteres 32-126,161-255, tramado Atkinson, ajustar a 128x64, "
-                          "girar 270°, espejo horizontal"));
+                          "girar 270° a la derecha, espejo izquierda y derecha"));
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
     main.show();
     // Clear of the controls drawn around it.
@@ -189,7 +190,7 @@ TEST_F(PictureOptionsWindow, TheMainWindowSaysWhichPictureOptionsAreOn) {
     group->flipBox_->setCurrentIndex(0);
     group->brightnessCheck_->click();
     EXPECT_EQ(label->text(),
-              QStringLiteral("Opciones avanzadas: C99 rows-msb PROGMEM, nombre icono_grande, "
+              QStringLiteral("Opciones: C99, rows-msb, PROGMEM, nombre icono_grande, "
                              "caracteres 32-126,161-255, umbral por brillo"));
 }
 

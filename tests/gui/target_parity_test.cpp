@@ -105,7 +105,7 @@ TEST(TargetParity, TheMainWindowSaysTheTarget) {
     Window w;
     w.Target(DisplayTarget::Ssd1306, true);
     EXPECT_EQ(AdvancedOptionsSummary(w.main.Options.AdvancedOptions()->Options()),
-              QStringLiteral("Opciones avanzadas: destino ssd1306 PROGMEM"));
+              QStringLiteral("Opciones: destino ssd1306, PROGMEM"));
     // The target fixes the dialect and the bytes: their controls rest.
     EXPECT_FALSE(w.main.Options.AdvancedOptions()->standardCCheck_->isEnabled());
     EXPECT_FALSE(w.main.Options.AdvancedOptions()->layoutBox_->isEnabled());

@@ -233,6 +233,119 @@ void ReadJob(const toml::table& table, int line, Manifest& manifest) {
     manifest.Jobs.push_back(std::move(job));
 }
 
+// toml++ 3.3 (Debian 12's) reaches undefined behaviour when it asks whether some non-ASCII
+// characters are blanks, which it does wherever it reads outside a string (a stray "tamaño = 1",
+// or a broken value running into one). So it is only ever given ASCII: a character outside
+// ASCII in a string becomes its \u escape (a literal string becomes the basic string of the same
+// text), in a comment a '?', and outside both it is an error of its line, since TOML allows none
+// there. Lines stay where they were, so the parser's line numbers are the manifest's.
+struct AsciiText {
+    std::string Text;
+    std::optional<ManifestError> Error;
+};
+
+AsciiText AsAscii(std::string_view text) {
+    enum class In { Plain, Comment, Basic, Literal, LongBasic, LongLiteral } in = In::Plain;
+    AsciiText out;
+    std::string& ascii = out.Text;
+    ascii.reserve(text.size() + 16);
+    int line = 1;
+    // A byte-order mark, as some editors save UTF-8, is no character of the manifest.
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto starts = [&](std::string_view what) { return text.substr(i, what.size()) == what; };
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // One UTF-8 sequence, checked: a broken one is no character at all.
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+            char32_t code = length == 4 ? c & 0x07u : length == 3 ? c & 0x0Fu : c & 0x1Fu;
+            bool valid = length != 0 && c < 0xF5 && i + std::size_t(length) <= text.size();
+            for (int k = 1; valid && k < length; ++k) {
+                const unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
+                valid = (next & 0xC0) == 0x80;
+                code = (code << 6) | (next & 0x3Fu);
+            }
+            valid = valid && code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u) &&
+                    code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+            if (!valid) {
+                out.Error = ManifestError{line, "el manifiesto no es texto UTF-8 válido"};
+                return out;
+            }
+            if (in == In::Plain) {
+                out.Error = ManifestError{line, "un carácter que no es ASCII fuera de un texto "
+                                                "entre comillas o de un comentario"};
+                return out;
+            }
+            if (in == In::Comment) {
+                ascii += '?';
+            } else {
+                static constexpr char digits[] = "0123456789ABCDEF";
+                const int width = code > 0xFFFF ? 8 : 4;
+                ascii += width == 8 ? "\\U" : "\\u";
+                for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
+                    ascii += digits[(code >> shift) & 0xF];
+            }
+            i += std::size_t(length);
+            continue;
+        }
+        const char ch = static_cast<char>(c);
+        if (ch == '\n') ++line;
+        switch (in) {
+            case In::Plain:
+                if (ch == '#') {
+                    in = In::Comment;
+                } else if (starts("\"\"\"") || starts("'''")) {
+                    in = ch == '"' ? In::LongBasic : In::LongLiteral;
+                    ascii += "\"\"\"";
+                    i += 3;
+                    continue;
+                } else if (ch == '"' || ch == '\'') {
+                    in = ch == '"' ? In::Basic : In::Literal;
+                    ascii += '"';
+                    ++i;
+                    continue;
+                }
+                break;
+            case In::Comment:
+                if (ch == '\n') in = In::Plain;
+                break;
+            case In::Basic:
+            case In::LongBasic:
+                if (ch == '\\' && i + 1 < text.size() &&
+                    static_cast<unsigned char>(text[i + 1]) < 0x80 && text[i + 1] != '\n') {
+                    ascii += text.substr(i, 2);
+                    i += 2;
+                    continue;
+                }
+                if (in == In::LongBasic && starts("\"\"\"")) {
+                    in = In::Plain;
+                    ascii += "\"\"\"";
+                    i += 3;
+                    continue;
+                }
+                if (in == In::Basic && (ch == '"' || ch == '\n')) in = In::Plain;
+                break;
+            case In::Literal:
+            case In::LongLiteral: {
+                // The same text as a basic string: its backslashes and quotes escaped.
+                const bool longOne = in == In::LongLiteral;
+                if (longOne ? starts("'''") : ch == '\'') {
+                    in = In::Plain;
+                    ascii += longOne ? "\"\"\"" : "\"";
+                    i += longOne ? 3 : 1;
+                    continue;
+                }
+                if (!longOne && ch == '\n') in = In::Plain;
+                if (ch == '\\' || ch == '"') ascii += '\\';
+                break;
+            }
+        }
+        ascii += ch;
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 const char* JobKindName(JobKind kind) {
@@ -265,7 +378,12 @@ Args JobArguments(const ManifestJob& job, const std::vector<std::string>& inputs
 
 Manifest ReadManifest(std::string_view text) {
     Manifest manifest;
-    toml::parse_result parsed = toml::parse(text);
+    const AsciiText ascii = AsAscii(text);
+    if (ascii.Error) {
+        manifest.Errors.push_back(*ascii.Error);
+        return manifest;
+    }
+    toml::parse_result parsed = toml::parse(ascii.Text);
     if (!parsed) {
         const toml::parse_error& error = parsed.error();
         manifest.Errors.push_back(

@@ -198,6 +198,11 @@ Result<TableTarget> ResolveConvertTarget(const ConvertArgs& args, DecodedKind ki
     if (args.Cell) return Fail("--cell es de las letras, no de una imagen");
     if (args.GlyphFormat) return Fail("--dialect gfx y u8g2 son de las letras, no de una imagen");
     if (args.Dialect) form.Target = DisplayTarget::None;
+    // The panel forms stay only in the table's own dialect and depth.
+    if (args.Dialect || args.Depth || args.Target) {
+        form.Panel = PanelForm{};
+        form.Bits24 = false;
+    }
     if (args.Target) {
         if (args.Dialect || args.Depth || args.Layout || args.Swap16)
             return Fail("--target fija la forma: no vale con --dialect, --bits, --layout ni --swap16");

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cmake_module_test.sh BUILD SOURCE CLI APP_ID VERSION
-# A small firmware project in C that includes tables made by find_package(Pemblor): its first
-# build makes them, a build with nothing changed makes and compiles nothing, and a changed
-# picture makes its own table again and recompiles what includes it, and nothing else. With
-# each generator installed (make, ninja).
+# build_systems_test.sh BUILD SOURCE CLI APP_ID VERSION
+# A small firmware project in C that includes tables made by find_package(Pemblor), and the same
+# tables made by the README's Makefile rule: the first build makes them, a build with nothing
+# changed makes and compiles nothing, and a changed picture makes its own table again and
+# recompiles what includes it, and nothing else. With each CMake generator installed (make,
+# ninja).
 set -euo pipefail
 source_dir=$2 cli=$3
 scratch=$(mktemp -d)
@@ -88,4 +89,26 @@ $(stamps "$build")"
     [ "$(stamps "$build")" = "$after" ] || fail "$generator: tras rehacer, se rehízo otra vez"
     cp "$source_dir/examples/logo.png" "$project/art/logo.png"
 done
-echo "módulo de CMake correcto"
+# The README's Makefile rule, on the manifest alone.
+plain=$scratch/plain
+mkdir -p "$plain/art"
+cp "$project/pemblor.toml" "$plain/"
+cp "$source_dir/examples/logo.png" "$plain/art/logo.png"
+cp "$project/art/icono.png" "$plain/art/icono.png"
+printf '#include "logo.c"\n#include "tablas/icono.c"\nint main(void) { return logo[0] + icono[0]; }\n' >"$plain/firmware.c"
+sed -n '/^```make$/,/^```$/p' "$source_dir/README.md" | sed '1d;$d' |
+    sed "s|pemblor-cli|$cli|g" >"$plain/Makefile"
+grep -q -- '--depfile' "$plain/Makefile" || fail "el README no tiene la regla de make"
+mstamps() { (cd "$plain" && stat -c '%n %Y.%y' logo.c tablas/icono.c firmware.o); }
+make -C "$plain" >"$scratch/make.log" 2>&1 || { cat "$scratch/make.log"; fail "make: primera vez"; }
+first=$(mstamps)
+sleep 1
+make -C "$plain" >"$scratch/make.log" 2>&1 || fail "make: segunda vez"
+[ "$(mstamps)" = "$first" ] || fail "make: sin cambios se rehízo algo"
+! grep -q "pemblor-cli build" "$scratch/make.log" || fail "make: sin cambios corrió pemblor-cli"
+"$cli" show "$plain/tablas/icono.c" --look paper -o "$plain/art/logo.png"
+make -C "$plain" >"$scratch/make.log" 2>&1 || fail "make: tras cambiar la imagen"
+changed=$({ diff <(echo "$first") <(mstamps) || true; } | sed -n 's/^> \([^ ]*\) .*/\1/p' |
+    LC_ALL=C sort | tr '\n' ' ')
+[ "$changed" = "firmware.o logo.c " ] || fail "make: una imagen nueva rehízo: $changed"
+echo "CMake y make correctos"
