@@ -1,5 +1,7 @@
 #include "eeprom/bank_encoding.h"
 
+#include <cstdint>
+
 #include "tables/color_encoding.h"
 #include "tables/text_format.h"
 
@@ -8,15 +10,20 @@ namespace pemblor {
 void AppendBankPixels(std::string& bankData, const Raster& picture, ColorResolution resolution,
                       bool inverted) {
     const std::vector<PixelColor>& pixels = picture.Pixels();
-    std::size_t pos = bankData.size();
+    const std::size_t pos = bankData.size();
     bankData.resize(pos + pixels.size() * std::size_t(BankBytesPerPixel(resolution)));
+    // Through a plain pointer, and the inversion as a mask (255 - v is v with every bit flipped),
+    // so the loop runs without a branch or a bounds check per pixel.
+    auto* out = reinterpret_cast<std::uint8_t*>(bankData.data() + pos);
     if (resolution == ColorResolution::Bits8) {
-        for (PixelColor c : pixels) bankData[pos++] = char(Encode332(c, inverted));
+        const std::uint8_t flip = inverted ? 0xFF : 0;
+        for (PixelColor c : pixels) *out++ = std::uint8_t(Encode332(c) ^ flip);
     } else {
+        const std::uint16_t flip = inverted ? 0xFFFF : 0;
         for (PixelColor c : pixels) {
-            const std::uint16_t v = Encode565(c, inverted);
-            bankData[pos++] = char(v >> 8);
-            bankData[pos++] = char(v & 0xFF);
+            const std::uint16_t v = std::uint16_t(Encode565(c) ^ flip);
+            *out++ = std::uint8_t(v >> 8);
+            *out++ = std::uint8_t(v & 0xFF);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "fonts/font_job.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,26 @@ std::vector<int> MeasuredCodes(const CharacterSet& codes) {
     return measured;
 }
 
+// Draws one character alone on the cleared preview and reads it off.
+std::unique_ptr<CanvasInk> DrawnInk(TextCanvas& canvas, int code) {
+    auto ink = std::make_unique<CanvasInk>();
+    canvas.DrawText(Character(code));
+    canvas.ReadInk(*ink);
+    canvas.Clear();
+    return ink;
+}
+
 std::string BasicTable(TextCanvas& canvas, std::string_view name, bool deepScan,
                        const CharacterSet& codes) {
-    const InkBand band = MeasureInkBand(canvas, MeasuredCodes(codes));
+    // Every character is drawn once: the band and then each glyph's width and bits are read off
+    // the same drawing, which is the same on every draw.
+    std::array<std::unique_ptr<CanvasInk>, 256> drawn;
+    InkBand band;
+    for (int code : MeasuredCodes(codes)) {
+        if (drawn[std::size_t(code)]) continue;
+        drawn[std::size_t(code)] = DrawnInk(canvas, code);
+        WidenInkBand(band, *drawn[std::size_t(code)]);
+    }
     const int bandValue = band.Value();
     const int pages = BasicPageCount(bandValue);
     const InkTest bitTest = deepScan ? InkTest::NonWhite : InkTest::Threshold;
@@ -43,18 +62,16 @@ std::string BasicTable(TextCanvas& canvas, std::string_view name, bool deepScan,
         if (codes[g] == ' ') {
             // The space has no ink to measure, so it borrows the width of "!" and stays blank:
             // a narrow, never empty gap between words.
-            canvas.DrawText(Character('!'));
-            glyph.Width = ScanBasicGlyphWidth(canvas, lastInkColumn);
+            if (!drawn['!']) drawn['!'] = DrawnInk(canvas, '!');
+            glyph.Width = ScanBasicGlyphWidth(*drawn['!'], lastInkColumn);
             glyph.Bytes.assign(std::size_t(glyph.Width + 1) * std::size_t(pages), 0);
-            canvas.Clear();
             continue;
         }
-        canvas.DrawText(Character(codes[g]));
-        glyph.Width = ScanBasicGlyphWidth(canvas, lastInkColumn);
+        const CanvasInk& ink = *drawn[codes[g]];
+        glyph.Width = ScanBasicGlyphWidth(ink, lastInkColumn);
         // One column right of the ink is kept, so characters never touch on the display.
         glyph.Bytes.reserve(std::size_t(glyph.Width + 1) * std::size_t(pages));
-        AppendGlyphPages(canvas, glyph.Width + 1, band.Top, pages, bitTest, glyph.Bytes);
-        canvas.Clear();
+        AppendGlyphPages(ink, glyph.Width + 1, band.Top, pages, bitTest, glyph.Bytes);
     }
     return BasicFontTableText(name, bandValue, glyphs, codes);
 }
@@ -116,6 +133,7 @@ void VariableCellTable(TextCanvas& canvas, std::string_view name, const FontJobI
     const CharacterSet& codes = input.Table.Characters;
     std::vector<CFontGlyph> glyphs;
     glyphs.reserve(codes.size());
+    const auto ink = std::make_unique<CanvasInk>();
     int pages = 1;
     for (std::uint8_t code : codes) {
         CFontGlyph glyph = DrawCGlyph(canvas, code);
@@ -128,7 +146,8 @@ void VariableCellTable(TextCanvas& canvas, std::string_view name, const FontJobI
         // As many columns as the width byte in front of them says: the display routines step
         // through the table by that byte, so one column more or less would garble every glyph
         // after it. (Rounding W - 1 instead would disagree whenever W ends in exactly .5.)
-        AppendGlyphPages(canvas, glyph.TextWidth, 0, pages, InkTest::NonWhite, glyph.Bytes);
+        canvas.ReadInk(*ink);
+        AppendGlyphPages(*ink, glyph.TextWidth, 0, pages, InkTest::NonWhite, glyph.Bytes);
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }
@@ -191,6 +210,7 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
 
     std::vector<CFontGlyph> glyphs;
     glyphs.reserve(codes.size());
+    const auto ink = std::make_unique<CanvasInk>();
     for (std::uint8_t code : codes) {
         CFontGlyph glyph = DrawCGlyph(canvas, code);
         if (std::string problem = GlyphSizeProblem(input, code, glyph); !problem.empty()) {
@@ -201,7 +221,8 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
         }
         // Every glyph gets the same columns, so the display routines step through the table
         // with one fixed stride.
-        AppendGlyphPages(canvas, columns, 0, pages, InkTest::Threshold, glyph.Bytes);
+        canvas.ReadInk(*ink);
+        AppendGlyphPages(*ink, columns, 0, pages, InkTest::Threshold, glyph.Bytes);
         glyphs.push_back(std::move(glyph));
         canvas.Clear();
     }

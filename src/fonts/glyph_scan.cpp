@@ -1,5 +1,7 @@
 #include "fonts/glyph_scan.h"
 
+#include <bit>
+#include <memory>
 #include <string>
 
 namespace pemblor {
@@ -11,37 +13,51 @@ constexpr int BandScanLast = 96;
 constexpr int WidthScanLastColumn = 127;
 constexpr int WidthScanLastRow = 90;
 
-bool RowHasInk(const TextCanvas& canvas, int y) {
-    for (int x = 0; x <= BandScanLast; ++x) {
-        if (IsInkAt(canvas, x, y, InkTest::NonWhite)) return true;
+// Columns 0 to last of one row of bits.
+bool AnyInColumns(const CanvasInk::RowBits& bits, int last) {
+    for (int w = 0; w * 64 <= last; ++w) {
+        const int left = last - w * 64;
+        const std::uint64_t mask = left >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << left) - 1;
+        if (bits[std::size_t(w)] & mask) return true;
     }
     return false;
 }
 
+bool RowHasInk(const CanvasInk& ink, int y) {
+    return AnyInColumns(ink.Rows[std::size_t(y)].NonWhite, BandScanLast);
+}
+
+std::unique_ptr<CanvasInk> ReadDrawing(const TextCanvas& canvas) {
+    auto ink = std::make_unique<CanvasInk>();
+    canvas.ReadInk(*ink);
+    return ink;
+}
+
 }  // namespace
+
+void WidenInkBand(InkBand& band, const CanvasInk& ink) {
+    // Only rows that could still move a bound are read.
+    for (int y = BandScanLast; y > band.Bottom; --y) {
+        if (RowHasInk(ink, y)) {
+            band.Bottom = y;
+            break;
+        }
+    }
+    for (int y = 0; y < band.Top; ++y) {
+        if (RowHasInk(ink, y)) {
+            band.Top = y;
+            break;
+        }
+    }
+}
 
 InkBand MeasureInkBand(TextCanvas& canvas, const std::vector<int>& codes) {
     InkBand band;
-    // Only rows that could still move the bound are read; the result is the same as reading the
-    // whole square for every character.
+    auto ink = std::make_unique<CanvasInk>();
     for (int code : codes) {
         canvas.DrawText(std::string(1, char(code)));
-        for (int y = BandScanLast; y > band.Bottom; --y) {
-            if (RowHasInk(canvas, y)) {
-                band.Bottom = y;
-                break;
-            }
-        }
-        canvas.Clear();
-    }
-    for (int code : codes) {
-        canvas.DrawText(std::string(1, char(code)));
-        for (int y = 0; y < band.Top; ++y) {
-            if (RowHasInk(canvas, y)) {
-                band.Top = y;
-                break;
-            }
-        }
+        canvas.ReadInk(*ink);
+        WidenInkBand(band, *ink);
         canvas.Clear();
     }
     return band;
@@ -71,30 +87,45 @@ int FixedCellPageCount(int cellHeight) {
 
 int WholeCellPageCount(int cellHeight) { return cellHeight <= 8 ? 1 : (cellHeight + 7) / 8; }
 
-int ScanBasicGlyphWidth(const TextCanvas& canvas, int& lastInkColumn) {
-    for (int x = 0; x <= WidthScanLastColumn; ++x) {
-        for (int y = 0; y <= WidthScanLastRow; ++y) {
-            if (IsInkAt(canvas, x, y, InkTest::NonWhite)) {
-                lastInkColumn = x;
-                break;
-            }
+int ScanBasicGlyphWidth(const CanvasInk& ink, int& lastInkColumn) {
+    // The rightmost column with ink in any of the rows.
+    CanvasInk::RowBits columns{};
+    for (int y = 0; y <= WidthScanLastRow; ++y) {
+        for (int w = 0; w < CanvasInk::Words; ++w)
+            columns[std::size_t(w)] |= ink.Rows[std::size_t(y)].NonWhite[std::size_t(w)];
+    }
+    for (int w = WidthScanLastColumn / 64; w >= 0; --w) {
+        const int left = WidthScanLastColumn - w * 64;
+        const std::uint64_t mask = left >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << left) - 1;
+        if (const std::uint64_t bits = columns[std::size_t(w)] & mask) {
+            lastInkColumn = w * 64 + 63 - std::countl_zero(bits);
+            break;
         }
     }
     return lastInkColumn + 1;
 }
 
-void AppendGlyphPages(const TextCanvas& canvas, int columns, int firstRow, int pageCount,
-                      InkTest test, std::vector<std::uint8_t>& out) {
+int ScanBasicGlyphWidth(const TextCanvas& canvas, int& lastInkColumn) {
+    return ScanBasicGlyphWidth(*ReadDrawing(canvas), lastInkColumn);
+}
+
+void AppendGlyphPages(const CanvasInk& ink, int columns, int firstRow, int pageCount, InkTest test,
+                      std::vector<std::uint8_t>& out) {
     for (int x = 0; x < columns; ++x) {
         for (int p = 0; p < pageCount; ++p) {
             const int top = firstRow + 8 * p;
             unsigned byte = 0;
             for (int k = 0; k < 8; ++k) {
-                if (IsInkAt(canvas, x, top + k, test)) byte |= 1u << k;
+                if (ink.At(x, top + k, test)) byte |= 1u << k;
             }
             out.push_back(static_cast<std::uint8_t>(byte));
         }
     }
+}
+
+void AppendGlyphPages(const TextCanvas& canvas, int columns, int firstRow, int pageCount,
+                      InkTest test, std::vector<std::uint8_t>& out) {
+    AppendGlyphPages(*ReadDrawing(canvas), columns, firstRow, pageCount, test, out);
 }
 
 }  // namespace pemblor

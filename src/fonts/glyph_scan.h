@@ -3,23 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "fonts/canvas_ink.h"
 #include "fonts/text_canvas.h"
 #include "intake/pixel_color.h"
 
 namespace pemblor {
-
-// Two ways of telling ink from background on the font preview. The non-white test counts every
-// pixel that is not pure white, so any trace of a glyph widens it. The threshold test reads the
-// colour as a signed 32-bit integer, which weighs blue most and red least: a neutral grey is ink
-// up to level 202 and background from 203, so faint edge pixels stay dark on the LCD.
-inline constexpr PixelColor FontInkThreshold = 13300000;  // 0xCAF120
-
-inline constexpr bool IsNonWhiteInk(PixelColor v) { return v != 0xFFFFFF; }
-inline constexpr bool IsThresholdInk(PixelColor v) {
-    return static_cast<std::int32_t>(v) <= static_cast<std::int32_t>(FontInkThreshold);
-}
-
-enum class InkTest { NonWhite, Threshold };
 
 // A point outside the preview surface is background for both tests: a large font's cell may reach
 // past the surface, and what is not drawn must not become set bits.
@@ -43,6 +31,9 @@ struct InkBand {
 // The printable ASCII characters but the space, 33 to 126, when no others are given.
 InkBand MeasureInkBand(TextCanvas& canvas, const std::vector<int>& codes);
 InkBand MeasureInkBand(TextCanvas& canvas);
+// Widens the band by one character's drawing: its bounds do not depend on the order in which the
+// characters are taken, so each character is drawn once for both.
+void WidenInkBand(InkBand& band, const CanvasInk& ink);
 
 // Pages (bytes) per column in each table kind.
 int BasicPageCount(int bandValue);
@@ -56,11 +47,14 @@ int WholeCellPageCount(int cellHeight);
 // A glyph without ink there leaves lastInkColumn as the glyph before left it.
 // Returns the glyph width w = lastInkColumn + 1.
 int ScanBasicGlyphWidth(const TextCanvas& canvas, int& lastInkColumn);
+int ScanBasicGlyphWidth(const CanvasInk& ink, int& lastInkColumn);
 
 // Appends the bytes of columns 0 to columns - 1, each column's pages from firstRow downwards.
 // Bit k of a page byte is row (page top + k): LCD controllers write a byte as a vertical strip
 // of 8 pixels with the least significant bit on top.
 void AppendGlyphPages(const TextCanvas& canvas, int columns, int firstRow, int pageCount,
                       InkTest test, std::vector<std::uint8_t>& out);
+void AppendGlyphPages(const CanvasInk& ink, int columns, int firstRow, int pageCount, InkTest test,
+                      std::vector<std::uint8_t>& out);
 
 }  // namespace pemblor

@@ -14,6 +14,8 @@ inline constexpr int FontPreviewWidth = 153;
 inline constexpr int FontPreviewHeight = 124;
 inline constexpr PixelColor FontPreviewBackground = 0xFFFFFF;
 
+struct CanvasInk;
+
 class TextCanvas {
   public:
     virtual ~TextCanvas() = default;
@@ -33,6 +35,10 @@ class TextCanvas {
     // One pixel of the surface. Callers treat points outside the surface as background
     // themselves, so an implementation may return anything there.
     virtual PixelColor Pixel(int x, int y) const = 0;
+    // The whole surface as the ink tests see it (fonts/canvas_ink.h). The scans read a drawing
+    // only through this; the default asks Pixel for every point, a surface with memory of its
+    // own reads it faster.
+    virtual void ReadInk(CanvasInk& ink) const;
     // The size of the box on screen; never changes what Pixel reads.
     virtual void SetDisplayedSize(int width, int height) = 0;
 };

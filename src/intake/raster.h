@@ -27,16 +27,22 @@ class Raster {
     }
     void Set(int x, int y, PixelColor c) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        KeepLoaded();
         working_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = c;
     }
 
     // Discards all painting: the working pixels become the loaded picture again.
-    void Restore() { working_ = loaded_; }
+    void Restore() {
+        if (loadedKept_) working_ = loaded_;
+    }
 
     // Row-major working pixels, for display and fast readers.
     const std::vector<PixelColor>& Pixels() const { return working_; }
     // The same pixels for painters that visit every one of them in order.
-    std::span<PixelColor> MutablePixels() { return working_; }
+    std::span<PixelColor> MutablePixels() {
+        KeepLoaded();
+        return working_;
+    }
 
     // The opacity the picture was decoded with, row-major, 0 (transparent) to 255; empty when
     // the picture has no alpha at all. The pixels themselves are already composited over the
@@ -53,10 +59,19 @@ class Raster {
     bool HasTransparency() const;
 
   private:
+    // The loaded picture is copied aside only when painting first writes the working pixels:
+    // a picture that is only read (a bank, a command-line table) is held once.
+    void KeepLoaded() {
+        if (loadedKept_) return;
+        loaded_ = working_;
+        loadedKept_ = true;
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<PixelColor> loaded_;
     std::vector<PixelColor> working_;
+    bool loadedKept_ = false;
     std::vector<std::uint8_t> alpha_;
 };
 

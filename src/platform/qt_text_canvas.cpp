@@ -2,6 +2,10 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <array>
+#include <cstring>
+
+#include "fonts/canvas_ink.h"
 
 #include "platform/windows1252.h"
 
@@ -81,6 +85,25 @@ void QtTextCanvas::DrawText(std::string_view text) {
     KeepBits();
     // Like a printed line: the next string starts at the left edge, one line lower.
     position_ = QPointF(0, position_.y() + metrics_->height());
+}
+
+void QtTextCanvas::ReadInk(CanvasInk& ink) const {
+    ink = CanvasInk{};
+    // A glyph inks a few rows of the surface; a row that is white throughout (the image has no
+    // alpha, so its words are all ones) holds no ink for either test and is skipped whole.
+    static constexpr QRgb White = 0xFFFFFFFF;
+    static const std::array<QRgb, FontPreviewWidth> whiteRow = [] {
+        std::array<QRgb, FontPreviewWidth> row;
+        row.fill(White);
+        return row;
+    }();
+    for (int y = 0; y < FontPreviewHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(bits_ + std::ptrdiff_t(y) * bytesPerLine_);
+        if (std::memcmp(line, whiteRow.data(), sizeof whiteRow) == 0) continue;
+        for (int x = 0; x < FontPreviewWidth; ++x) {
+            if (line[x] != White) ink.Set(x, y, PixelColorFromQRgb(line[x]));
+        }
+    }
 }
 
 float QtTextCanvas::TextWidth(std::string_view text) const {

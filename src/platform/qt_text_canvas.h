@@ -36,6 +36,7 @@ class QtTextCanvas : public TextCanvas {
         return PixelColorFromQRgb(
             reinterpret_cast<const QRgb*>(bits_ + std::ptrdiff_t(y) * bytesPerLine_)[x]);
     }
+    void ReadInk(CanvasInk& ink) const override;
     void SetDisplayedSize(int width, int height) override { displayed_ = QSize(width, height); }
 
     // The whole surface, for the box on screen.
