@@ -65,6 +65,8 @@ struct TableOptions {
     CodePointSet CodePoints = DefaultCodePointSet();
     // The line height the Gfx and U8g2 formats are drawn at, in pixels; 0: the font's points.
     int FontPixels = 0;
+    // The face of a font collection (TTC) a font file is drawn from, from 0.
+    int FontFace = 0;
     // The display library or controller the table is for (display_target.h): it fixes the
     // dialect, the layout, the swap and PROGMEM, and the table's head names it and its call.
     DisplayTarget Target = DisplayTarget::None;
@@ -73,7 +75,7 @@ struct TableOptions {
     bool IsDefault() const {
         return !StandardC && Layout == MonoLayout::Pages && !Swap16 && !Progmem && Name.empty() &&
                Characters == DefaultCharacterSet() && Font == FontFormat::AsDialect &&
-               CodePoints == DefaultCodePointSet() && FontPixels == 0 &&
+               CodePoints == DefaultCodePointSet() && FontPixels == 0 && FontFace == 0 &&
                Target == DisplayTarget::None;
     }
 };

@@ -155,6 +155,13 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
         "Una letra de un archivo TTF, OTF, TTC, BDF o PCF en lugar de una instalada; "
         "\"&Tipo de Letra\" vuelve a las instaladas"));
     fontForm->addRow(fontFileButton_);
+    fontFaceBox_ = Named(new QSpinBox, "FontFaceBox");
+    fontFaceBox_->setRange(0, 255);
+    fontFaceBox_->setToolTip(QStringLiteral(
+        "La cara de una colección TrueType (TTC) que se dibuja, desde 0; un archivo de una sola "
+        "cara tiene la 0"));
+    fontFaceBox_->setAccessibleName(QStringLiteral("Cara de la colección"));
+    fontForm->addRow(QStringLiteral("Cara (TTC):"), fontFaceBox_);
 
     groups_->addWidget(tableFrame_);
     groups_->addWidget(fontFrame_);
@@ -165,6 +172,7 @@ AdvancedOptionsWindow::AdvancedOptionsWindow(QWidget* parent) : QWidget(parent, 
         connect(box, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
     connect(fontPixelsCheck_, &QCheckBox::toggled, this, &AdvancedOptionsWindow::Refresh);
     connect(fontPixelsBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
+    connect(fontFaceBox_, &QSpinBox::valueChanged, this, &AdvancedOptionsWindow::Refresh);
     connect(charsKindBox_, &QComboBox::currentIndexChanged, this,
             &AdvancedOptionsWindow::ConvertChars);
     for (QComboBox* box : {targetBox_, layoutBox_, charsKindBox_, fontFormatBox_})
@@ -272,6 +280,7 @@ void AdvancedOptionsWindow::Refresh() {
     fontPixelsCheck_->setEnabled(glyphs);
     fontPixelsBox_->setEnabled(glyphs && fontPixelsCheck_->isChecked());
     if (glyphs && fontPixelsCheck_->isChecked()) next.FontPixels = fontPixelsBox_->value();
+    next.FontFace = fontFaceBox_->value();
     const std::string charsText = charsBox_->text().toStdString();
     const bool asCodes = charsKindBox_->currentIndex() == 0;
     std::string charsError;
@@ -319,6 +328,7 @@ QString AdvancedOptionsSummary(const TableOptions& options, const QStringList& p
                      QString::fromUtf8(FontFormatChoices[int(options.Font)].Caption);
     if (options.FontPixels != 0)
         parts << QStringLiteral("%1 píxeles").arg(options.FontPixels);
+    if (options.FontFace != 0) parts << QStringLiteral("cara %1").arg(options.FontFace);
     if (options.Characters != DefaultCharacterSet())
         parts << QStringLiteral("caracteres ") +
                      QString::fromStdString(CharacterSetText(options.Characters));

@@ -66,6 +66,7 @@ class AdvancedOptionsWindow : public QWidget {
     QSpinBox* fontPixelsBox_;       // FontPixelsBox: 4 to 255, 16 at start
     QPushButton* fontFileButton_;   // FontFileButton: "Archivo de letra..." (the main window
                                     // connects it: the file becomes its current font)
+    QSpinBox* fontFaceBox_;         // FontFaceBox: "Cara (TTC):", the face of a collection
 
   signals:
     void OptionsChanged();

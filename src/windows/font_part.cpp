@@ -94,7 +94,8 @@ void FontPart::OnFontFileClicked() {
     bank_.BudgetTrigger();
     const std::optional<OpenChoice> chosen = host_.DialogsInUse().OpenFile(FontFileFilter);
     if (!chosen) return;
-    Result<FontFile> file = FontFile::Open(NativePath(chosen->Path).string());
+    Result<FontFile> file =
+        FontFile::Open(NativePath(chosen->Path).string(), host_.CurrentOptions().Table.FontFace);
     if (!file.Ok()) {
         host_.DialogsInUse().Message(
             QStringLiteral("Archivo de letra"),
@@ -119,6 +120,7 @@ void FontPart::RunGlyphFontJob(const ChosenOptions& options) {
     if (RefusedByOptions()) return;
     GlyphFontRequest request;
     if (CurrentFontFile) request.File = NativePath(CurrentFontFile->Path).string();
+    request.Face = options.Table.FontFace;
     request.Family = CurrentFont;
     if (options.Table.FontPixels != 0)
         request.Size.Pixels = options.Table.FontPixels;
@@ -128,6 +130,13 @@ void FontPart::RunGlyphFontJob(const ChosenOptions& options) {
     if (!drawn.Ok()) {
         pane_.SetStatus(QString::fromStdString(drawn.Reason()), WorkingStatusColor);
         return;
+    }
+    if (CurrentFontFile) {
+        // "Cara (TTC)" may have chosen another face of the collection since the file was.
+        const GlyphFont& drawnFont = drawn->Drawing.Font;
+        CurrentFontFile->Name = QString::fromStdString(
+            drawnFont.Style.empty() ? drawnFont.Family : drawnFont.Family + " " + drawnFont.Style);
+        currentFontLabel_->setText(CurrentFontFile->Name);
     }
     GlyphFontJobInput input;
     input.Format = options.Table.Font;
@@ -196,7 +205,8 @@ void FontPart::OnFontJobClicked() {
     std::optional<FontFile> file;
     std::optional<FontFileCanvas> fileCanvas;
     if (CurrentFontFile) {
-        Result<FontFile> opened = FontFile::Open(NativePath(CurrentFontFile->Path).string());
+        Result<FontFile> opened = FontFile::Open(NativePath(CurrentFontFile->Path).string(),
+                                                 options.Table.FontFace);
         FontFileSize size;
         if (CurrentFontFile->Scalable) size.Points = CurrentFont.Size;
         const Status sized = opened.Ok() ? opened->SetSize(size) : Status(opened.Error());

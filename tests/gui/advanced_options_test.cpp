@@ -400,7 +400,7 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
               "CharsBox=Caracteres de la letra|FontFormatBox=Formato de letra|"
               "FontPixelsCheck=Alto de línea en píxeles|"
               "FontPixelsBox=Alto de línea en píxeles: valor|FontFileButton=Archivo de letra...|"
-              "BrightnessCheck=Umbral por brillo|"
+              "FontFaceBox=Cara de la colección|BrightnessCheck=Umbral por brillo|"
               "DitherBox=Tramado|FitCheck=Ajustar a|FitWidthBox=Ajustar a: ancho|"
               "FitHeightBox=Ajustar a: alto|RotateBox=Girar|FlipBox=Espejo|GrayBox=Grises|"
               "EpaperBox=Tinta electrónica|PaletteBox=Paleta|"
@@ -408,14 +408,14 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
 
     options->targetBox_->setFocus();
     QStringList stops;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 21; ++i) {
         stops << options->focusWidget()->objectName();
         QTest::keyClick(options->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "TargetBox StandardCCheck Swap16Check ProgmemCheck TableNameBox "
-              "CharsKindBox CharsBox FontFormatBox FontFileButton BrightnessCheck DitherBox "
-              "FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox "
+              "CharsKindBox CharsBox FontFormatBox FontFileButton FontFaceBox BrightnessCheck "
+              "DitherBox FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox "
               "StandardCCheck");
 }
 

@@ -117,6 +117,20 @@ TEST_F(GlyphFontWindow, TheOlderFormatsAndTheFontDialogStillRule) {
     EXPECT_FALSE(window.Fonts.CurrentFontFile);
 }
 
+// "Cara (TTC)" chooses the face of a collection; a file without that face says so.
+TEST_F(GlyphFontWindow, TheFaceOfACollection) {
+    ChooseFormat("u8g2");
+    ChooseFile(Sans);
+    options->fontFaceBox_->setValue(1);
+    window.Fonts.fontJobButton_->click();
+    EXPECT_EQ(window.Pane.statusLabel_->text(),
+              Sans + QStringLiteral(": no tiene la cara 1: tiene 1 cara, la 0"));
+    const auto cli = test::RunCli({"font", "--file", Sans, "--face", "1", "--size", "8.25",
+                                   "--dialect", "u8g2"});
+    EXPECT_EQ(cli.ExitCode, 2);
+    EXPECT_NE(cli.Err.find("no tiene la cara 1: tiene 1 cara, la 0"), std::string::npos);
+}
+
 TEST_F(GlyphFontWindow, ABadFontFileIsToldAndTheFontStays) {
     const QString text = dir.Path(QStringLiteral("texto.ttf"));
     test::WriteText(text, "no es una letra");
