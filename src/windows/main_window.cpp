@@ -1,11 +1,10 @@
 #include "windows/main_window.h"
 
-#include "windows/advanced_options_window.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "pemblor_settings.h"
 #include "tables/display_target.h"
 #include "windows/about_window.h"
+#include "windows/advanced_options_window.h"
 #include "windows/gif_window.h"
 #include "windows/window_kit.h"
 
@@ -207,6 +207,20 @@ QString MainWindow::LinkTarget(const QLabel* label) const {
     if (label == link1Label_) return QString::fromUtf8(settings::Link1Target);
     if (label == link2Label_) return QString::fromUtf8(settings::Link2Target);
     return QString::fromUtf8(settings::Link3Target);
+}
+
+void MainWindow::OpenPictureFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        // The open dialog's own words (in Spanish through the program's Qt translation), so a
+        // name given at start reads as one typed in the dialog.
+        dialogs_.Message(QCoreApplication::translate("QFileDialog", "Open"),
+                         QCoreApplication::translate(
+                             "QFileDialog",
+                             "%1\nFile not found.\nPlease verify the correct file name was given.")
+                             .arg(path));
+        return;
+    }
+    Pictures.OpenPictureFile(path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

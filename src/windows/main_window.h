@@ -57,8 +57,9 @@ class MainWindow : public QWidget, public GifWindowHost, public PartHost {
     bool HasAboutWindow() const { return aboutWindow_ != nullptr; }
     QString GifSourcePath;  // the animated-GIF window's path box
     void SetGifSourcePath(const QString& path);
-    // Opens path as "&Abrir" would (a drop, or a file named at start).
-    void OpenPictureFile(const QString& path) { Pictures.OpenPictureFile(path); }
+    // Opens path as "&Abrir" would (a drop, or a file named at start); a file that is not there
+    // gets the message the open dialog gives for one.
+    void OpenPictureFile(const QString& path);
 
     // What the option groups say now: the one place any generator reads them from.
     ChosenOptions CurrentOptions() const override;

@@ -102,6 +102,8 @@ void ShowNewWindow(QWidget* window, const QWidget* main) {
         const QByteArray saved = Places().value(PlaceKey(window)).toByteArray();
         if (!saved.isEmpty()) window->restoreGeometry(saved);
     }
+    // A window nobody sized takes its layout's size when first shown: measure that one.
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     if (!window->isVisible()) {
         const QScreen* screen = main->screen();
         const QRect available =
