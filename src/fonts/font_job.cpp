@@ -162,13 +162,11 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
     const CharacterSet& codes = input.Table.Characters;
     const std::vector<int> measured = MeasuredCodes(codes);
     // The cell is the largest line height and the largest advance over the printable characters
-    // (the space is left out). The characters are drawn one below the other while measuring;
-    // nothing of that drawing is read.
+    // (the space is left out). Both come from the font's metrics, so nothing is drawn for them.
     int cellHeight = 0;
     int tallest = ' ';
     for (int code : measured) {
         const std::string c = Character(code);
-        canvas.DrawText(c);
         const float h = canvas.TextHeight(c);
         if (h > float(cellHeight)) {
             cellHeight = Rounded(h);
@@ -179,7 +177,6 @@ void FixedCellTable(TextCanvas& canvas, std::string_view name, const FontJobInpu
     int widest = ' ';
     for (int code : measured) {
         const std::string c = Character(code);
-        canvas.DrawText(c);
         const float w = canvas.TextWidth(c);
         if (w > float(cellWidth)) {
             cellWidth = Rounded(w);
