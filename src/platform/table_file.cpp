@@ -17,6 +17,10 @@ namespace {
 
 Failure Named(const std::string& file, const std::string& reason) { return Fail(file + ": " + reason); }
 
+}  // namespace
+
+namespace {
+
 // A raw picture's description is a few short lines; anything larger is not one.
 constexpr std::size_t MaxDescriptionBytes = 1024 * 1024;
 
@@ -81,7 +85,8 @@ Result<FoundLog> FindBankLog(const std::string& binFile, const std::string& bin)
 
 }  // namespace
 
-Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePath>& logFile) {
+Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePath>& logFile,
+                                BankPictures pictures) {
     const std::string file = path.native();
     const bool fromStandardInput = file == "-";
     Result<FileBytes> bytes = fromStandardInput ? ReadStandardInput() : ReadWholeFile(path);
@@ -119,11 +124,18 @@ Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePa
             if (!found.Ok()) return Named(file, found.Reason());
             log = std::move(*found);
         }
-        read = ReadEepromBank(text, log.Text);
+        const BankLogReading bank = ReadBankLog(text, log.Text);
         // The line named is the log's: that is where a picture's place and size are written.
-        if (!read)
-            return Named(PathForMessage(log.Path), DescribeReadError(read.Error));
-        input.Table = std::move(*read.Table);
+        if (bank.Error)
+            return Named(PathForMessage(log.Path), DescribeReadError(*bank.Error));
+        if (pictures.One && std::size_t(*pictures.One) > bank.Entries.size())
+            return Fail("--index " + std::to_string(*pictures.One) + ": el banco tiene " +
+                            std::to_string(bank.Entries.size()) +
+                            (bank.Entries.size() == 1 ? " imagen" : " imágenes"),
+                        PictureNumberPastEnd);
+        input.Table = DecodeBankPictures(
+            text, bank.Entries,
+            pictures.One ? std::optional<std::size_t>(std::size_t(*pictures.One)) : std::nullopt);
         if (input.Table.Pictures.empty())
             return Named(file, "el banco no tiene ninguna imagen");
         input.Form = FormOfBankPicture(input.Table.Pictures.front(), false);
@@ -137,7 +149,12 @@ Result<TableFile> ReadTableFile(const FilePath& path, const std::optional<FilePa
             reason +=
                 " (parece el registro de un banco: indique el .bin, con --log si hace "
                 "falta)";
-        return Named(file, reason);
+        // A bank piped in has no name to find its log by.
+        else if (fromStandardInput && text.find('\0') != std::string::npos)
+            reason =
+                "un banco EEPROM leído de la entrada estándar necesita su registro: indíquelo "
+                "con --log (una tabla de texto no tiene bytes nulos)";
+        return Named(fromStandardInput ? "entrada estándar" : file, reason);
     }
     input.Table = std::move(*read.Table);
     input.Form = FormOfTable(text, input.Table);
