@@ -7,7 +7,6 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_picture.h"
 #include "cli/cli_run.h"
-#include "cli/cli_font_file.h"
 #include "cli/font_command.h"
 #include "cli/usage.h"
 
@@ -52,11 +51,7 @@ int Main(int argc, char** argv) {
     // (-o --help) or a file name after "--", and must not skip the job with 0.
     if (argc > 2 && IsHelp(argv[2]) && !CommandUsage(name).empty())
         return Finish(WriteStandardOutput(std::string(CommandUsage(name))), name);
-    if (name == "font") {
-        if (std::optional<Status> done = RunFontFileWithoutQt(Args(argv + 2, argv + argc)))
-            return Finish(*done, name);
-        return Finish(RunFontProgram(argc, argv), name);
-    }
+    if (name == "font") return Finish(RunFontProgram(argc, argv), name);
     for (const Command& command : Commands) {
         if (name != command.Name) continue;
         return Finish(command.Run(Args(argv + 2, argv + argc)), name);

@@ -59,6 +59,7 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
     View.OpensFrom(Fonts.fontPreviewBox_);
     Options.OnAdvancedWindowMade = [this](AdvancedOptionsWindow& window) {
         Pictures.AddPictureOptions(window);
+        Options.ShowAdvancedOptionsSummary();  // greys the panel forms for the dialect in force
         connect(window.fontFileButton_, &QPushButton::clicked, &Fonts, &FontPart::OnFontFileClicked);
     };
     // Standard C on or off decides whether a panel form shows in the preview.
@@ -67,6 +68,10 @@ MainWindow::MainWindow(Dialogs& dialogs, LinkHandler& links, QWidget* parent)
             Pictures.SetPictureOptions(Pictures.PictureChoice);
     };
     Options.OnTargetChanged = [this] { Pictures.ShowForTable(); };
+    Options.OnPanelFormsInUse = [this](bool monochromeC99, bool colourC99) {
+        if (Pictures.pictureOptionsBox_ != nullptr)
+            Pictures.pictureOptionsBox_->ShowPanelFormsInUse(monochromeC99, colourC99);
+    };
     ConnectOptions();
     ConnectKeyboard();
 }

@@ -174,6 +174,11 @@ void OptionsPart::ShowAdvancedOptionsSummary() {
         !PanelFormApplies(PanelChoice, *chosen.Dialect, AdvancedTable))
         parts << (AdvancedTable.StandardC ? QStringLiteral("sin efecto en este lenguaje")
                                           : QStringLiteral("sin efecto sin C99"));
+    if (OnPanelFormsInUse) {
+        const bool standardC = AdvancedTable.StandardC && AdvancedTable.Target == DisplayTarget::None;
+        OnPanelFormsInUse(standardC && chosen.Dialect == OutputDialect::AnsiC,
+                          standardC && chosen.Dialect == OutputDialect::AnsiCRgb);
+    }
     const QString summary = AdvancedOptionsSummary(
         AdvancedTable, parts, OptionsInUseBy(chosen.Dialect, chosen.Resolution));
     advancedOptionsLabel_->setText(summary);

@@ -67,6 +67,8 @@ class OptionsPart : public QObject {
     std::function<void()> OnStandardCChanged;
     // Runs when "Destino" changes: the target decides the dialect the preview is shown for.
     std::function<void()> OnTargetChanged;
+    // After each change of dialect or standard C: which panel forms the table can hold.
+    std::function<void(bool monochromeC99, bool colourC99)> OnPanelFormsInUse;
     // "24 Bits" is offered with "ANSI C RGB" in standard C only; a choice no longer offered
     // goes back to "8 Bits".
     void Apply24BitsRule();

@@ -158,6 +158,15 @@ void PictureOptionsBox::Show(const PictureOptions& options) {
     fitHeightBox_->setEnabled(fitCheck_->isChecked());
 }
 
+void PictureOptionsBox::ShowPanelFormsInUse(bool monochromeC99, bool colourC99) {
+    monochromeC99_ = monochromeC99;
+    colourC99_ = colourC99;
+    const bool wasShowing = showing_;
+    showing_ = true;  // only the greying changes, not the options
+    Report();
+    showing_ = wasShowing;
+}
+
 void PictureOptionsBox::Report() {
     fitWidthBox_->setEnabled(fitCheck_->isChecked());
     fitHeightBox_->setEnabled(fitCheck_->isChecked());
@@ -167,9 +176,10 @@ void PictureOptionsBox::Report() {
     const bool gray = grayBox_->currentIndex() > 0;
     const bool epaper = epaperBox_->currentIndex() > 0;
     const bool palette = paletteBox_->currentIndex() > 0;
-    grayBox_->setEnabled(!epaper && !palette);
-    epaperBox_->setEnabled(!gray && !palette);
-    paletteBox_->setEnabled(!gray && !epaper);
+    grayBox_->setEnabled(monochromeC99_ && !epaper && !palette);
+    epaperBox_->setEnabled(monochromeC99_ && !gray && !palette);
+    paletteBox_->setEnabled(colourC99_ && !gray && !epaper);
+    maskCheck_->setEnabled(monochromeC99_ || colourC99_);
     if (showing_ || !handler_) return;
     handler_(Options());
 }

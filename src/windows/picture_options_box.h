@@ -29,6 +29,10 @@ class PictureOptionsBox : public QGroupBox {
     PictureOptions Options() const;
     // Shows options without reporting a change.
     void Show(const PictureOptions& options);
+    // Greys the panel forms the chosen table cannot hold: grey levels and e-paper are standard
+    // C monochrome tables, a palette a standard C colour table, a mask either. A form already
+    // chosen stays chosen (and said to be without effect), so going back restores it.
+    void ShowPanelFormsInUse(bool monochromeC99, bool colourC99);
 
     // What "Paleta", "Archivo..." asks for: the colours of a palette file the user chose, with
     // its name, or nothing when the user gave up or the file was refused (the entry then goes
@@ -61,6 +65,7 @@ class PictureOptionsBox : public QGroupBox {
     QComboBox* epaperBox_;    // EpaperBox: no, black-white-red, black-white-yellow
     QLabel* paletteCaption_;  // PaletteCaption: "Paleta"
     QComboBox* paletteBox_;   // PaletteBox: no, 2, 4, 16, 256 colours, or a file
+    bool monochromeC99_ = true, colourC99_ = true;
     QCheckBox* maskCheck_;    // MaskCheck: "Máscara de transparencia"
 
     // The entry of PaletteBox that asks for a file.

@@ -415,8 +415,9 @@ TEST_F(AdvancedOptions, EveryControlIsNamedAndTabGoesDownTheWindow) {
     EXPECT_EQ(stops.join(u' ').toStdString(),
               "TargetBox StandardCCheck Swap16Check ProgmemCheck TableNameBox "
               "CharsKindBox CharsBox FontFormatBox FontFileButton FontFaceBox BrightnessCheck "
-              "DitherBox FitCheck RotateBox FlipBox GrayBox EpaperBox PaletteBox MaskCheck TargetBox "
-              "StandardCCheck");
+              // A 16-bit colour table: grey levels and e-paper are greyed, so Tab passes them.
+              "DitherBox FitCheck RotateBox FlipBox PaletteBox MaskCheck TargetBox "
+              "StandardCCheck Swap16Check ProgmemCheck");
 }
 
 // A long file name still leaves the advice at the end of the warning in sight: the names in it are

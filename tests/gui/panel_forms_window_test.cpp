@@ -203,6 +203,37 @@ TEST_F(PanelWindow, TwentyFourBitsComeWithStandardCOnly) {
     EXPECT_FALSE(main.Options.bits32Option_->isEnabled());
 }
 
+// A panel form the chosen table cannot hold is greyed: grey levels and e-paper are standard C
+// monochrome tables, a palette a standard C colour table, a mask either.
+TEST_F(PanelWindow, FormsTheTableCannotHoldAreGreyed) {
+    PictureOptionsBox& box = *[this] {
+        main.Options.AdvancedOptions();
+        return main.Pictures.pictureOptionsBox_;
+    }();
+    struct Case {
+        const char* Name;
+        QRadioButton* OptionsPart::*Dialect;
+        bool StandardC, Gray, Palette, Mask;
+    };
+    const Case cases[] = {
+        {"BASIC", &OptionsPart::basicOption_, false, false, false, false},
+        {"ANSI C", &OptionsPart::ansiCOption_, false, false, false, false},
+        {"ANSI C, C99", &OptionsPart::ansiCOption_, true, true, false, true},
+        {"ANSI C RGB, C99", &OptionsPart::ansiCRgbOption_, true, false, true, true},
+        {"BASIC, C99", &OptionsPart::basicOption_, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        (main.Options.*c.Dialect)->click();
+        QCheckBox* standardC = main.Options.AdvancedOptions()->standardCCheck_;
+        if (standardC->isChecked() != c.StandardC) standardC->click();
+        EXPECT_EQ(box.grayBox_->isEnabled(), c.Gray);
+        EXPECT_EQ(box.epaperBox_->isEnabled(), c.Gray);
+        EXPECT_EQ(box.paletteBox_->isEnabled(), c.Palette);
+        EXPECT_EQ(box.maskCheck_->isEnabled(), c.Mask);
+    }
+}
+
 TEST_F(PanelWindow, APaletteFileIsChosenOrRefusedByItsLine) {
     main.Options.ansiCRgbOption_->click();
     PictureOptionsBox& box = Box();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_font_file.h"
 #include "cli/cli_run.h"
 
 namespace {
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
         std::cerr << "pemblor-font: use pemblor-cli font\n";
         return ExitUsage;
     }
+    // A font file drawn into the display libraries' formats needs FreeType, not Qt: it runs
+    // before Qt starts. (It is here rather than in pemblor-cli so that the picture commands
+    // do not load FreeType and fontconfig at every start.)
+    if (std::optional<pemblor::Status> done = RunFontFileWithoutQt(Args(argv + 2, argv + argc)))
+        return Finish(*done, "font");
     qInstallMessageHandler(QuietQtMessages);
     // Glyphs are drawn without a display: the offscreen platform does it unless one is set.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
