@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,9 +44,16 @@ Status WriteFilePairAtomically(const FileToWrite& first, const FileToWrite& seco
     const FolderLock lock(ResolveWriteTarget(first.Path).parent_path());
     Prepared a;
     Prepared b;
-    if (Status ok = Prepare(first.Path, first.Bytes, a); !ok.Ok())
+    // Two new names have no good pair to lose: as for a batch of new tables, their data is not
+    // flushed before the renames (the folder still is, after them). Once either name exists,
+    // both are flushed, so a crash never pairs a flushed new file with an empty one.
+    struct stat info {};
+    const bool bothNew = ::stat(first.Path.c_str(), &info) != 0 && errno == ENOENT &&
+                         ::stat(second.Path.c_str(), &info) != 0 && errno == ENOENT;
+    const DataSync sync = bothNew ? DataSync::WhenReplacing : DataSync::Always;
+    if (Status ok = Prepare(first.Path, first.Bytes, a, sync); !ok.Ok())
         return Concerning(ok, first.Code);
-    if (Status ok = Prepare(second.Path, second.Bytes, b); !ok.Ok())
+    if (Status ok = Prepare(second.Path, second.Bytes, b, sync); !ok.Ok())
         return Concerning(ok, second.Code);
 
     {
