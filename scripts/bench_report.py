@@ -180,8 +180,13 @@ beside_floor("image 4000x3000 JPEG --fit 128x64 --dither", [cli, "image", photo,
              [F("floor_jpeg"), photo], 1.3, runs=11, memory_goal=32)
 beside_floor("gif 100 frames", [cli, "gif", gif100, "-o", os.path.join(tmp, "g{run}.inc")],
              [F("floor_gif"), gif100, os.path.join(tmp, "fg{run}.inc")], 1.5)
-beside_floor("eeprom 10 pictures", [cli, "eeprom", "--kbits", "1024", "-o", os.path.join(tmp, "e{run}.bin")] +
-             [logo] * 10, [F("floor_eeprom"), os.path.join(tmp, "fe{run}.bin")] + [logo] * 10, 1.5)
+# A bank's log is named after its last picture, so each run writes into a folder of its own:
+# otherwise the log of the run before would be replaced (and flushed) every time.
+for run in range(21):
+    os.makedirs(os.path.join(tmp, f"banco{run}"), exist_ok=True)
+beside_floor("eeprom 10 pictures", [cli, "eeprom", "--kbits", "1024", "-o",
+             os.path.join(tmp, "banco{run}", "e.bin")] + [logo] * 10,
+             [F("floor_eeprom"), os.path.join(tmp, "banco{run}", "fe.bin")] + [logo] * 10, 1.5)
 beside_floor("show 255x255 table", [cli, "show", table255, "-o", os.path.join(tmp, "s{run}.png")],
              [F("floor_show"), table255, os.path.join(tmp, "fs{run}.png"), "255", "255"], 1.5)
 beside_floor("font DejaVu Sans 10", [cli, "font", "--family", "DejaVu Sans", "--size", "10", "-o",

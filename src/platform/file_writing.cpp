@@ -78,7 +78,9 @@ bool SameFile(const FilePath& a, const FilePath& b) {
 
 Status WriteFileAtomically(const FilePath& path, const std::string& bytes) {
     Prepared prepared;
-    if (Status ok = Prepare(path, bytes, prepared); !ok.Ok()) return ok;
+    // One table is a batch of one: a new name has no good content to lose and is not flushed
+    // before its rename (the folder is, after it); a table that replaces one is.
+    if (Status ok = Prepare(path, bytes, prepared, DataSync::WhenReplacing); !ok.Ok()) return ok;
     if (Status ok = CommitHoldingSignals(prepared, bytes); !ok.Ok()) return ok;
     if (!prepared.InPlace) SyncFolder(prepared.Target.parent_path());
     return Done();
