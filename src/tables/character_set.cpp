@@ -208,19 +208,7 @@ CharacterSetParse CharacterSetOfText(std::string_view utf8) {
 }
 
 std::string CharacterSetText(const CharacterSet& set) {
-    std::string out;
-    for (std::size_t i = 0; i < set.size();) {
-        std::size_t j = i;
-        while (j + 1 < set.size() && set[j + 1] == set[j] + 1) ++j;
-        if (!out.empty()) out += ',';
-        out += Decimal(set[i]);
-        if (j > i) {
-            out += '-';
-            out += Decimal(set[j]);
-        }
-        i = j + 1;
-    }
-    return out;
+    return RangesText(set, [](std::uint8_t code) { return Decimal(code); });
 }
 
 }  // namespace pemblor

@@ -177,19 +177,7 @@ CodePointSetParse CodePointSetOfText(std::string_view utf8) {
 }
 
 std::string CodePointSetText(const CodePointSet& set) {
-    std::string out;
-    for (std::size_t i = 0; i < set.size();) {
-        std::size_t j = i;
-        while (j + 1 < set.size() && set[j + 1] == set[j] + 1) ++j;
-        if (!out.empty()) out += ',';
-        out += CodePointName(set[i]);
-        if (j > i) {
-            out += '-';
-            out += CodePointName(set[j]);
-        }
-        i = j + 1;
-    }
-    return out;
+    return RangesText(set, CodePointName);
 }
 
 }  // namespace pemblor

@@ -47,4 +47,23 @@ char32_t NextUtf8CodePoint(std::string_view text, std::size_t& i);
 // The code point as UTF-8 bytes.
 std::string Utf8Of(char32_t c);
 
+// A set in ascending order written back as ranges joined by commas ("32-126,161-255"), each end
+// written by `name`: the form the character options take and the tables' comments record.
+template <class Set, class Name>
+std::string RangesText(const Set& set, Name name) {
+    std::string out;
+    for (std::size_t i = 0; i < set.size();) {
+        std::size_t j = i;
+        while (j + 1 < set.size() && set[j + 1] == set[j] + 1) ++j;
+        if (!out.empty()) out += ',';
+        out += name(set[i]);
+        if (j > i) {
+            out += '-';
+            out += name(set[j]);
+        }
+        i = j + 1;
+    }
+    return out;
+}
+
 }  // namespace pemblor
