@@ -14,9 +14,9 @@ Status RunGlyphFont(const FontArgs& options);
 // -o and --preview must not land on the font file nor on each other.
 Status RefuseFontOutputOverFiles(const FontArgs& options);
 
-// A font file drawn into those formats needs nothing of Qt, so pemblor-cli does it itself
-// instead of handing over to pemblor-font. Nothing when these arguments are not such a job
-// (wrong arguments included: pemblor-font reports them as always).
+// A font file drawn into those formats needs nothing of Qt, so pemblor-font does it before it
+// starts Qt. Nothing when these arguments are not such a job (wrong arguments included: the
+// font command reports them as always).
 std::optional<Status> RunFontFileWithoutQt(const Args& args);
 
 }  // namespace pemblor::cli
